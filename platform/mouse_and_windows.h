@@ -1,0 +1,38 @@
+// The cursor's screen position, widgets' screen rectangles and the active window.
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace platform {
+
+/// A screen rectangle whose right (left + width) and bottom (top + height) edges count as inside.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool Contains(QPoint p) const { return left <= p.x() && p.x() <= right && top <= p.y() && p.y() <= bottom; }
+};
+
+class MouseAndWindows {
+public:
+    virtual ~MouseAndWindows() = default;
+    virtual QPoint CursorPos() const = 0;
+    /// Moves the cursor; the platform then delivers a mouse move to whatever lies there.
+    virtual void SetCursorPos(QPoint p) = 0;
+    virtual ScreenRect ScreenRectOf(const QWidget* w) const = 0;
+    /// Whether the top-level window holding w is the application's active window.
+    virtual bool IsActiveWindow(const QWidget* w) const = 0;
+};
+
+class QtMouseAndWindows final : public MouseAndWindows {
+public:
+    QPoint CursorPos() const override;
+    void SetCursorPos(QPoint p) override;
+    ScreenRect ScreenRectOf(const QWidget* w) const override;
+    bool IsActiveWindow(const QWidget* w) const override;
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+// A MIDI file player device: the commands and modes the sound module drives.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace platform {
+
+/// A sequencer device as the sound module sees it. Commands report nothing back; the module
+/// looks only at the mode. PlaybackEnded is emitted on the user-interface thread when a played
+/// clip has ended.
+class SequencerDevice : public QObject {
+    Q_OBJECT
+public:
+    enum class Mode { NotOpen, Stopped, Playing };
+
+    using QObject::QObject;
+    ~SequencerDevice() override = default;
+
+    virtual void SetDeviceType(const QString& type) = 0; ///< always "Sequencer"
+    virtual void SetFileName(const QString& path) = 0;
+    /// "Open", "Play", "Stop", "Back" or "Close".
+    virtual void Command(const QString& command) = 0;
+    virtual Mode GetMode() const = 0;
+
+signals:
+    void PlaybackEnded();
+};
+
+} // namespace platform

@@ -1,0 +1,28 @@
+// Startup: the shared values, the player's folder, and the first window.
+#pragma once
+
+#include "platform/services.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace basStartup {
+
+/// What Main needs beyond the platform services. The sound lookup and the first window are
+/// handed in so that startup does not depend on the windows it opens.
+struct StartupSteps {
+    QString programFolder;
+    QString perUserDataFolder;
+    std::function<void()> findMusicFiles;
+    std::function<void()> showSplash;
+};
+
+/// Runs the startup steps once, before any window exists.
+void Main(const platform::Services& services, const StartupSteps& steps);
+
+/// The developer build's warning at startup.
+inline const QString DeveloperWarning =
+    QStringLiteral("WARNING:  This is the developer's version.  Do not distribute.");
+
+} // namespace basStartup

@@ -1,0 +1,31 @@
+// Where the program's data, the player's puzzles and the shared MIDI folders are.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class FileSystem;
+}
+
+namespace program_folders {
+
+/// The program's folder for an executable in exeDir: <prefix>/share/tessorumba for
+/// <prefix>/bin, or exeDir itself for a portable copy with its data beside it.
+QString ProgramFolderFor(const QString& exeDir);
+
+/// The program's folder of the running executable.
+QString ProgramFolder();
+
+/// The player's puzzle folder: the program's folder + "/User" when something of that name is there
+/// or can be created, else perUserDataFolder + "/User" (created when missing). A plain file named
+/// User still counts as the folder's name and is left alone.
+QString PrepareUserFolder(const QString& programFolder, const QString& perUserDataFolder, platform::FileSystem& fs);
+
+/// The per-user data folder: ~/.local/share/Kelvo Software/TessoRumba.
+QString PerUserDataFolder();
+
+/// The folder that holds installed programs' shared data: TESSORUMBA_PROGRAM_FILES when set,
+/// else the parent of the program's folder (<prefix>/share). Read fresh on every call.
+QString GetProgramFilesFolder();
+
+} // namespace program_folders
