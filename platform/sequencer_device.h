@@ -28,3 +28,16 @@ signals:
 };
 
 } // namespace platform
+
+#include <memory>
+
+namespace platform {
+
+/// Makes the sequencer devices a window owns (the FluidSynth player in the program, doubles in tests).
+class SequencerFactory {
+public:
+    virtual ~SequencerFactory() = default;
+    virtual std::unique_ptr<SequencerDevice> Create() = 0;
+};
+
+} // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/message_boxes.h"
 #include "platform/mouse_and_windows.h"
 #include "platform/random_source.h"
+#include "platform/sequencer_device.h"
 #include "platform/settings_store.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ struct Services {
     Display* display = nullptr;
     HelpViewer* help = nullptr;
     DesktopShell* shell = nullptr;
+    SequencerFactory* sequencers = nullptr;
 };
 
 } // namespace platform

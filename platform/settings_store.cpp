@@ -17,13 +17,13 @@ QString path(const QString& section, const QString& key)
 
 QString QtSettingsStore::Read(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvo Software"), QStringLiteral("TessoRumba"));
+    QSettings s(QStringLiteral("Kelvo Software"), QStringLiteral("TessoRumba"));
     return s.value(path(section, key), defaultValue).toString();
 }
 
 void QtSettingsStore::Write(const QString& section, const QString& key, const QString& value)
 {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvo Software"), QStringLiteral("TessoRumba"));
+    QSettings s(QStringLiteral("Kelvo Software"), QStringLiteral("TessoRumba"));
     s.setValue(path(section, key), value);
     s.sync();
 }

@@ -14,7 +14,7 @@ public:
     virtual void Write(const QString& section, const QString& key, const QString& value) = 0;
 };
 
-/// QSettings in INI format: ~/.config/Kelvo Software/TessoRumba.conf.
+/// QSettings in its native INI form on Linux: ~/.config/Kelvo Software/TessoRumba.conf.
 class QtSettingsStore final : public SettingsStore {
 public:
     QString Read(const QString& section, const QString& key, const QString& defaultValue) const override;

@@ -10,6 +10,7 @@ void Main(const platform::Services& services, const StartupSteps& steps)
 {
     services.random->Seed(platform::SecondsSinceMidnight());
     shared::DeveloperBuild = TR_DEVELOPER_BUILD != 0;
+    shared::ProgramFolder = steps.programFolder;
     shared::HelpFilePath = steps.programFolder + QStringLiteral("/help/index.html");
 
     // From here on a failing step is skipped quietly.

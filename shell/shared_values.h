@@ -9,6 +9,10 @@
 
 namespace shared {
 
+/// Where the program's data lies (puzzles/, tiles/, help/): set once by the program at startup,
+/// by tests to the folder they prepare.
+inline QString ProgramFolder;
+
 /// The player's puzzle folder.
 inline QString UserFolder;
 /// The help book's main page.
