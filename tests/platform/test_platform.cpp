@@ -35,6 +35,7 @@ TEST(SettingsStore, ReadsDefaultsAndWritesIntoTheTestHome)
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     ASSERT_TRUE(config.contains("testhome")) << "tests must not touch the real user's settings: " << config.toStdString();
 
+    QFile::remove(config + "/Kelvo Software/TessoRumba.conf");
     platform::QtSettingsStore store;
     EXPECT_EQ(store.Read("Sound", "Status", "True"), "True");
     store.Write("Sound", "Status", "False");
