@@ -1,0 +1,261 @@
+// How a board draws: the texture sheet, the background, cells, outlines and the floating piece.
+#include "pentowindow.h"
+
+#include "board/board_surface.h"
+#include "shell/shared_values.h"
+
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+const QColor BufferColour(0x00, 0x80, 0x80);
+constexpr QRgb OutlineColour = 0xFFFFFFFF;
+constexpr int SheetTile = 64;
+constexpr int EmptyCellTexture = 12;
+
+/// Where a walk with step s starts so that its positions are multiples of s in surface coordinates.
+/// C++'s % keeps the dividend's sign, which is what lines the tiles up left of the origin too.
+int walkStart(int32_t origin, int step)
+{
+    return -(origin % step);
+}
+
+void fillRow(QImage& image, int x, int y, int length)
+{
+    if (y < 0 || y >= image.height())
+        return;
+    const int from = std::max(x, 0);
+    const int to = std::min(x + length, image.width());
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int i = from; i < to; ++i)
+        line[i] = OutlineColour;
+}
+
+void fillColumn(QImage& image, int x, int y, int length)
+{
+    if (x < 0 || x >= image.width())
+        return;
+    const int from = std::max(y, 0);
+    const int to = std::min(y + length, image.height());
+    for (int i = from; i < to; ++i)
+        reinterpret_cast<QRgb*>(image.scanLine(i))[x] = OutlineColour;
+}
+
+} // namespace
+
+void PENTOWINDOW::SetTileSize(int16_t n)
+{
+    if (n == 0)
+        return;
+    if (n < 0)
+        throw std::invalid_argument("PENTOWINDOW: the tile size must not be negative");
+    tileSize_ = n;
+    const int t = n;
+    textures_ = QImage(4 * t, 4 * t, QImage::Format_RGB32);
+    textures_.fill(BufferColour);
+
+    const QString file = shared::ProgramFolder
+        + (shared::ColorDepth >= 16 ? QStringLiteral("/tiles/tiles.jpg") : QStringLiteral("/tiles/tiles.bmp"));
+    QImageReader reader(file);
+    const QImage sheet = reader.read();
+    if (sheet.isNull())
+        throw std::runtime_error(QStringLiteral("Cannot read the texture sheet %1: %2")
+                                     .arg(file, reader.errorString())
+                                     .toStdString());
+
+    // Each 64-pixel tile is scaled on its own, so no tile bleeds into its neighbour at the seams.
+    QPainter p(&textures_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int index = 0; index < 16; ++index) {
+        const int col = index % 4;
+        const int row = index / 4;
+        const QImage tile = sheet.copy(col * SheetTile, row * SheetTile, SheetTile, SheetTile)
+                                .convertToFormat(QImage::Format_RGB32)
+                                .scaled(t, t, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(col * t, row * t, tile);
+    }
+    p.end();
+
+    requireGrid();
+    layoutSurface();
+}
+
+void PENTOWINDOW::layoutSurface()
+{
+    const int w = grid_->Width() * tileSize_;
+    const int h = grid_->Height() * tileSize_;
+    surface_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+}
+
+void PENTOWINDOW::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    resizing_ = true;
+    if (gridAssigned_ && grid_) {
+        // The same layout TileSize gives, which the hosts set right after a resize anyway.
+        layoutSurface();
+    } else {
+        surface_->setGeometry(0, 0, width(), height());
+    }
+    resizing_ = false;
+    placeKeyFieldOutOfSight();
+    fullRepaint();
+}
+
+void PENTOWINDOW::placeKeyFieldOutOfSight()
+{
+    // Below the bottom edge: clipped away, yet it can hold the keyboard focus.
+    keyField_->setGeometry(surface_->x(), height(), std::max(surface_->width(), 40), keyField_->sizeHint().height());
+}
+
+void PENTOWINDOW::fullRepaint()
+{
+    if (resizing_ || !Redraw)
+        return;
+    repaintArea_ = {0, 0, surface_->width(), surface_->height()};
+    RedrawArea();
+}
+
+void PENTOWINDOW::ExtendRepaintArea()
+{
+    if (!floatingPento_)
+        return;
+    const PENTO& p = *floatingPento_;
+    const int32_t t = tileSize_;
+    repaintArea_.Left = std::min(repaintArea_.Left, static_cast<int32_t>(p.X()));
+    repaintArea_.Right = std::max(repaintArea_.Right, p.X() + p.Width() * t);
+    repaintArea_.Top = std::min(repaintArea_.Top, static_cast<int32_t>(p.Y()));
+    repaintArea_.Bottom = std::max(repaintArea_.Bottom, p.Y() + p.Height() * t);
+}
+
+void PENTOWINDOW::RedrawArea()
+{
+    if (!composeArea())
+        return;
+    surface_->Show(back_, QPoint(repaintArea_.Left, repaintArea_.Top));
+    if (pentoFloating_ && floatingPento_) {
+        const PENTO& p = *floatingPento_;
+        const int32_t t = tileSize_;
+        repaintArea_ = {p.X(), p.Y(), p.X() + p.Width() * t, p.Y() + p.Height() * t};
+    }
+}
+
+bool PENTOWINDOW::composeArea()
+{
+    const int w = repaintArea_.Right - repaintArea_.Left;
+    const int h = repaintArea_.Bottom - repaintArea_.Top;
+    // A redraw that cannot be done is dropped without a word; the next one tries again.
+    if (w <= 0 || h <= 0 || backTileWidth_ <= 0 || backTileHeight_ <= 0)
+        return false;
+    if (back_.width() != w || back_.height() != h)
+        back_ = QImage(w, h, QImage::Format_RGB32);
+    if (back_.isNull())
+        return false;
+    back_.fill(BufferColour);
+    drawBackground(back_);
+    if (tileSize_ > 0 && gridAssigned_ && grid_) {
+        drawCells(back_);
+        drawOutlines(back_);
+    }
+    if (pentoFloating_ && floatShown_ && floatingPento_ && tileSize_ > 0)
+        drawFloatingPento(back_);
+    return true;
+}
+
+void PENTOWINDOW::drawBackground(QImage& buffer) const
+{
+    const int sw = backTileWidth_;
+    const int sh = backTileHeight_;
+    QPainter p(&buffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int y = walkStart(repaintArea_.Top, sh); y <= buffer.height(); y += sh)
+        for (int x = walkStart(repaintArea_.Left, sw); x <= buffer.width(); x += sw)
+            p.drawImage(x, y, background_);
+}
+
+void PENTOWINDOW::drawCells(QImage& buffer) const
+{
+    const int t = tileSize_;
+    const int width = grid_->Width();
+    const int height = grid_->Height();
+    QPainter p(&buffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int y = walkStart(repaintArea_.Top, t); y <= buffer.height(); y += t) {
+        const int py = y + repaintArea_.Top;
+        if (py < 0)
+            continue;
+        const int r = py / t;
+        if (r >= height)
+            continue;
+        for (int x = walkStart(repaintArea_.Left, t); x <= buffer.width(); x += t) {
+            const int px = x + repaintArea_.Left;
+            if (px < 0)
+                continue;
+            const int c = px / t;
+            if (c >= width || grid_->IsBackground(c, r))
+                continue;
+            int index = EmptyCellTexture;
+            if (!grid_->IsEmpty(c, r)) {
+                const std::shared_ptr<PENTO> piece = grid_->PentoAt(c, r);
+                if (!piece || piece->PentoType() < 0 || piece->PentoType() >= PENTO::TypeCount)
+                    continue;
+                index = piece->PentoType();
+            }
+            p.drawImage(x, y, textures_, t * (index % 4), t * (index / 4), t, t);
+        }
+    }
+}
+
+void PENTOWINDOW::drawOutlines(QImage& buffer) const
+{
+    const int t = tileSize_;
+    const int width = grid_->Width();
+    const int height = grid_->Height();
+    for (int y = walkStart(repaintArea_.Top, t); y <= buffer.height(); y += t) {
+        const int py = y + repaintArea_.Top;
+        if (py < 0)
+            continue;
+        const int r = py / t;
+        if (r >= height)
+            continue;
+        for (int x = walkStart(repaintArea_.Left, t); x <= buffer.width(); x += t) {
+            const int px = x + repaintArea_.Left;
+            if (px < 0)
+                continue;
+            const int c = px / t;
+            if (c >= width || grid_->IsBackground(c, r))
+                continue;
+            const int32_t id = grid_->PentoID(c, r);
+            if (r > 0 && grid_->PentoID(c, r - 1) != id)
+                fillRow(buffer, x, y, t);
+            if (c > 0 && grid_->PentoID(c - 1, r) != id)
+                fillColumn(buffer, x, y, t);
+            if (r < height - 1 && grid_->PentoID(c, r + 1) != id)
+                fillRow(buffer, x, y + t - 1, t);
+            if (c < width - 1 && grid_->PentoID(c + 1, r) != id)
+                fillColumn(buffer, x + t - 1, y, t);
+        }
+    }
+}
+
+void PENTOWINDOW::drawFloatingPento(QImage& buffer) const
+{
+    const PENTO& piece = *floatingPento_;
+    const int t = tileSize_;
+    const int index = piece.PentoType();
+    if (index < 0 || index >= PENTO::TypeCount)
+        return;
+    QPainter p(&buffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int i = 0; i < 5; ++i) {
+        const int x = piece.X() + piece.GridX(i) * t - repaintArea_.Left;
+        const int y = piece.Y() + piece.GridY(i) * t - repaintArea_.Top;
+        p.drawImage(x, y, textures_, t * (index % 4), t * (index / 4), t, t);
+    }
+}

@@ -1,0 +1,109 @@
+// The surface pctFore: shows the composed image, draws its frame and forwards input to the board.
+#include "board_surface.h"
+
+#include "board/pentowindow.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <qdrawutil.h>
+
+namespace {
+
+const QColor SurfaceColour(0xC0, 0xC0, 0xC0);
+
+} // namespace
+
+BoardSurface::BoardSurface(PENTOWINDOW* board) : QWidget(board), board_(board)
+{
+    setObjectName(QStringLiteral("pctFore"));
+    setMouseTracking(true);
+    // Every pixel comes from the image, so Qt need not clear the widget first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resizeImage();
+}
+
+void BoardSurface::SetFrameWidth(int width)
+{
+    if (width == frameWidth_)
+        return;
+    frameWidth_ = width;
+    resizeImage();
+    update();
+}
+
+QRect BoardSurface::DrawingArea() const
+{
+    return rect().adjusted(frameWidth_, frameWidth_, -frameWidth_, -frameWidth_);
+}
+
+void BoardSurface::resizeImage()
+{
+    const QRect area = DrawingArea();
+    image_ = QImage(std::max(area.width(), 0), std::max(area.height(), 0), QImage::Format_RGB32);
+    image_.fill(SurfaceColour);
+}
+
+void BoardSurface::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    resizeImage();
+}
+
+void BoardSurface::Show(const QImage& buffer, QPoint at)
+{
+    if (image_.isNull())
+        return;
+    {
+        QPainter p(&image_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(at, buffer);
+    }
+    if (painting_)
+        return; // the paint event under way copies the new picture itself
+    const QRect shown = QRect(at + QPoint(frameWidth_, frameWidth_), buffer.size()) & DrawingArea();
+    if (shown.isEmpty() || !isVisible())
+        return;
+    showing_ = true;
+    repaint(shown);
+    showing_ = false;
+}
+
+void BoardSurface::paintEvent(QPaintEvent* event)
+{
+    if (!showing_) {
+        // A request of the platform (expose, resize): answered with a full repaint.
+        painting_ = true;
+        board_->fullRepaint();
+        painting_ = false;
+    }
+    QPainter p(this);
+    const QRect area = DrawingArea();
+    const QRect target = event->rect() & area;
+    if (!target.isEmpty())
+        p.drawImage(target, image_, target.translated(-area.topLeft()));
+    if (frameWidth_ > 0 && !area.contains(event->rect()))
+        qDrawWinPanel(&p, rect(), palette(), true);
+}
+
+QPoint BoardSurface::toSurface(const QPointF& widgetPos) const
+{
+    const QPoint p = widgetPos.toPoint();
+    return {p.x() - frameWidth_, p.y() - frameWidth_};
+}
+
+void BoardSurface::mousePressEvent(QMouseEvent* event)
+{
+    board_->surfacePress(toSurface(event->position()), event->button());
+}
+
+void BoardSurface::mouseDoubleClickEvent(QMouseEvent*)
+{
+    board_->surfaceDoubleClick();
+}
+
+void BoardSurface::mouseMoveEvent(QMouseEvent* event)
+{
+    board_->surfaceMove(toSurface(event->position()));
+}

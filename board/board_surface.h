@@ -1,0 +1,47 @@
+// The board's visible drawing surface: keeps an image of what it shows and hands input to the board.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class PENTOWINDOW;
+
+/// Qt paints a widget only inside paintEvent, so the surface keeps the composed picture in
+/// Image() and copies from it. Coordinates of Image() are surface coordinates: (0, 0) is the
+/// top-left pixel of the drawing area, inside the frame.
+class BoardSurface final : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardSurface(PENTOWINDOW* board);
+
+    /// Width of the frame on each side: 0 for no frame, 2 for the sunken frame.
+    int FrameWidth() const { return frameWidth_; }
+    void SetFrameWidth(int width);
+
+    /// The picture the surface shows, drawing area only.
+    const QImage& Image() const { return image_; }
+
+    /// Block-copies the buffer into the image with its top-left corner at surface position `at`
+    /// and shows exactly that rectangle (clipped to the drawing area) at once.
+    void Show(const QImage& buffer, QPoint at);
+
+    /// The drawing area in widget coordinates.
+    QRect DrawingArea() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void resizeImage();
+    QPoint toSurface(const QPointF& widgetPos) const;
+
+    PENTOWINDOW* board_;
+    QImage image_;
+    int frameWidth_ = 2;
+    bool showing_ = false; ///< inside our own repaint: the paint event only copies
+    bool painting_ = false; ///< inside a platform paint event: compose, but do not repaint again
+};

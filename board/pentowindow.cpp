@@ -1,0 +1,226 @@
+// The board's state, properties, settings and public methods.
+#include "pentowindow.h"
+
+#include "board/board_cursors.h"
+#include "board/board_surface.h"
+#include "platform/rounding.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+
+#include <stdexcept>
+
+namespace {
+
+const QColor BoardColour(0xC0, 0xC0, 0xFF);
+const QColor BufferColour(0x00, 0x80, 0x80);
+
+} // namespace
+
+PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
+    : QWidget(parent), services_(services)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, BoardColour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    textures_ = QImage(101, 85, QImage::Format_RGB32);
+    textures_.fill(BufferColour);
+    background_ = QImage(256, 128, QImage::Format_RGB32);
+    background_.fill(BufferColour);
+
+    surface_ = new BoardSurface(this);
+    surface_->SetFrameWidth(borderStyle_ == 1 ? 2 : 0);
+
+    keyField_ = new QLineEdit(this);
+    keyField_->setObjectName(QStringLiteral("txtKey"));
+    connect(keyField_, &QLineEdit::textChanged, this, [this] { keyChanged(); });
+    placeKeyFieldOutOfSight();
+
+    hideFloatTimer_.setInterval(1);
+    connect(&hideFloatTimer_, &QTimer::timeout, this, [this] { WatchCursor(); });
+}
+
+PENTOWINDOW::~PENTOWINDOW() = default;
+
+void PENTOWINDOW::requireGrid() const
+{
+    if (!grid_)
+        throw std::logic_error("PENTOWINDOW: no grid assigned");
+}
+
+int16_t PENTOWINDOW::EmptyCount() const
+{
+    requireGrid();
+    int16_t count = 0;
+    for (int c = 0; c < grid_->Width(); ++c)
+        for (int r = 0; r < grid_->Height(); ++r)
+            if (grid_->PentoID(c, r) == 0)
+                ++count;
+    return count;
+}
+
+void PENTOWINDOW::MoveLeft()
+{
+    requireGrid();
+    grid_->MoveLeft();
+    PaintAll();
+}
+
+void PENTOWINDOW::MoveRight()
+{
+    requireGrid();
+    grid_->MoveRight();
+    PaintAll();
+}
+
+void PENTOWINDOW::MoveUp()
+{
+    requireGrid();
+    grid_->MoveUp();
+    PaintAll();
+}
+
+void PENTOWINDOW::MoveDown()
+{
+    requireGrid();
+    grid_->MoveDown();
+    PaintAll();
+}
+
+void PENTOWINDOW::PaintAll()
+{
+    fullRepaint();
+}
+
+void PENTOWINDOW::RemoveFloatingPento()
+{
+    pentoFloating_ = false;
+    floatingPento_.reset();
+    setCursorShape(CursorShape::Default);
+    fullRepaint();
+}
+
+void PENTOWINDOW::ShowFloatingPento()
+{
+    floatShown_ = true;
+}
+
+void PENTOWINDOW::HideFloatingPento()
+{
+    if (!pentoFloating_)
+        return;
+    floatShown_ = false;
+    ExtendRepaintArea();
+    RedrawArea();
+}
+
+void PENTOWINDOW::SetFloatingPento(const std::shared_ptr<PENTO>& piece)
+{
+    if (!piece)
+        throw std::invalid_argument("PENTOWINDOW: a floating piece is required");
+    floatingPento_ = piece;
+    pentoFloating_ = true;
+    const double t = tileSize_;
+    grabX_ = static_cast<int16_t>(platform::RoundHalfEven(t * piece->Width() / 2.0));
+    grabY_ = static_cast<int16_t>(platform::RoundHalfEven(t * piece->Height() / 2.0));
+    setCursorShape(CursorShape::Clear);
+    ExtendRepaintArea();
+}
+
+void PENTOWINDOW::SetBlockTexture(const QImage& image)
+{
+    blockTexture_ = image;
+    // The texture image keeps its own size; the picture only shows in its top-left corner.
+    textures_.fill(BufferColour);
+    if (!image.isNull()) {
+        QPainter p(&textures_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, image);
+    }
+    tileSize_ = static_cast<int16_t>(platform::RoundHalfEven(textures_.width() / 4.0));
+}
+
+void PENTOWINDOW::SetBackTexture(const QImage& image)
+{
+    backTexture_ = image;
+    if (!image.isNull())
+        background_ = image.convertToFormat(QImage::Format_RGB32);
+    else
+        background_.fill(BufferColour);
+    backTileWidth_ = static_cast<int16_t>(background_.width());
+    backTileHeight_ = static_cast<int16_t>(background_.height());
+    fullRepaint();
+}
+
+void PENTOWINDOW::SetGrid(PENTOGRID* grid)
+{
+    grid_ = grid;
+    gridAssigned_ = true;
+}
+
+void PENTOWINDOW::SetBorderStyle(int16_t style)
+{
+    if (style != 0 && style != 1)
+        throw std::invalid_argument("PENTOWINDOW: BorderStyle must be 0 or 1");
+    borderStyle_ = style;
+    surface_->SetFrameWidth(style == 1 ? 2 : 0);
+}
+
+void PENTOWINDOW::ReadProperties(const BoardProperties& properties)
+{
+    SetBlockTexture(properties.ReadImage(QStringLiteral("BlockTexture")));
+    SetBackTexture(properties.ReadImage(QStringLiteral("BackTexture")));
+    Redraw = true;
+    const int16_t style = properties.ReadInt16(QStringLiteral("BorderStyle"), DefaultBorderStyle);
+    SetBorderStyle(style == 0 || style == 1 ? style : DefaultBorderStyle);
+    SetPickup(properties.ReadBool(QStringLiteral("Pickup"), DefaultPickup));
+    hideFloatTimer_.start();
+    SetDisplayHint(properties.ReadBool(QStringLiteral("DisplayHint"), DefaultDisplayHint));
+}
+
+void PENTOWINDOW::WriteProperties(BoardProperties& properties) const
+{
+    properties.WriteImage(QStringLiteral("BlockTexture"), blockTexture_);
+    properties.WriteImage(QStringLiteral("BackTexture"), backTexture_);
+    properties.WriteInt16(QStringLiteral("BorderStyle"), borderStyle_, DefaultBorderStyle);
+    properties.WriteBool(QStringLiteral("Pickup"), pickup_, DefaultPickup);
+    properties.WriteBool(QStringLiteral("DisplayHint"), displayHint_, DefaultDisplayHint);
+}
+
+void PENTOWINDOW::InitProperties()
+{
+    pickup_ = DefaultPickup;
+    displayHint_ = DefaultDisplayHint;
+}
+
+void PENTOWINDOW::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    hideFloatTimer_.start();
+}
+
+void PENTOWINDOW::hideEvent(QHideEvent* event)
+{
+    hideFloatTimer_.stop();
+    QWidget::hideEvent(event);
+}
+
+void PENTOWINDOW::setCursorShape(CursorShape shape)
+{
+    cursorShape_ = shape;
+    switch (shape) {
+    case CursorShape::Default:
+        surface_->unsetCursor();
+        break;
+    case CursorShape::Hand:
+        surface_->setCursor(board::HandCursor());
+        break;
+    case CursorShape::Clear:
+        surface_->setCursor(board::ClearCursor());
+        break;
+    }
+}

@@ -1,0 +1,206 @@
+// The board control: shows one puzzle grid, carries a floating piece under the mouse, reports moves.
+#pragma once
+
+#include "board/board_properties.h"
+#include "model/pento.h"
+#include "model/pentogrid.h"
+#include "platform/services.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class BoardSurface;
+class QLineEdit;
+
+/// A board never changes the game by itself beyond its own grid: it raises Float, Drop, Capture,
+/// Uncapture and DropError and the host decides, typically by handing the floating piece to its
+/// other board. Pieces are picked up by a press and carried with no button held; the next press
+/// puts them down (left), turns them (right) or mirrors them (middle, or any typed key).
+///
+/// Errors: EmptyCount, the moves and SetTileSize throw std::logic_error without a grid;
+/// SetTileSize throws std::runtime_error when the texture sheet cannot be read (the tile size has
+/// changed by then, the surface keeps its old size) and std::invalid_argument for a negative size;
+/// SetFloatingPento throws std::invalid_argument for a null piece.
+class PENTOWINDOW : public QWidget {
+    Q_OBJECT
+public:
+    /// Surface rectangle to recompose next; Right and Bottom exclusive, may reach beyond the surface.
+    struct Area {
+        int32_t Left = 0;
+        int32_t Top = 0;
+        int32_t Right = 0;
+        int32_t Bottom = 0;
+        bool operator==(const Area&) const = default;
+    };
+    enum class CursorShape { Default, Hand, Clear };
+
+    /// Property defaults; a stored value equal to its default is not written.
+    static constexpr int16_t DefaultBorderStyle = 1;
+    static constexpr bool DefaultPickup = true;
+    static constexpr bool DefaultDisplayHint = false;
+
+    explicit PENTOWINDOW(const platform::Services& services, QWidget* parent = nullptr);
+    ~PENTOWINDOW() override;
+
+    /// Full repaints happen only while this is true; hosts clear it while they move and size the board.
+    bool Redraw = false;
+    /// The board asks before a turn or a flip, and clears this once the player says Yes.
+    bool fEasyMode = false;
+
+    /// 0 is ignored; anything else rebuilds the textures from the sheet and sizes the surface.
+    void SetTileSize(int16_t n);
+    int16_t TileWidth() const { return tileSize_; }
+    /// Empty figure cells of the grid; 0 means solved.
+    int16_t EmptyCount() const;
+
+    void MoveLeft();
+    void MoveRight();
+    void MoveUp();
+    void MoveDown();
+
+    void PaintAll();
+    /// Detaches the floating piece (if any), restores the default cursor and repaints fully.
+    void RemoveFloatingPento();
+    /// Lets this board draw the floating piece; draws nothing by itself.
+    void ShowFloatingPento();
+    /// Erases the floating piece from this board (when one is attached).
+    void HideFloatingPento();
+
+    std::shared_ptr<PENTO> FloatingPento() const { return floatingPento_; }
+    /// Attaches the piece: centres the grab offsets in this board's tile size and hides the cursor.
+    void SetFloatingPento(const std::shared_ptr<PENTO>& piece);
+
+    /// The image last written; writing sets the tile size to a quarter of the texture image width.
+    QImage BlockTexture() const { return blockTexture_; }
+    void SetBlockTexture(const QImage& image);
+    /// The tiled background; a null image means none (plain #008080).
+    QImage BackTexture() const { return backTexture_; }
+    void SetBackTexture(const QImage& image);
+
+    /// Non-owning; the host window owns the grid and keeps it while the board lives.
+    PENTOGRID* Grid() const { return grid_; }
+    void SetGrid(PENTOGRID* grid);
+
+    /// 0 no frame, 1 a sunken frame 2 pixels wide; other values throw std::invalid_argument.
+    int16_t BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int16_t style);
+    /// True: a picked-up piece is lifted off the grid; false: it stays there while it floats.
+    bool Pickup() const { return pickup_; }
+    void SetPickup(bool on) { pickup_ = on; }
+    /// Stored and persisted only.
+    bool DisplayHint() const { return displayHint_; }
+    void SetDisplayHint(bool on) { displayHint_ = on; }
+
+    /// Loads the five settings (missing ones take their defaults), sets Redraw and starts the timer.
+    void ReadProperties(const BoardProperties& properties);
+    /// Stores the five settings, leaving out those at their defaults.
+    void WriteProperties(BoardProperties& properties) const;
+    /// The settings of a board placed in a host for the first time.
+    void InitProperties();
+
+    // State, read-only, for hosts and tests.
+    bool GridAssigned() const { return gridAssigned_; }
+    bool PentoFloating() const { return pentoFloating_; }
+    bool FloatShown() const { return floatShown_; }
+    bool Captured() const { return captured_; }
+    int16_t GrabX() const { return grabX_; }
+    int16_t GrabY() const { return grabY_; }
+    int16_t LastButton() const { return lastButton_; }
+    Area RepaintArea() const { return repaintArea_; }
+    int16_t BackTileWidth() const { return backTileWidth_; }
+    int16_t BackTileHeight() const { return backTileHeight_; }
+    bool Resizing() const { return resizing_; }
+    CursorShape SurfaceCursor() const { return cursorShape_; }
+    BoardSurface* pctFore() const { return surface_; }
+    QLineEdit* txtKey() const { return keyField_; }
+    const QImage& pctTextures() const { return textures_; }
+    const QTimer& tmrHideFloat() const { return hideFloatTimer_; }
+
+    /// Grows the repaint area by the floating piece's box.
+    void ExtendRepaintArea();
+    /// Composes the repaint area and shows it on the surface in one block copy.
+    void RedrawArea();
+
+signals:
+    /// A piece was pressed while nothing floats; a handler may replace it (direct connections only).
+    void Float(std::shared_ptr<PENTO>& piece);
+    /// The grid took the floating piece.
+    void Drop();
+    /// The cursor is over this board.
+    void Capture();
+    /// The cursor is outside this board while it shows the floating piece (every timer tick).
+    void Uncapture();
+    /// The grid refused the floating piece.
+    void DropError();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+    // Kept reachable for tests that force states no host can reach (a tile size or a background
+    // tile of 0); the board guards against them all the same.
+    int16_t tileSize_ = 25;
+    int16_t backTileWidth_ = 0;
+    int16_t backTileHeight_ = 0;
+
+private:
+    friend class BoardSurface;
+
+    // Drawing (board_drawing.cpp).
+    void fullRepaint();
+    void layoutSurface();
+    bool composeArea();
+    void drawBackground(QImage& buffer) const;
+    void drawCells(QImage& buffer) const;
+    void drawOutlines(QImage& buffer) const;
+    void drawFloatingPento(QImage& buffer) const;
+    void placeKeyFieldOutOfSight();
+
+    // Input (board_input.cpp).
+    void surfacePress(QPoint pos, Qt::MouseButton button);
+    void surfaceDoubleClick();
+    void surfaceMove(QPoint pos);
+    void marginMove(QPoint pos);
+    void keyChanged();
+    void WatchCursor();
+    void RecentreGrab();
+    bool askEasyMode(const QString& question);
+    void turnKeyText();
+    void setCursorShape(CursorShape shape);
+    int32_t cellIdAt(int x, int y) const;
+    void requireGrid() const;
+
+    platform::Services services_;
+    PENTOGRID* grid_ = nullptr;
+    bool gridAssigned_ = false;
+    std::shared_ptr<PENTO> floatingPento_;
+    bool pentoFloating_ = false;
+    bool floatShown_ = false;
+    int16_t grabX_ = 0;
+    int16_t grabY_ = 0;
+    bool captured_ = false;
+    int16_t lastButton_ = 0;
+    Area repaintArea_;
+    bool resizing_ = false;
+    QPoint lastCursorPos_{0, 0};
+    bool pickup_ = DefaultPickup;
+    bool displayHint_ = DefaultDisplayHint;
+    int16_t borderStyle_ = DefaultBorderStyle;
+    CursorShape cursorShape_ = CursorShape::Default;
+
+    QImage blockTexture_;
+    QImage backTexture_;
+    QImage textures_;   ///< pctTextures: the sheet scaled to the tile size
+    QImage background_; ///< pctBackground
+    QImage back_;       ///< pctBack: the composition buffer
+
+    BoardSurface* surface_ = nullptr;
+    QLineEdit* keyField_ = nullptr;
+    QTimer hideFloatTimer_;
+};
