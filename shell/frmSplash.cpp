@@ -1,0 +1,246 @@
+// The splash and About window.
+#include "frmSplash.h"
+
+#include "basKelvoEMail.h"
+#include "clickable_label.h"
+#include "shared_values.h"
+#include "tr_version.h"
+#include "window_registry.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr int kDesignWidth = 7008;
+constexpr int kDesignHeight = 4476;
+
+QFont titleFont()
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(36);
+    f.setBold(true);
+    return f;
+}
+
+QFont linkFont()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(7.8);
+    f.setBold(true);
+    return f;
+}
+
+QString versionLine()
+{
+    return QStringLiteral("Version %1.%2.%3").arg(TR_VERSION_MAJOR).arg(TR_VERSION_MINOR).arg(TR_VERSION_PATCH);
+}
+
+} // namespace
+
+frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows, QWidget* parent)
+    : QDialog(parent), services_(services), windows_(windows)
+{
+    setWindowTitle(QStringLiteral(TR_TITLE));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The design size is the client area: every control of the design lies inside it.
+    setFixedSize(twips(0, 0, kDesignWidth, kDesignHeight).size());
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twips(120, 60, 2484, 3456));
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setScaledContents(true);
+
+    // The dark title lies one step right and down behind the blue one: a two-tone title.
+    Label1 = new QLabel(QStringLiteral(TR_TITLE), this);
+    Label1->setGeometry(twips(2832, 12, 4032, 792));
+    Label1->setFont(titleFont());
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 64); background: transparent;"));
+    lblTitle1 = new QLabel(QStringLiteral(TR_TITLE), this);
+    lblTitle1->setGeometry(twips(2820, 0, 4032, 792));
+    lblTitle1->setFont(titleFont());
+    lblTitle1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblTitle1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
+
+    lblVersion = new QLabel(this);
+    lblVersion->setGeometry(twips(5640 - 600, 840, 1212 + 600, 252));
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVersion->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    lblNotice = new QLabel(QStringLiteral("Copyright \u00A9 2026 Kelvo Software"), this);
+    lblNotice->setGeometry(twips(4380 - 1200, 1140, 2472 + 1200, 312));
+    QFont notice(QStringLiteral("Arial"));
+    notice.setPointSizeF(7.8);
+    lblNotice->setFont(notice);
+    lblNotice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblNotice->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    imgVisit = linkImage(QStringLiteral(":/images/link_visit.png"), 1212, 3660, 384);
+    lblVisit = linkLabel(QStringLiteral("Visit us"), 1080, 4140);
+    imgEMail = linkImage(QStringLiteral(":/images/link_email.png"), 2220, 3660, 384);
+    lblEMail = linkLabel(QStringLiteral("Email us"), 2040, 4140);
+    imgEdit = linkImage(QStringLiteral(":/images/link_edit.png"), 5376, 3600, 384);
+    lblEdit = linkLabel(QStringLiteral("Edit"), 5160, 4140, 912, 192);
+    imgPlay = linkImage(QStringLiteral(":/images/link_play.png"), 6360, 3600, 384);
+    Play = linkLabel(QStringLiteral("Play"), 6120, 4140, 912, 192);
+
+    // Lies below the visible part of the window; as the default button it makes Enter act as Play.
+    cmdPlay = new QPushButton(QStringLiteral("Play"), this);
+    cmdPlay->setGeometry(twips(4560, 5940, 615, 255));
+    cmdPlay->setDefault(true);
+    cmdPlay->setAutoDefault(true);
+
+    connect(imgPlay, &ClickableLabel::clicked, this, &frmSplash::PlayClicked);
+    connect(Play, &ClickableLabel::clicked, this, &frmSplash::PlayClicked);
+    connect(cmdPlay, &QPushButton::clicked, this, &frmSplash::PlayClicked);
+    connect(imgEdit, &ClickableLabel::clicked, this, &frmSplash::EditClicked);
+    connect(lblEdit, &ClickableLabel::clicked, this, &frmSplash::EditClicked);
+    auto visit = [this] { basKelvoEMail::VisitWebSite(services_); };
+    auto email = [this] { basKelvoEMail::EMailSupport(services_); };
+    connect(imgVisit, &ClickableLabel::clicked, this, visit);
+    connect(lblVisit, &ClickableLabel::clicked, this, visit);
+    connect(imgEMail, &ClickableLabel::clicked, this, email);
+    connect(lblEMail, &ClickableLabel::clicked, this, email);
+
+    load();
+    centreLinkLabels();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+QRect frmSplash::twips(int left, int top, int width, int height) const
+{
+    const double tx = services_.display->TwipsPerPixelX();
+    const double ty = services_.display->TwipsPerPixelY();
+    return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
+}
+
+ClickableLabel* frmSplash::linkImage(const QString& resource, int left, int top, int size)
+{
+    auto* image = new ClickableLabel(this);
+    image->setGeometry(twips(left, top, size, size));
+    image->setPixmap(QPixmap(resource));
+    image->setScaledContents(true);
+    image->setCursor(Qt::PointingHandCursor);
+    return image;
+}
+
+ClickableLabel* frmSplash::linkLabel(const QString& text, int left, int top, int width, int height)
+{
+    auto* label = new ClickableLabel(text, this);
+    label->setFont(linkFont());
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    label->setCursor(Qt::PointingHandCursor);
+    const QRect r = twips(left, top, width < 0 ? 0 : width, height < 0 ? 0 : height);
+    if (width < 0) {
+        label->adjustSize(); // "Visit us" and "Email us" take the size of their text
+        label->move(r.topLeft());
+    } else {
+        label->setGeometry(r);
+    }
+    return label;
+}
+
+void frmSplash::load()
+{
+    lblVersion->setText(versionLine());
+    shared::ColorDepth = services_.display->ColorDepth(this);
+    pictureResource_ = shared::ColorDepth < 16 ? QStringLiteral(":/images/About256.bmp") : QStringLiteral(":/images/splash.png");
+    Image1->setPixmap(QPixmap(pictureResource_));
+}
+
+void frmSplash::becameActive()
+{
+    if (!shared::GameStarted)
+        return;
+    imgEdit->hide();
+    lblEdit->hide();
+    Play->setText(QStringLiteral("Ok"));
+}
+
+bool frmSplash::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+        becameActive();
+    return QDialog::event(e);
+}
+
+void frmSplash::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    centreLinkLabels();
+}
+
+void frmSplash::centreLinkLabels()
+{
+    const std::pair<QLabel*, QLabel*> pairs[] = {{imgVisit, lblVisit}, {imgEMail, lblEMail}, {imgEdit, lblEdit}, {imgPlay, Play}};
+    for (auto [image, label] : pairs)
+        label->move(image->x() + image->width() / 2 - label->width() / 2, label->y());
+}
+
+void frmSplash::unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    if (isModal())
+        done(QDialog::Accepted);
+    else
+        windows_.Unload(this);
+}
+
+void frmSplash::PlayClicked()
+{
+    if (shared::GameStarted) {
+        unload();
+        return;
+    }
+    shared::GameStarted = true;
+    unload();
+    windows_.Show(WindowRegistry::Kind::Play);
+}
+
+void frmSplash::EditClicked()
+{
+    shared::GameStarted = true;
+    unload();
+    windows_.Show(WindowRegistry::Kind::Editor);
+}
+
+void frmSplash::closeEvent(QCloseEvent* e)
+{
+    // At start-up the close box leaves no window and the program ends; as About box it just closes.
+    e->ignore();
+    unload();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        // Escape closes the About box like its close box; on the start-up window it is ignored,
+        // so a stray key never ends the game.
+        if (isModal())
+            unload();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void ShowAboutBox(const platform::Services& services, WindowRegistry& windows, QWidget* owner)
+{
+    frmSplash about(services, windows, owner);
+    about.setWindowModality(Qt::ApplicationModal);
+    about.exec();
+}

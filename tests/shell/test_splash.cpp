@@ -1,0 +1,152 @@
+// The splash window at start-up and as the About box.
+#include "shell/clickable_label.h"
+#include "shell/frmSplash.h"
+#include "shell/shared_values.h"
+#include "shell/window_registry.h"
+#include "tests/support/fakes.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+class TestSplash : public QObject {
+    Q_OBJECT
+
+private:
+    fakes::TestServices t;
+    WindowRegistry* windows = nullptr;
+    int playShown = 0;
+    int editorShown = 0;
+
+    frmSplash* startupSplash()
+    {
+        windows->SetFactory(WindowRegistry::Kind::Splash, [this] { return new frmSplash(t.Services(), *windows); });
+        auto* splash = static_cast<frmSplash*>(windows->Show(WindowRegistry::Kind::Splash));
+        splash->activateWindow();
+        return splash;
+    }
+
+private slots:
+    void init()
+    {
+        shared::GameStarted = false;
+        shared::ColorDepth = 0;
+        t.display.depth = 32;
+        playShown = editorShown = 0;
+        windows = new WindowRegistry(this);
+        windows->SetFactory(WindowRegistry::Kind::Play, [this] {
+            ++playShown;
+            return new QWidget;
+        });
+        windows->SetFactory(WindowRegistry::Kind::Editor, [this] {
+            ++editorShown;
+            return new QWidget;
+        });
+    }
+
+    void cleanup()
+    {
+        for (auto kind : {WindowRegistry::Kind::Splash, WindowRegistry::Kind::Play, WindowRegistry::Kind::Editor})
+            windows->Unload(windows->Find(kind));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete windows;
+    }
+
+    void loadSetsVersionAndColourDepth_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("8 bits") << 8 << ":/images/About256.bmp";
+        QTest::newRow("15 bits") << 15 << ":/images/About256.bmp";
+        QTest::newRow("16 bits") << 16 << ":/images/splash.png";
+        QTest::newRow("24 bits") << 24 << ":/images/splash.png";
+    }
+
+    void loadSetsVersionAndColourDepth()
+    {
+        QFETCH(int, depth);
+        QFETCH(QString, picture);
+        t.display.depth = depth;
+        frmSplash* splash = startupSplash();
+        QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 1.1.7"));
+        QCOMPARE(splash->windowTitle(), QStringLiteral("TessoRumba"));
+        QCOMPARE(shared::ColorDepth, depth);
+        QCOMPARE(splash->PictureResource(), picture);
+    }
+
+    void enterAtStartUpOpensThePlayWindow()
+    {
+        frmSplash* splash = startupSplash();
+        QVERIFY(splash->imgEdit->isVisibleTo(splash));
+        QCOMPARE(splash->Play->text(), QStringLiteral("Play"));
+        QSignalSpy last(windows, &WindowRegistry::LastWindowUnloaded);
+        QTest::keyClick(splash, Qt::Key_Return);
+        QVERIFY(shared::GameStarted);
+        QCOMPARE(playShown, 1);
+        QVERIFY(windows->Find(WindowRegistry::Kind::Splash) == nullptr);
+        QVERIFY(windows->Find(WindowRegistry::Kind::Play) != nullptr);
+        QCoreApplication::processEvents();
+        QCOMPARE(last.count(), 0); // the play window is there: the program goes on
+    }
+
+    void editLinkOpensTheEditor()
+    {
+        frmSplash* splash = startupSplash();
+        QTest::mouseClick(splash->lblEdit, Qt::LeftButton);
+        QVERIFY(shared::GameStarted);
+        QCOMPARE(editorShown, 1);
+        QCOMPARE(playShown, 0);
+    }
+
+    void closeBoxAtStartUpEndsTheProgram()
+    {
+        frmSplash* splash = startupSplash();
+        QSignalSpy last(windows, &WindowRegistry::LastWindowUnloaded);
+        splash->close();
+        QVERIFY(last.wait(1000));
+        QVERIFY(!shared::GameStarted);
+        QCOMPARE(playShown, 0);
+    }
+
+    void aboutBoxHidesEditAndClosesOnEnter()
+    {
+        shared::GameStarted = true;
+        for (int round = 0; round < 2; ++round) {
+            bool checked = false;
+            QTimer::singleShot(0, this, [&] {
+                auto* about = qobject_cast<frmSplash*>(QApplication::activeModalWidget());
+                QVERIFY(about);
+                QVERIFY(!about->imgEdit->isVisible());
+                QVERIFY(!about->lblEdit->isVisible());
+                QCOMPARE(about->Play->text(), QStringLiteral("Ok"));
+                checked = true;
+                QTest::keyClick(about, Qt::Key_Return);
+            });
+            QWidget owner;
+            ShowAboutBox(t.Services(), *windows, &owner);
+            QVERIFY(checked);
+        }
+        QCOMPARE(playShown, 0);
+        QVERIFY(windows->Find(WindowRegistry::Kind::Splash) == nullptr);
+    }
+
+    void linksCallTheirHandlersAndLabelsAreCentred()
+    {
+        frmSplash* splash = startupSplash();
+        t.shell.opened.clear();
+        QTest::mouseClick(splash->imgVisit, Qt::LeftButton);
+        QTest::mouseClick(splash->lblEMail, Qt::LeftButton);
+        QCOMPARE(t.shell.opened, (QStringList{"https://www.example.org/tessorumba", "mailto:support@example.org?subject=TessoRumba 1.1.7"}));
+        for (auto [image, label] : {std::pair<QLabel*, QLabel*>{splash->imgVisit, splash->lblVisit},
+                                    {splash->imgEMail, splash->lblEMail}, {splash->imgPlay, splash->Play}}) {
+            const int imageCentre = image->x() + image->width() / 2;
+            const int labelCentre = label->x() + label->width() / 2;
+            QVERIFY2(qAbs(imageCentre - labelCentre) <= 1, qPrintable(label->text()));
+        }
+        QVERIFY(splash->lblVisit->width() < splash->lblEdit->width()); // sized to its text
+    }
+};
+
+QTEST_MAIN(TestSplash)
+#include "test_splash.moc"
