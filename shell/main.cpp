@@ -1,10 +1,15 @@
-// The program's entry: builds the platform services and the window bookkeeping, then runs startup.
+// The program's entry: builds the platform services, the modules and the window bookkeeping,
+// then runs startup, which shows the splash window.
 #include "basStartup.h"
-#include "tr_version.h"
+#include "frmSplash.h"
 #include "program_folders.h"
+#include "tr_version.h"
 #include "window_registry.h"
 
+#include "platform/fluidsynth_sequencer.h"
+#include "platform/qt_help_viewer.h"
 #include "platform/services.h"
+#include "sound/basKelvoMusic.h"
 
 #include <QApplication>
 
@@ -14,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromLatin1(TR_TITLE));
     QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));
     QApplication::setApplicationVersion(QString::fromLatin1(TR_VERSION_STRING));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.TessoRumba"));
     // The registry decides when the program ends, so switching windows never quits in between.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -24,15 +30,23 @@ int main(int argc, char* argv[])
     platform::QtFileDialogs fileDialogs;
     platform::QtMouseAndWindows mouse;
     platform::QtDisplay display;
+    platform::QtHelpViewer help;
     platform::QtDesktopShell shell;
-    platform::Services services{&settings, &files, &random, &messages, &fileDialogs, &mouse, &display, nullptr, &shell};
+    platform::FluidSynthSequencerFactory sequencers(&settings);
+    const platform::Services services{&settings, &files,  &random, &messages, &fileDialogs,
+                                      &mouse,    &display, &help,   &shell,    &sequencers};
 
     WindowRegistry windows;
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
+    basKelvoMusic::KelvoMusic music(services);
+
+    windows.SetFactory(WindowRegistry::Kind::Splash, [&] { return new frmSplash(services, windows); });
 
     basStartup::StartupSteps steps;
     steps.programFolder = program_folders::ProgramFolder();
     steps.perUserDataFolder = program_folders::PerUserDataFolder();
+    steps.findMusicFiles = [&] { music.FindMusicFiles(); };
+    steps.showSplash = [&] { windows.Show(WindowRegistry::Kind::Splash); };
     basStartup::Main(services, steps);
 
     if (!windows.AnyLoaded())

@@ -1,0 +1,94 @@
+# Helpers for the real-program tests: start the game under the X display that scripts/test started,
+# find its windows, click with real pointer events and take screenshots.
+set -euo pipefail
+
+if [[ -z "${DISPLAY:-}" ]] || ! command -v xdotool >/dev/null || ! xdpyinfo >/dev/null 2>&1; then
+    echo "no X display: skipped"
+    exit 77
+fi
+unset QT_QPA_PLATFORM
+
+: "${TR_BUILD_DIR:?}"
+SHOTS="$TR_BUILD_DIR/screenshots"
+mkdir -p "$SHOTS"
+GAME_PID=""
+
+# start_game [program]: starts the program in the background with its own settings and data folders.
+start_game() {
+    local program=${1:-$TR_BUILD_DIR/bin/tessorumba}
+    "$program" >"$SHOTS/${TEST_NAME}.log" 2>&1 &
+    GAME_PID=$!
+    trap stop_game EXIT
+}
+
+stop_game() {
+    if [[ -n "$GAME_PID" ]] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID" 2>/dev/null || true
+        wait "$GAME_PID" 2>/dev/null || true
+    fi
+}
+
+# wait_window <exact title> [seconds]: prints the id of the visible window with that title.
+wait_window() {
+    local title=$1 limit=${2:-20} id=""
+    for _ in $(seq $((limit * 10))); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -1 || true)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "window '$title' did not appear" >&2
+    return 1
+}
+
+# wait_gone <exact title> [seconds]
+wait_gone() {
+    local title=$1 limit=${2:-10}
+    for _ in $(seq $((limit * 10))); do
+        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echo "window '$title' did not go away" >&2
+    return 1
+}
+
+# window_geometry <id>: sets WX WY WW WH (the client area on the screen).
+window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+}
+
+# click <screen x> <screen y> [button]
+click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool click "${3:-1}"
+    sleep 0.25
+}
+
+# shot <name>: a screenshot of the whole screen.
+shot() {
+    sleep 0.3
+    import -window root "$SHOTS/$1.png"
+    echo "screenshot $SHOTS/$1.png"
+}
+
+# pixel <screenshot name> <x> <y>: prints "r,g,b" of one pixel.
+pixel() {
+    convert "$SHOTS/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 2p | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# game_running: true while the program still runs.
+game_running() {
+    kill -0 "$GAME_PID" 2>/dev/null
+}
+
+# wait_exit [seconds]: waits for the program to end by itself.
+wait_exit() {
+    local limit=${1:-10}
+    for _ in $(seq $((limit * 10))); do
+        game_running || { wait "$GAME_PID" 2>/dev/null || true; GAME_PID=""; return 0; }
+        sleep 0.1
+    done
+    echo "the program did not end" >&2
+    return 1
+}
