@@ -1,0 +1,278 @@
+// Applies the .pzl format to the boards: the reader's steps in play and edit mode, and the writer.
+#include "basTiles.h"
+
+#include "board/pentowindow.h"
+#include "model/pento.h"
+#include "model/pentogrid.h"
+#include "puzzlefile/puzzle_format.h"
+#include "shell/shared_values.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <span>
+
+using puzzle_format::DecodeError;
+using puzzle_format::DecodeResult;
+using puzzle_format::PieceRecord;
+
+namespace {
+
+const QString kNoFile = QStringLiteral("File does not exist.");
+const QString kNotAFile = QStringLiteral("This is not a valid TessoRumba Puzzle file.");
+const QString kNotAPuzzle = QStringLiteral("This is not a valid TessoRumba puzzle.");
+const QString kLocked = QStringLiteral("You cannot edit the standard TessoRumba puzzles.");
+// The old platform's own texts for these read errors.
+const QString kPastEnd = QStringLiteral("Input past end of file");
+const QString kOverflow = QStringLiteral("Overflow");
+const QString kDoNotFit = QStringLiteral("The pieces of this puzzle do not fit on the piece panel.");
+const QString kNoBoard = QStringLiteral("The puzzle window could not be opened.");
+const QString kNotWritten = QStringLiteral("The file could not be written.");
+const QString kNotRead = QStringLiteral("The file could not be read.");
+
+// A failure must never read as success, even when the platform gives no text.
+QString orDefault(const QString& error, const QString& fallback)
+{
+    return error.isEmpty() ? fallback : error;
+}
+
+QString textFor(DecodeError error)
+{
+    switch (error) {
+    case DecodeError::None:
+        return {};
+    case DecodeError::BadMagic:
+        return kNotAFile;
+    case DecodeError::BadLock:
+    case DecodeError::BadPieceType:
+        return kNotAPuzzle;
+    case DecodeError::Truncated:
+        return kPastEnd;
+    case DecodeError::CountOutOfRange:
+        return kOverflow;
+    }
+    return kNotAPuzzle;
+}
+
+// The lock byte was read when the decoder got past it.
+bool lockRead(const DecodeResult& file)
+{
+    return file.Error == DecodeError::None || file.ErrorOffset >= puzzle_format::CellsOffset;
+}
+
+bool matrixRead(const DecodeResult& file)
+{
+    return file.Error == DecodeError::None || file.ErrorOffset >= puzzle_format::CountOffset;
+}
+
+// A piece in the saved orientation; whole turns and double flips change nothing, so only the
+// remainders are applied (a hostile count of 32767 costs no more than 3).
+std::shared_ptr<PENTO> makePiece(const PieceRecord& record)
+{
+    auto piece = std::make_shared<PENTO>();
+    piece->SetPentoType(record.PentoType);
+    piece->SetPosition(record.X, record.Y);
+    return piece;
+}
+
+void orient(PENTO& piece, int16_t rotations, int16_t flips)
+{
+    for (int i = 0; i < (rotations > 0 ? rotations % 4 : 0); ++i)
+        piece.Rotate();
+    for (int i = 0; i < (flips > 0 ? flips % 2 : 0); ++i)
+        piece.Flip();
+}
+
+bool hasGrid(const PENTOWINDOW* board)
+{
+    return board != nullptr && board->Grid() != nullptr;
+}
+
+} // namespace
+
+basTiles::basTiles(const platform::Services& services, PuzzleTargets& targets)
+    : services_(services), targets_(targets)
+{
+}
+
+int basTiles::randomBelow(int n)
+{
+    return static_cast<int>(std::floor(services_.random->Next() * n));
+}
+
+bool basTiles::LoadPuzzle(const QString& path, bool EditMode)
+{
+    if (!services_.files->Exists(path)) {
+        shared::LastFileError = kNoFile;
+        return false;
+    }
+    shared::LastFileError.clear();
+
+    // The file is read whole first; it is opened and closed within this one call.
+    QByteArray content;
+    QString error;
+    if (!services_.files->ReadAll(path, content, error)) {
+        shared::LastFileError = orDefault(error, kNotRead);
+        return false;
+    }
+    const DecodeResult file = puzzle_format::Decode(
+        std::span(reinterpret_cast<const uint8_t*>(content.constData()), static_cast<size_t>(content.size())));
+    if (file.Error == DecodeError::BadMagic) {
+        shared::LastFileError = kNotAFile;
+        return false;
+    }
+
+    PENTOWINDOW* editor = nullptr;
+    PENTOWINDOW* figure = nullptr;
+    PENTOWINDOW* panel = nullptr;
+    if (EditMode) {
+        editor = targets_.EditorBoard();
+        if (!hasGrid(editor)) {
+            shared::LastFileError = kNoBoard;
+            return false;
+        }
+        editor->Grid()->Clear();
+        editor->RemoveFloatingPento();
+    } else {
+        figure = targets_.PlayFigureBoard();
+        panel = targets_.PlayPanelBoard();
+        if (!hasGrid(figure) || !hasGrid(panel)) {
+            shared::LastFileError = kNoBoard;
+            return false;
+        }
+        panel->Grid()->Clear();
+        figure->Grid()->Clear();
+        panel->RemoveFloatingPento();
+        figure->RemoveFloatingPento();
+    }
+
+    if (file.Error == DecodeError::BadLock) {
+        shared::LastFileError = kNotAPuzzle;
+        return false;
+    }
+    if (EditMode && lockRead(file) && file.Data.EditLock == puzzle_format::Locked && !shared::DeveloperBuild) {
+        shared::LastFileError = kLocked;
+        return false;
+    }
+
+    // What was read before a bad spot is loaded, as a reader going through the file would.
+    const bool placed = EditMode ? putBack(file, *editor->Grid()) : scatter(file, *figure->Grid(), *panel->Grid());
+    if (!placed) {
+        shared::LastFileError = kDoNotFit;
+        return false;
+    }
+    if (file.Error != DecodeError::None) {
+        shared::LastFileError = textFor(file.Error);
+        return false;
+    }
+
+    shared::LastReadPuzzleFile = path;
+    if (EditMode) {
+        editor->PaintAll();
+    } else {
+        panel->PaintAll();
+        figure->PaintAll();
+    }
+    return true;
+}
+
+bool basTiles::putBack(const DecodeResult& file, PENTOGRID& grid)
+{
+    // The editor's figure is rebuilt by the pieces; the saved matrix is not needed.
+    for (const PieceRecord& record : file.Data.Pieces) {
+        auto piece = makePiece(record);
+        orient(*piece, record.RotationCount, record.FlipCount);
+        grid.AddPento(piece, record.X, record.Y); // an overlapping piece is left out silently
+    }
+    return true;
+}
+
+bool basTiles::scatter(const DecodeResult& file, PENTOGRID& figure, PENTOGRID& panel)
+{
+    if (matrixRead(file)) {
+        const int width = std::min<int>(figure.Width(), puzzle_format::Width);
+        const int height = std::min<int>(figure.Height(), puzzle_format::Height);
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y) {
+                if (file.Data.Cells[puzzle_format::CellIndex(x, y)] == 0)
+                    figure.SetGridEmpty(x, y);
+                else
+                    figure.SetGridBackground(x, y);
+            }
+    }
+    for (int pass = 1; pass <= MaxLoadPasses; ++pass) {
+        if (scatterOnce(file, panel))
+            return true;
+        panel.Clear();
+    }
+    return false;
+}
+
+bool basTiles::scatterOnce(const DecodeResult& file, PENTOGRID& panel)
+{
+    for (const PieceRecord& record : file.Data.Pieces) {
+        auto piece = makePiece(record);
+        const int16_t rotations = shared::RandomRotation ? static_cast<int16_t>(randomBelow(3)) : record.RotationCount;
+        const int16_t flips = shared::RandomFlip ? static_cast<int16_t>(randomBelow(2)) : record.FlipCount;
+        orient(*piece, rotations, flips);
+        bool added = false;
+        for (int tries = 0; tries < PlacementTries && !added; ++tries) {
+            const int x = randomBelow(panel.Width());
+            const int y = randomBelow(panel.Height());
+            added = panel.AddPento(piece, x, y);
+        }
+        if (!added)
+            return false;
+    }
+    return true;
+}
+
+bool basTiles::SavePuzzle(const QString& path, const PENTOWINDOW& board)
+{
+    shared::LastFileError.clear();
+    const PENTOGRID* grid = board.Grid();
+    if (grid == nullptr) {
+        shared::LastFileError = kNoBoard;
+        return false;
+    }
+
+    puzzle_format::PuzzleData data;
+    data.EditLock = shared::DeveloperBuild ? puzzle_format::Locked : puzzle_format::Unlocked;
+    // Only covered cells belong to the figure; an empty cell no piece covers is saved as outside.
+    for (int x = 0; x < puzzle_format::Width; ++x)
+        for (int y = 0; y < puzzle_format::Height; ++y)
+            data.Cells[puzzle_format::CellIndex(x, y)] = grid->PentoID(x, y) > 0 ? 0 : -1;
+    for (const PENTOGRID::Entry& entry : grid->PentoCollection()) {
+        const PENTO& p = *entry.Pento;
+        data.Pieces.push_back({p.PentoType(), p.X(), p.Y(), p.RotationCount, p.FlipCount});
+    }
+    const std::vector<uint8_t> bytes = puzzle_format::Encode(data);
+
+    // Written beside the target and moved over it at the end, so a failure keeps the old file whole.
+    QString error;
+    std::unique_ptr<platform::ReplacementFile> file = services_.files->BeginReplace(path, error);
+    if (!file) {
+        shared::LastFileError = orDefault(error, kNotWritten);
+        return false;
+    }
+    if (!file->Write(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())))
+        || !file->Commit()) {
+        shared::LastFileError = orDefault(file->ErrorText(), kNotWritten);
+        return false;
+    }
+    targets_.EditorSaved(path);
+    return true;
+}
+
+void basTiles::ReloadPuzzle()
+{
+    PENTOWINDOW* panel = targets_.PlayPanelBoard();
+    PENTOWINDOW* figure = targets_.PlayFigureBoard();
+    if (hasGrid(panel))
+        panel->Grid()->Clear();
+    if (hasGrid(figure))
+        figure->Grid()->Clear();
+    LoadPuzzle(shared::LastReadPuzzleFile, false);
+}

@@ -1,0 +1,880 @@
+// LoadPuzzle, SavePuzzle and ReloadPuzzle on real boards, with files built byte by byte.
+#include "puzzlefile/basTiles.h"
+
+#include "board/pentowindow.h"
+#include "fixture_bytes.h"
+#include "model/pento.h"
+#include "model/pentogrid.h"
+#include "puzzlefile/puzzle_format.h"
+#include "shell/shared_values.h"
+#include "tests/support/fakes.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <deque>
+#include <memory>
+#include <set>
+
+using fixtures::Bytes;
+
+namespace {
+
+// A grid as the windows build it: one ring of background around an empty interior.
+void frame(PENTOGRID& grid, int16_t width, int16_t height)
+{
+    grid.SetGridSize(width, height);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) {
+            if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
+                grid.SetGridBackground(x, y);
+            else
+                grid.SetGridEmpty(x, y);
+        }
+}
+
+/// The two windows' boards, with the editor bookkeeping the writer updates.
+class Boards final : public PuzzleTargets {
+public:
+    explicit Boards(const platform::Services& services)
+        : figure(services), panel(services), editor(services)
+    {
+        frame(figureGrid, 14, 14);
+        frame(panelGrid, 9, 36);
+        frame(editorGrid, 14, 14);
+        figure.SetGrid(&figureGrid);
+        panel.SetGrid(&panelGrid);
+        editor.SetGrid(&editorGrid);
+    }
+    PENTOWINDOW* PlayFigureBoard() override
+    {
+        ++playRequests;
+        return &figure;
+    }
+    PENTOWINDOW* PlayPanelBoard() override
+    {
+        ++playRequests;
+        return &panel;
+    }
+    PENTOWINDOW* EditorBoard() override
+    {
+        ++editorRequests;
+        return &editor;
+    }
+    void EditorSaved(const QString& path) override
+    {
+        fFileChanged = false;
+        recent.prepend(path);
+    }
+
+    PENTOGRID figureGrid, panelGrid, editorGrid;
+    PENTOWINDOW figure, panel, editor;
+    int playRequests = 0;
+    int editorRequests = 0;
+    bool fFileChanged = true;
+    QStringList recent;
+};
+
+/// Hands out queued values, then `fallback` for ever; counts the draws.
+class QueueRandom final : public platform::RandomSource {
+public:
+    double Next() override
+    {
+        ++draws;
+        if (values.empty())
+            return fallback;
+        const double v = values.front();
+        values.pop_front();
+        return v;
+    }
+    void Seed(uint32_t) override {}
+    std::deque<double> values;
+    double fallback = 0.0;
+    int draws = 0;
+};
+
+class CountingRandom final : public platform::RandomSource {
+public:
+    double Next() override
+    {
+        ++draws;
+        return inner.Next();
+    }
+    void Seed(uint32_t seed) override { inner.Seed(seed); }
+    platform::MtRandomSource inner{12345};
+    long draws = 0;
+};
+
+/// The real file system, with a failure injected into replacements.
+class FailingFiles final : public platform::FileSystem {
+public:
+    enum class Fail { Open, HalfWrite, Commit };
+    explicit FailingFiles(Fail how) : how_(how) {}
+
+    bool Exists(const QString& p) const override { return real_.Exists(p); }
+    bool IsFolder(const QString& p) const override { return real_.IsFolder(p); }
+    bool CreateFolder(const QString& p) override { return real_.CreateFolder(p); }
+    QStringList ListFiles(const QString& f, const QString& pattern) const override { return real_.ListFiles(f, pattern); }
+    bool ReadAll(const QString& p, QByteArray& c, QString& e) const override { return real_.ReadAll(p, c, e); }
+    std::unique_ptr<platform::ReplacementFile> BeginReplace(const QString& path, QString& error) override
+    {
+        if (how_ == Fail::Open) {
+            error = QStringLiteral("Permission denied");
+            return nullptr;
+        }
+        auto inner = real_.BeginReplace(path, error);
+        if (!inner)
+            return nullptr;
+        return std::make_unique<File>(std::move(inner), how_);
+    }
+
+private:
+    class File final : public platform::ReplacementFile {
+    public:
+        File(std::unique_ptr<platform::ReplacementFile> inner, Fail how) : inner_(std::move(inner)), how_(how) {}
+        bool Write(const QByteArray& bytes) override
+        {
+            if (how_ != Fail::HalfWrite)
+                return inner_->Write(bytes);
+            inner_->Write(bytes.left(bytes.size() / 2));
+            return false; // the disk filled up halfway
+        }
+        bool Commit() override { return how_ == Fail::Commit ? false : inner_->Commit(); }
+        QString ErrorText() const override { return QStringLiteral("No space left on device"); }
+
+    private:
+        std::unique_ptr<platform::ReplacementFile> inner_;
+        Fail how_;
+    };
+
+    platform::QtFileSystem real_;
+    Fail how_;
+};
+
+/// Makes a folder refuse new entries, also for root (which ignores the mode bits), and undoes it.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString& path) : path_(path)
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+        if (canWrite())
+            setImmutable(true);
+        ok_ = !canWrite();
+    }
+    ~UnwritableFolder()
+    {
+        setImmutable(false);
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    bool canWrite() const
+    {
+        QFile probe(path_ + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly))
+            return false;
+        probe.close();
+        probe.remove();
+        return true;
+    }
+    void setImmutable(bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+    QString path_;
+    bool ok_ = false;
+};
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The squares of a piece, for comparing orientations.
+std::vector<std::pair<int, int>> squares(const PENTO& p)
+{
+    std::vector<std::pair<int, int>> s;
+    for (int i = 0; i < 5; ++i)
+        s.emplace_back(p.GridX(i), p.GridY(i));
+    return s;
+}
+
+PENTO oriented(int16_t type, int rotations, int flips)
+{
+    PENTO p;
+    p.SetPentoType(type);
+    for (int i = 0; i < rotations; ++i)
+        p.Rotate();
+    for (int i = 0; i < flips; ++i)
+        p.Flip();
+    return p;
+}
+
+// Every cell of the 14 x 14 figure: 0 empty, -1 background, ids elsewhere.
+std::vector<int32_t> cellsOf(const PENTOGRID& grid)
+{
+    std::vector<int32_t> cells;
+    for (int x = 0; x < 14; ++x)
+        for (int y = 0; y < 14; ++y)
+            cells.push_back(grid.PentoID(x, y));
+    return cells;
+}
+
+// A 14 x 14 matrix that is figure on one square of cells and background elsewhere.
+auto square(int x0, int y0, int size)
+{
+    return [=](int x, int y) { return x >= x0 && x < x0 + size && y >= y0 && y < y0 + size ? 0 : -1; };
+}
+
+} // namespace
+
+class TestBasTiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savedBoardOpensInTheEditorExactlyAsItWas();
+    void savedBoardOpensForPlayAsTheUnionOfItsPieces();
+    void puzzleWithoutPiecesIsAllBackgroundWithAnEmptyPanel();
+    void missingFileChangesNothing();
+    void wrongMagicLeavesTheBoardsUntouched();
+    void unknownLockEmptiesTheBoardsThenFails();
+    void lockedPuzzleOpensForPlayButNotInTheEditor();
+    void developerBuildWritesAndEditsLockedPuzzles();
+    void anyNonZeroCellIsBackground();
+    void overlappingRecordInTheEditorIsLeftOut();
+    void easyModeKeepsTheSavedOrientation();
+    void randomOrientationMapsTheDrawsAndIgnoresTheSavedOne_data();
+    void randomOrientationMapsTheDrawsAndIgnoresTheSavedOne();
+    void randomOrientationIsNeverThreeQuarterTurns();
+    void piecesLandWhereTheDrawsSay();
+    void piecesThatFindNoPlaceStartTheLoadOver();
+    void truncatedFilesFail_data();
+    void truncatedFilesFail();
+    void countOutsideSixteenBitsOverflows();
+    void negativeCountMeansNoPieces();
+    void pieceTypeOutOfRangeFailsTheFile();
+    void folderPathFailsWithAReason();
+    void tooManyPiecesForThePanelGiveUp();
+    void hopelessPlacementStopsAfterTheLastPass();
+    void saveReplacesALongerFileExactly();
+    void saveIntoAnUnwritableFolderKeepsTheOldFile();
+    void saveFailingHalfwayKeepsTheOldFile_data();
+    void saveFailingHalfwayKeepsTheOldFile();
+    void reloadLaysOutTheLastPuzzleAgain();
+    void reloadOfAVanishedFileReportsIt();
+
+private:
+    QString write(const QString& name, const std::vector<uint8_t>& bytes);
+    void placeTwelve(PENTOGRID& grid);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<fakes::TestServices> fakes_;
+    std::unique_ptr<platform::MtRandomSource> random_;
+    platform::Services services_;
+    std::unique_ptr<Boards> boards_;
+    std::unique_ptr<basTiles> tiles_;
+};
+
+void TestBasTiles::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    fakes_ = std::make_unique<fakes::TestServices>();
+    services_ = fakes_->Services();
+    random_ = std::make_unique<platform::MtRandomSource>(99);
+    services_.random = random_.get();
+    boards_ = std::make_unique<Boards>(services_);
+    tiles_ = std::make_unique<basTiles>(services_, *boards_);
+    shared::DeveloperBuild = false;
+    shared::RandomRotation = true;
+    shared::RandomFlip = true;
+    shared::LastFileError = QStringLiteral("left over");
+    shared::LastReadPuzzleFile.clear();
+}
+
+void TestBasTiles::cleanup()
+{
+    tiles_.reset();
+    boards_.reset();
+    fakes_.reset();
+    dir_.reset();
+}
+
+QString TestBasTiles::write(const QString& name, const std::vector<uint8_t>& bytes)
+{
+    const QString path = dir_->filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    return path;
+}
+
+// One piece of each type, turned and mirrored every way between them, packed first-fit.
+void TestBasTiles::placeTwelve(PENTOGRID& grid)
+{
+    for (int16_t t = 0; t < 12; ++t) {
+        auto piece = std::make_shared<PENTO>(oriented(t, t % 4, (t / 4) % 2));
+        bool placed = false;
+        for (int y = 1; y < 13 && !placed; ++y)
+            for (int x = 1; x < 13 && !placed; ++x)
+                placed = grid.AddPento(piece, x, y);
+        QVERIFY2(placed, qPrintable(QStringLiteral("type %1 found no place").arg(t)));
+    }
+}
+
+void TestBasTiles::savedBoardOpensInTheEditorExactlyAsItWas()
+{
+    placeTwelve(boards_->editorGrid);
+    struct Saved {
+        std::string key;
+        int16_t type, x, y, rotation, flip;
+        std::vector<std::pair<int, int>> squares;
+    };
+    std::vector<Saved> before;
+    for (const auto& e : boards_->editorGrid.PentoCollection())
+        before.push_back({e.Key, e.Pento->PentoType(), e.Pento->X(), e.Pento->Y(), e.Pento->RotationCount,
+                          e.Pento->FlipCount, squares(*e.Pento)});
+    const std::vector<int32_t> cellsBefore = cellsOf(boards_->editorGrid);
+    std::set<std::pair<int, int>> orientations;
+    for (const Saved& s : before)
+        orientations.insert({s.rotation, s.flip});
+    QCOMPARE(orientations.size(), size_t{8});
+
+    const QString path = dir_->filePath(QStringLiteral("twelve.pzl"));
+    QVERIFY(tiles_->SavePuzzle(path, boards_->editor));
+    QCOMPARE(shared::LastFileError, QString());
+    QCOMPARE(QFileInfo(path).size(), qint64{555});
+    QCOMPARE(contentOf(path).at(38), 'U');
+    QCOMPARE(boards_->fFileChanged, false);
+    QCOMPARE(boards_->recent, QStringList{path});
+
+    // Something else on the board first, and a piece floating: both must go.
+    boards_->editorGrid.Clear();
+    boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 12);
+    boards_->editor.SetFloatingPento(std::make_shared<PENTO>(oriented(2, 0, 0)));
+
+    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QCOMPARE(shared::LastFileError, QString());
+    QCOMPARE(shared::LastReadPuzzleFile, path);
+    QVERIFY(!boards_->editor.FloatingPento());
+    QCOMPARE(boards_->playRequests, 0);
+    const auto& after = boards_->editorGrid.PentoCollection();
+    QCOMPARE(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        const PENTO& p = *after[i].Pento;
+        QCOMPARE(after[i].Key, before[i].key);
+        QCOMPARE(p.PentoType(), before[i].type);
+        QCOMPARE(p.X(), before[i].x);
+        QCOMPARE(p.Y(), before[i].y);
+        QCOMPARE(p.RotationCount, before[i].rotation);
+        QCOMPARE(p.FlipCount, before[i].flip);
+        QVERIFY(squares(p) == before[i].squares);
+    }
+    QVERIFY(cellsOf(boards_->editorGrid) == cellsBefore);
+}
+
+void TestBasTiles::savedBoardOpensForPlayAsTheUnionOfItsPieces()
+{
+    placeTwelve(boards_->editorGrid);
+    const QString path = dir_->filePath(QStringLiteral("twelve.pzl"));
+    QVERIFY(tiles_->SavePuzzle(path, boards_->editor));
+
+    platform::MtRandomSource random(7);
+    services_.random = &random;
+    basTiles tiles(services_, *boards_);
+    QVERIFY(tiles.LoadPuzzle(path, false));
+    QCOMPARE(boards_->editorRequests, 0);
+    for (int x = 0; x < 14; ++x)
+        for (int y = 0; y < 14; ++y)
+            QCOMPARE(boards_->figureGrid.PentoID(x, y), boards_->editorGrid.PentoID(x, y) > 0 ? 0 : -1);
+    QCOMPARE(boards_->figure.EmptyCount(), int16_t{60});
+    QCOMPARE(boards_->panelGrid.PentoCollection().size(), size_t{12});
+    for (size_t i = 0; i < 12; ++i)
+        QCOMPARE(boards_->panelGrid.PentoCollection()[i].Pento->PentoType(),
+                 boards_->editorGrid.PentoCollection()[i].Pento->PentoType());
+}
+
+void TestBasTiles::puzzleWithoutPiecesIsAllBackgroundWithAnEmptyPanel()
+{
+    const QString path = dir_->filePath(QStringLiteral("empty.pzl"));
+    QVERIFY(tiles_->SavePuzzle(path, boards_->editor));
+    QCOMPARE(QFileInfo(path).size(), qint64{435});
+
+    boards_->panelGrid.AddPento(std::make_shared<PENTO>(oriented(0, 0, 0)), 1, 1);
+    QVERIFY(tiles_->LoadPuzzle(path, false));
+    for (int32_t cell : cellsOf(boards_->figureGrid))
+        QCOMPARE(cell, -1);
+    QVERIFY(boards_->panelGrid.PentoCollection().empty());
+    QCOMPARE(boards_->figure.EmptyCount(), int16_t{0});
+    QCOMPARE(shared::LastReadPuzzleFile, path);
+}
+
+void TestBasTiles::missingFileChangesNothing()
+{
+    boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
+    for (bool edit : {true, false}) {
+        QVERIFY(!tiles_->LoadPuzzle(dir_->filePath(QStringLiteral("none.pzl")), edit));
+        QCOMPARE(shared::LastFileError, QStringLiteral("File does not exist."));
+    }
+    QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
+    QCOMPARE(boards_->editorRequests + boards_->playRequests, 0);
+    QCOMPARE(shared::LastReadPuzzleFile, QString());
+}
+
+void TestBasTiles::wrongMagicLeavesTheBoardsUntouched()
+{
+    const QString path = write(QStringLiteral("bad.pzl"),
+                               Bytes{}.Text("TessoRumba/Kelvo Software!").I32(1).I32(1).I32(7).U8('U').Background().I32(0).data);
+    const QString shortFile = write(QStringLiteral("short.pzl"), Bytes{}.Text("TessoRumba").data);
+    boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
+    boards_->panelGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
+    for (const QString& file : {path, shortFile})
+        for (bool edit : {true, false}) {
+            QVERIFY(!tiles_->LoadPuzzle(file, edit));
+            QCOMPARE(shared::LastFileError, QStringLiteral("This is not a valid TessoRumba Puzzle file."));
+        }
+    QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
+    QCOMPARE(boards_->panelGrid.PentoCollection().size(), size_t{1});
+    QCOMPARE(shared::LastReadPuzzleFile, QString());
+}
+
+void TestBasTiles::unknownLockEmptiesTheBoardsThenFails()
+{
+    const QString path = write(QStringLiteral("x.pzl"), Bytes{}.Header('X').Background().I32(1).Record(1, 1, 1, 0, 0).data);
+    boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
+    boards_->panelGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
+    boards_->figureGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
+    boards_->figure.SetFloatingPento(std::make_shared<PENTO>(oriented(2, 0, 0)));
+    boards_->panel.SetFloatingPento(boards_->figure.FloatingPento());
+
+    QVERIFY(!tiles_->LoadPuzzle(path, false));
+    QCOMPARE(shared::LastFileError, QStringLiteral("This is not a valid TessoRumba puzzle."));
+    QVERIFY(boards_->panelGrid.PentoCollection().empty());
+    QVERIFY(boards_->figureGrid.PentoCollection().empty());
+    QVERIFY(!boards_->figure.FloatingPento());
+    QVERIFY(!boards_->panel.FloatingPento());
+    QCOMPARE(boards_->figure.EmptyCount(), int16_t{144}); // the figure is not read
+    QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
+
+    QVERIFY(!tiles_->LoadPuzzle(path, true));
+    QCOMPARE(shared::LastFileError, QStringLiteral("This is not a valid TessoRumba puzzle."));
+    QVERIFY(boards_->editorGrid.PentoCollection().empty());
+    QCOMPARE(shared::LastReadPuzzleFile, QString());
+}
+
+void TestBasTiles::lockedPuzzleOpensForPlayButNotInTheEditor()
+{
+    const QString path = write(QStringLiteral("rocket.pzl"),
+                               Bytes{}.Header('L').Matrix(square(3, 3, 5)).I32(5).Record(1, 3, 3, 0, 0)
+                                   .Record(1, 3, 4, 0, 0).Record(1, 3, 5, 0, 0).Record(1, 3, 6, 0, 0).Record(1, 3, 7, 0, 0).data);
+    QVERIFY(tiles_->LoadPuzzle(path, false));
+    QCOMPARE(shared::LastFileError, QString());
+    QCOMPARE(boards_->panelGrid.PentoCollection().size(), size_t{5});
+    QCOMPARE(boards_->figure.EmptyCount(), int16_t{25});
+
+    boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
+    shared::LastReadPuzzleFile = QStringLiteral("before");
+    QVERIFY(!tiles_->LoadPuzzle(path, true));
+    QCOMPARE(shared::LastFileError, QStringLiteral("You cannot edit the standard TessoRumba puzzles."));
+    QVERIFY(boards_->editorGrid.PentoCollection().empty());
+    QCOMPARE(shared::LastReadPuzzleFile, QStringLiteral("before"));
+
+    // Truncated after the lock: the lock still decides first.
+    const QString cut = write(QStringLiteral("cut.pzl"), Bytes{}.Header('L').I16(0).data);
+    QVERIFY(!tiles_->LoadPuzzle(cut, true));
+    QCOMPARE(shared::LastFileError, QStringLiteral("You cannot edit the standard TessoRumba puzzles."));
+}
+
+void TestBasTiles::developerBuildWritesAndEditsLockedPuzzles()
+{
+    shared::DeveloperBuild = true;
+    boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(5, 1, 1)), 4, 4);
+    const QString path = dir_->filePath(QStringLiteral("standard.pzl"));
+    QVERIFY(tiles_->SavePuzzle(path, boards_->editor));
+    QCOMPARE(contentOf(path).at(38), 'L');
+    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
+
+    shared::DeveloperBuild = false;
+    QVERIFY(!tiles_->LoadPuzzle(path, true));
+}
+
+void TestBasTiles::anyNonZeroCellIsBackground()
+{
+    const int values[] = {0, -1, 5, 1, -2, 32767, -32768};
+    const QString path = write(QStringLiteral("cells.pzl"),
+                               Bytes{}.Header().Matrix([&](int x, int y) { return values[(x + y) % 7]; }).I32(0).data);
+    QVERIFY(tiles_->LoadPuzzle(path, false));
+    for (int x = 0; x < 14; ++x)
+        for (int y = 0; y < 14; ++y)
+            QCOMPARE(boards_->figureGrid.PentoID(x, y), values[(x + y) % 7] == 0 ? 0 : -1);
+}
+
+void TestBasTiles::overlappingRecordInTheEditorIsLeftOut()
+{
+    // The second I overlaps the first; the third lies clear. The matrix (all figure) is ignored.
+    const QString path = write(QStringLiteral("overlap.pzl"), Bytes{}.Header().Matrix([](int, int) { return 0; }).I32(3)
+                                                                  .Record(1, 2, 2, 0, 0).Record(1, 4, 2, 1, 0).Record(8, 6, 6, 0, 0).data);
+    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QCOMPARE(shared::LastFileError, QString());
+    const auto& pieces = boards_->editorGrid.PentoCollection();
+    QCOMPARE(pieces.size(), size_t{2});
+    QCOMPARE(pieces[0].Key, std::string("P1"));
+    QCOMPARE(pieces[1].Key, std::string("P2"));
+    QCOMPARE(pieces[1].Pento->PentoType(), int16_t{8});
+    QCOMPARE(boards_->editorGrid.PentoID(0, 0), -1); // the border stays background
+    QCOMPARE(boards_->editor.EmptyCount(), int16_t{144 - 10});
+}
+
+void TestBasTiles::easyModeKeepsTheSavedOrientation()
+{
+    shared::RandomRotation = false;
+    shared::RandomFlip = false;
+    const QString path = write(QStringLiteral("easy.pzl"), Bytes{}.Header().Background().I32(1).Record(2, 9, 9, 3, 1).data);
+    fakes::SequenceRandom random({0.5, 0.5});
+    services_.random = &random;
+    basTiles tiles(services_, *boards_);
+    QVERIFY(tiles.LoadPuzzle(path, false));
+    QCOMPARE(random.draws, 2); // only the place is drawn
+    const PENTO& p = *boards_->panelGrid.PentoCollection().at(0).Pento;
+    QCOMPARE(p.RotationCount, int16_t{3});
+    QCOMPARE(p.FlipCount, int16_t{1});
+    QVERIFY(squares(p) == squares(oriented(2, 3, 1)));
+}
+
+void TestBasTiles::randomOrientationMapsTheDrawsAndIgnoresTheSavedOne_data()
+{
+    QTest::addColumn<double>("rotationDraw");
+    QTest::addColumn<double>("flipDraw");
+    QTest::addColumn<int>("rotations");
+    QTest::addColumn<int>("flips");
+    QTest::newRow("lowest") << 0.0 << 0.0 << 0 << 0;
+    QTest::newRow("just below a third") << 0.3333 << 0.4999 << 0 << 0;
+    QTest::newRow("a third") << 0.34 << 0.5 << 1 << 1;
+    QTest::newRow("two thirds") << 0.67 << 0.2 << 2 << 0;
+    QTest::newRow("highest") << 0.99999 << 0.99999 << 2 << 1;
+}
+
+void TestBasTiles::randomOrientationMapsTheDrawsAndIgnoresTheSavedOne()
+{
+    QFETCH(double, rotationDraw);
+    QFETCH(double, flipDraw);
+    QFETCH(int, rotations);
+    QFETCH(int, flips);
+    const QString path = write(QStringLiteral("one.pzl"), Bytes{}.Header().Background().I32(1).Record(9, 9, 9, 3, 1).data);
+    fakes::SequenceRandom random({rotationDraw, flipDraw, 0.5, 0.5});
+    services_.random = &random;
+    basTiles tiles(services_, *boards_);
+    QVERIFY(tiles.LoadPuzzle(path, false));
+    const PENTO& p = *boards_->panelGrid.PentoCollection().at(0).Pento;
+    QCOMPARE(int{p.RotationCount}, rotations);
+    QCOMPARE(int{p.FlipCount}, flips);
+    QVERIFY(squares(p) == squares(oriented(9, rotations, flips)));
+}
+
+void TestBasTiles::randomOrientationIsNeverThreeQuarterTurns()
+{
+    Bytes b;
+    b.Header().Background().I32(12);
+    for (int16_t t = 0; t < 12; ++t)
+        b.Record(t, 1, 1, 3, 1);
+    const QString path = write(QStringLiteral("twelve.pzl"), b.data);
+    platform::MtRandomSource random(2024);
+    services_.random = &random;
+    basTiles tiles(services_, *boards_);
+    std::map<std::pair<int, int>, int> seen;
+    for (int load = 0; load < 40; ++load) {
+        QVERIFY(tiles.LoadPuzzle(path, false));
+        for (const auto& e : boards_->panelGrid.PentoCollection())
+            ++seen[{e.Pento->RotationCount, e.Pento->FlipCount}];
+    }
+    QCOMPARE(seen.size(), size_t{6}); // 0, 1, 2 turns, each mirrored or not
+    for (const auto& [orientation, count] : seen) {
+        QVERIFY(orientation.first >= 0 && orientation.first <= 2);
+        QVERIFY2(count > 40, "each of the six orientations should come up about 80 times in 480");
+    }
+}
+
+void TestBasTiles::piecesLandWhereTheDrawsSay()
+{
+    shared::RandomRotation = false;
+    shared::RandomFlip = false;
+    // x = Int(rnd * 9), y = Int(rnd * 36) on the 9 x 36 panel.
+    const QString path = write(QStringLiteral("two.pzl"), Bytes{}.Header().Background().I32(2)
+                                                              .Record(8, 0, 0, 0, 0).Record(1, 0, 0, 1, 0).data);
+    QueueRandom random;
+    random.values = {0.2, 0.5, /* second piece: refused at (0,0), then */ 0.0, 0.0, 0.7, 0.81};
+    services_.random = &random;
+    basTiles tiles(services_, *boards_);
+    QVERIFY(tiles.LoadPuzzle(path, false));
+    const auto& pieces = boards_->panelGrid.PentoCollection();
+    QCOMPARE(pieces.size(), size_t{2});
+    QCOMPARE(pieces[0].Pento->X(), int16_t{1});  // Int(0.2 * 9)
+    QCOMPARE(pieces[0].Pento->Y(), int16_t{18}); // Int(0.5 * 36)
+    QCOMPARE(pieces[1].Pento->X(), int16_t{6});
+    QCOMPARE(pieces[1].Pento->Y(), int16_t{29}); // the upright I reaches row 33
+    QCOMPARE(random.draws, 6);
+}
+
+void TestBasTiles::piecesThatFindNoPlaceStartTheLoadOver()
+{
+    shared::RandomRotation = false;
+    shared::RandomFlip = false;
+    const QString path = write(QStringLiteral("two.pzl"), Bytes{}.Header().Matrix(square(4, 4, 3)).I32(2)
+                                                              .Record(8, 0, 0, 0, 0).Record(8, 0, 0, 0, 0).data);
+    QueueRandom random;
+    random.values = {0.2, 0.5};
+    for (int i = 0; i < 200; ++i)
+        random.values.push_back(0.0); // the second X is tried 100 times at (0, 0), a border cell
+    random.values.insert(random.values.end(), {0.3, 0.1, 0.5, 0.8});
+    services_.random = &random;
+    basTiles tiles(services_, *boards_);
+    QVERIFY(tiles.LoadPuzzle(path, false));
+    QCOMPARE(random.draws, 206);
+    const auto& pieces = boards_->panelGrid.PentoCollection();
+    QCOMPARE(pieces.size(), size_t{2});
+    QCOMPARE(pieces[0].Key, std::string("P1")); // the panel was cleared for the second pass
+    QCOMPARE(pieces[0].Pento->X(), int16_t{2});
+    QCOMPARE(pieces[0].Pento->Y(), int16_t{3});
+    QCOMPARE(pieces[1].Pento->X(), int16_t{4});
+    QCOMPARE(pieces[1].Pento->Y(), int16_t{28});
+    QCOMPARE(boards_->figure.EmptyCount(), int16_t{9});
+}
+
+void TestBasTiles::truncatedFilesFail_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {26, 30, 38, 39, 40, 200, 430, 431, 434, 435, 436, 444, 445, 454})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void TestBasTiles::truncatedFilesFail()
+{
+    QFETCH(int, size);
+    const std::vector<uint8_t> whole = Bytes{}.Header().Matrix(square(1, 1, 12)).I32(2)
+                                           .Record(1, 1, 1, 0, 0).Record(1, 1, 2, 0, 0).data;
+    QCOMPARE(whole.size(), size_t{455});
+    const QString path = write(QStringLiteral("cut.pzl"), Bytes{whole}.Cut(static_cast<size_t>(size)).data);
+    for (bool edit : {true, false}) {
+        shared::LastReadPuzzleFile = QStringLiteral("before");
+        QVERIFY(!tiles_->LoadPuzzle(path, edit));
+        QCOMPARE(shared::LastFileError, QStringLiteral("Input past end of file"));
+        QCOMPARE(shared::LastReadPuzzleFile, QStringLiteral("before"));
+    }
+    // What came before the cut is loaded, as far as it goes: here the first record's piece.
+    const size_t expected = size >= 445 ? 1 : 0;
+    QCOMPARE(boards_->editorGrid.PentoCollection().size(), expected);
+    QCOMPARE(boards_->panelGrid.PentoCollection().size(), expected);
+}
+
+void TestBasTiles::countOutsideSixteenBitsOverflows()
+{
+    for (int32_t count : {40000, 32768, -32769, 0x7FFFFFFF}) {
+        const QString path = write(QStringLiteral("many.pzl"), Bytes{}.Header().Matrix(square(2, 2, 5)).I32(count)
+                                                                   .Record(1, 1, 1, 0, 0).data);
+        QVERIFY(!tiles_->LoadPuzzle(path, false));
+        QCOMPARE(shared::LastFileError, QStringLiteral("Overflow"));
+        QVERIFY(boards_->panelGrid.PentoCollection().empty());
+        QCOMPARE(boards_->figure.EmptyCount(), int16_t{25}); // the figure came before the count
+        QVERIFY(!tiles_->LoadPuzzle(path, true));
+        QCOMPARE(shared::LastFileError, QStringLiteral("Overflow"));
+    }
+}
+
+void TestBasTiles::negativeCountMeansNoPieces()
+{
+    const QString path = write(QStringLiteral("negative.pzl"), Bytes{}.Header().Matrix(square(2, 2, 5)).I32(-3)
+                                                                   .Record(1, 1, 1, 0, 0).data);
+    QVERIFY(tiles_->LoadPuzzle(path, false));
+    QVERIFY(boards_->panelGrid.PentoCollection().empty());
+    QCOMPARE(boards_->figure.EmptyCount(), int16_t{25});
+    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QVERIFY(boards_->editorGrid.PentoCollection().empty());
+}
+
+void TestBasTiles::pieceTypeOutOfRangeFailsTheFile()
+{
+    for (int16_t type : {int16_t{12}, int16_t{-1}, int16_t{32767}}) {
+        const QString path = write(QStringLiteral("type.pzl"), Bytes{}.Header().Background().I32(3).Record(0, 2, 2, 0, 0)
+                                                                   .Record(type, 8, 8, 0, 0).Record(1, 2, 8, 0, 0).data);
+        for (bool edit : {true, false}) {
+            QVERIFY(!tiles_->LoadPuzzle(path, edit));
+            QCOMPARE(shared::LastFileError, QStringLiteral("This is not a valid TessoRumba puzzle."));
+        }
+        // No piece without squares reaches a grid: only the record before the bad one was placed.
+        for (const PENTOGRID* grid : {&boards_->editorGrid, &boards_->panelGrid}) {
+            QCOMPARE(grid->PentoCollection().size(), size_t{1});
+            QCOMPARE(grid->PentoCollection()[0].Pento->SquareCount(), int16_t{5});
+        }
+    }
+}
+
+void TestBasTiles::folderPathFailsWithAReason()
+{
+    QVERIFY(!tiles_->LoadPuzzle(dir_->path(), false));
+    QVERIFY(!shared::LastFileError.isEmpty());
+    QVERIFY(shared::LastFileError != QStringLiteral("File does not exist."));
+}
+
+void TestBasTiles::tooManyPiecesForThePanelGiveUp()
+{
+    // 60 pieces cover 300 cells; the panel has 238.
+    Bytes b;
+    b.Header().Matrix(square(1, 1, 12)).I32(60);
+    for (int i = 0; i < 60; ++i)
+        b.Record(static_cast<int16_t>(i % 12), 1, 1, 0, 0);
+    const QString path = write(QStringLiteral("sixty.pzl"), b.data);
+    CountingRandom random;
+    services_.random = &random;
+    basTiles tiles(services_, *boards_);
+    shared::LastReadPuzzleFile = QStringLiteral("before");
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!tiles.LoadPuzzle(path, false));
+    qInfo("60-piece load gave up after %lld ms and %ld draws", static_cast<long long>(clock.elapsed()), random.draws);
+    QCOMPARE(shared::LastFileError, QStringLiteral("The pieces of this puzzle do not fit on the piece panel."));
+    QVERIFY(random.draws <= long{basTiles::MaxLoadPasses} * 60 * (2 + 2 * basTiles::PlacementTries));
+    QVERIFY(boards_->panelGrid.PentoCollection().empty());
+    QCOMPARE(boards_->figure.EmptyCount(), int16_t{144});
+    QCOMPARE(shared::LastReadPuzzleFile, QStringLiteral("before"));
+}
+
+void TestBasTiles::hopelessPlacementStopsAfterTheLastPass()
+{
+    // Every draw is 0: every try lands on the panel's background corner.
+    const QString path = write(QStringLiteral("one.pzl"), Bytes{}.Header().Background().I32(1).Record(1, 1, 1, 0, 0).data);
+    fakes::SequenceRandom random({0.0});
+    services_.random = &random;
+    basTiles tiles(services_, *boards_);
+    QVERIFY(!tiles.LoadPuzzle(path, false));
+    QCOMPARE(shared::LastFileError, QStringLiteral("The pieces of this puzzle do not fit on the piece panel."));
+    QCOMPARE(random.draws, basTiles::MaxLoadPasses * (2 + 2 * basTiles::PlacementTries));
+}
+
+void TestBasTiles::saveReplacesALongerFileExactly()
+{
+    const QString path = write(QStringLiteral("old.pzl"), std::vector<uint8_t>(900, 0x5A));
+    boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(3, 2, 1)), 5, 5);
+    QVERIFY(tiles_->SavePuzzle(path, boards_->editor));
+    QCOMPARE(QFileInfo(path).size(), qint64{445});
+    const QByteArray saved = contentOf(path);
+    QCOMPARE(saved.left(26), QByteArray("TessoRumba/Kelvo Software/"));
+    QCOMPARE(saved.mid(26, 12), QByteArray::fromHex("010000000100000007000000"));
+    QCOMPARE(saved.mid(435), QByteArray::fromHex("0300050005000200" "0100"));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("old.pzl")});
+}
+
+void TestBasTiles::saveIntoAnUnwritableFolderKeepsTheOldFile()
+{
+    const QString folder = dir_->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/mine.pzl");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(500, 'o'));
+    }
+    const QByteArray old = contentOf(path);
+    boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
+    UnwritableFolder guard(folder);
+    if (!guard.Ok())
+        QSKIP("cannot make a folder unwritable here");
+
+    QVERIFY(!tiles_->SavePuzzle(path, boards_->editor));
+    QVERIFY(!shared::LastFileError.isEmpty());
+    QCOMPARE(contentOf(path), old);
+    QCOMPARE(boards_->fFileChanged, true);
+    QVERIFY(boards_->recent.isEmpty());
+}
+
+void TestBasTiles::saveFailingHalfwayKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("cannot open") << int(FailingFiles::Fail::Open);
+    QTest::newRow("write fails halfway") << int(FailingFiles::Fail::HalfWrite);
+    QTest::newRow("cannot move into place") << int(FailingFiles::Fail::Commit);
+}
+
+void TestBasTiles::saveFailingHalfwayKeepsTheOldFile()
+{
+    QFETCH(int, how);
+    // The old file: a real puzzle the player made earlier.
+    const QString path = write(QStringLiteral("mine.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(0).data);
+    const QByteArray old = contentOf(path);
+    boards_->recent = {QStringLiteral("/elsewhere/a.pzl")};
+    placeTwelve(boards_->editorGrid);
+
+    FailingFiles files(static_cast<FailingFiles::Fail>(how));
+    services_.files = &files;
+    basTiles tiles(services_, *boards_);
+    QVERIFY(!tiles.SavePuzzle(path, boards_->editor));
+    QCOMPARE(shared::LastFileError, how == int(FailingFiles::Fail::Open) ? QStringLiteral("Permission denied")
+                                                                         : QStringLiteral("No space left on device"));
+    QCOMPARE(contentOf(path), old);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.pzl")});
+    QCOMPARE(boards_->fFileChanged, true);
+    QCOMPARE(boards_->recent, QStringList{QStringLiteral("/elsewhere/a.pzl")});
+}
+
+void TestBasTiles::reloadLaysOutTheLastPuzzleAgain()
+{
+    shared::RandomRotation = false;
+    shared::RandomFlip = false;
+    const QString path = write(QStringLiteral("five.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(5)
+                                                               .Record(1, 3, 3, 1, 0).Record(1, 4, 3, 1, 0).Record(1, 5, 3, 1, 0)
+                                                               .Record(1, 6, 3, 1, 0).Record(1, 7, 3, 1, 0).data);
+    QVERIFY(tiles_->LoadPuzzle(path, false));
+    // The player puts one piece on the figure.
+    auto piece = boards_->panelGrid.RemovePento(boards_->panelGrid.PentoCollection()[0].Pento->X(),
+                                                boards_->panelGrid.PentoCollection()[0].Pento->Y());
+    QVERIFY(boards_->figureGrid.AddPento(piece, 3, 3));
+    QCOMPARE(boards_->figure.EmptyCount(), int16_t{20});
+
+    tiles_->ReloadPuzzle();
+    QCOMPARE(shared::LastFileError, QString());
+    QVERIFY(boards_->figureGrid.PentoCollection().empty());
+    QCOMPARE(boards_->figure.EmptyCount(), int16_t{25});
+    QCOMPARE(boards_->panelGrid.PentoCollection().size(), size_t{5});
+    QCOMPARE(boards_->panelGrid.PentoCollection()[0].Key, std::string("P1"));
+}
+
+void TestBasTiles::reloadOfAVanishedFileReportsIt()
+{
+    const QString path = write(QStringLiteral("gone.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(1).Record(1, 3, 3, 0, 0).data);
+    QVERIFY(tiles_->LoadPuzzle(path, false));
+    auto piece = boards_->panelGrid.RemovePento(boards_->panelGrid.PentoCollection()[0].Pento->X(),
+                                                boards_->panelGrid.PentoCollection()[0].Pento->Y());
+    QVERIFY(boards_->figureGrid.AddPento(piece, 3, 3));
+    QVERIFY(QFile::remove(path));
+
+    tiles_->ReloadPuzzle();
+    QCOMPARE(shared::LastFileError, QStringLiteral("File does not exist."));
+    QVERIFY(boards_->figureGrid.PentoCollection().empty()); // cleared before the read
+    QVERIFY(boards_->panelGrid.PentoCollection().empty());
+}
+
+QTEST_MAIN(TestBasTiles)
+#include "test_basTiles.moc"
