@@ -91,6 +91,7 @@ void PENTOWINDOW::layoutSurface()
     const int w = grid_->Width() * tileSize_;
     const int h = grid_->Height() * tileSize_;
     surface_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    surface_->FitImage();
 }
 
 void PENTOWINDOW::resizeEvent(QResizeEvent* event)
@@ -102,6 +103,7 @@ void PENTOWINDOW::resizeEvent(QResizeEvent* event)
         layoutSurface();
     } else {
         surface_->setGeometry(0, 0, width(), height());
+        surface_->FitImage();
     }
     resizing_ = false;
     placeKeyFieldOutOfSight();

@@ -21,7 +21,7 @@ BoardSurface::BoardSurface(PENTOWINDOW* board) : QWidget(board), board_(board)
     setMouseTracking(true);
     // Every pixel comes from the image, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resizeImage();
+    FitImage();
 }
 
 void BoardSurface::SetFrameWidth(int width)
@@ -29,7 +29,7 @@ void BoardSurface::SetFrameWidth(int width)
     if (width == frameWidth_)
         return;
     frameWidth_ = width;
-    resizeImage();
+    FitImage();
     update();
 }
 
@@ -38,21 +38,25 @@ QRect BoardSurface::DrawingArea() const
     return rect().adjusted(frameWidth_, frameWidth_, -frameWidth_, -frameWidth_);
 }
 
-void BoardSurface::resizeImage()
+void BoardSurface::FitImage()
 {
     const QRect area = DrawingArea();
-    image_ = QImage(std::max(area.width(), 0), std::max(area.height(), 0), QImage::Format_RGB32);
+    const QSize size(std::max(area.width(), 0), std::max(area.height(), 0));
+    if (image_.size() == size && !image_.isNull())
+        return;
+    image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(SurfaceColour);
 }
 
 void BoardSurface::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    resizeImage();
+    FitImage();
 }
 
 void BoardSurface::Show(const QImage& buffer, QPoint at)
 {
+    FitImage();
     if (image_.isNull())
         return;
     {

@@ -28,6 +28,10 @@ public:
     /// The drawing area in widget coordinates.
     QRect DrawingArea() const;
 
+    /// Gives the image the drawing area's size (cleared to the surface colour) when it differs.
+    /// Qt holds back resize events of hidden widgets, so the board calls this after sizing us.
+    void FitImage();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -36,7 +40,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void resizeImage();
     QPoint toSurface(const QPointF& widgetPos) const;
 
     PENTOWINDOW* board_;
