@@ -22,6 +22,7 @@
 
 #include <deque>
 #include <memory>
+#include <random>
 #include <set>
 
 using fixtures::Bytes;
@@ -275,6 +276,7 @@ private slots:
     void negativeCountMeansNoPieces();
     void pieceTypeOutOfRangeFailsTheFile();
     void folderPathFailsWithAReason();
+    void damagedFilesNeverBreakTheBoards();
     void tooManyPiecesForThePanelGiveUp();
     void hopelessPlacementStopsAfterTheLastPass();
     void saveReplacesALongerFileExactly();
@@ -736,6 +738,44 @@ void TestBasTiles::folderPathFailsWithAReason()
     QVERIFY(!tiles_->LoadPuzzle(dir_->path(), false));
     QVERIFY(!shared::LastFileError.isEmpty());
     QVERIFY(shared::LastFileError != QStringLiteral("File does not exist."));
+}
+
+void TestBasTiles::damagedFilesNeverBreakTheBoards()
+{
+    // The fuzzer's seeds, each damaged in many ways, through both modes under the sanitizers.
+    const QDir seeds(qEnvironmentVariable("TR_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus"));
+    const QStringList names = seeds.entryList({QStringLiteral("*.pzl")}, QDir::Files, QDir::Name);
+    QVERIFY(names.size() >= 5);
+    std::mt19937 engine(1234);
+    int loaded = 0;
+    int refused = 0;
+    for (const QString& name : names) {
+        const QByteArray seed = contentOf(seeds.filePath(name));
+        for (int round = 0; round < 60; ++round) {
+            QByteArray bytes = seed;
+            const int changes = 1 + static_cast<int>(engine() % 4);
+            for (int c = 0; c < changes && !bytes.isEmpty(); ++c) {
+                const auto at = static_cast<qsizetype>(engine() % static_cast<uint32_t>(bytes.size()));
+                switch (engine() % 3) {
+                case 0: bytes[at] = static_cast<char>(engine()); break;
+                case 1: bytes.truncate(at); break;
+                default: bytes.insert(at, static_cast<char>(engine())); break;
+                }
+            }
+            const QString path = write(QStringLiteral("damaged.pzl"),
+                                       std::vector<uint8_t>(bytes.begin(), bytes.end()));
+            for (bool edit : {true, false}) {
+                const bool ok = tiles_->LoadPuzzle(path, edit);
+                QVERIFY2(ok == shared::LastFileError.isEmpty(), qPrintable(name));
+                ok ? ++loaded : ++refused;
+                for (const PENTOGRID* grid : {&boards_->editorGrid, &boards_->panelGrid, &boards_->figureGrid})
+                    for (const auto& e : grid->PentoCollection())
+                        QCOMPARE(e.Pento->SquareCount(), int16_t{5});
+            }
+        }
+    }
+    QVERIFY(loaded > 0);
+    QVERIFY(refused > 0);
 }
 
 void TestBasTiles::tooManyPiecesForThePanelGiveUp()
