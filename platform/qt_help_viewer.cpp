@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QScreen>
@@ -43,7 +44,8 @@ QUrl MissingContextUrl(int number)
 QString MissingPage(const QString& detail)
 {
     return QStringLiteral(
-               "<html><head><title>Topic not found</title></head><body style=\"margin: 12px\">"
+               "<html><head><title>Topic not found</title></head>"
+               "<body style=\"margin: 8px; font-family: 'Liberation Sans', Arial, sans-serif; font-size: 11pt\">"
                "<h2 style=\"color: #000040\">Topic not found</h2>"
                "<p>The help topic you asked for could not be found.</p>"
                "<p>%1</p>"
@@ -119,9 +121,12 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 
 HelpWindow::HelpWindow()
     : browser_(new HelpBrowser(this)),
-      contents_(new QAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Contents"), this)),
-      back_(new QAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"), this)),
-      forward_(new QAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"), this))
+      contents_(new QAction(QIcon::fromTheme(QStringLiteral("go-home"), style()->standardIcon(QStyle::SP_DirHomeIcon)),
+                            tr("Contents"), this)),
+      back_(new QAction(QIcon::fromTheme(QStringLiteral("go-previous"), style()->standardIcon(QStyle::SP_ArrowBack)),
+                        tr("Back"), this)),
+      forward_(new QAction(QIcon::fromTheme(QStringLiteral("go-next"), style()->standardIcon(QStyle::SP_ArrowForward)),
+                           tr("Forward"), this))
 {
     setWindowTitle(tr("Help"));
     setObjectName(QStringLiteral("HelpWindow"));
@@ -192,12 +197,8 @@ void QtHelpViewer::Show(QWidget* owner, const QString& helpFile, HelpCommand com
     QWindow* parent = ownerWindow ? ownerWindow->windowHandle() : nullptr;
     window_->winId();
     QWindow* handle = window_->windowHandle();
-    if (handle && handle->transientParent() != parent) {
-        // Qt decides whether a window is blocked by a modal one when it is shown.
-        if (window_->isVisible())
-            window_->hide();
+    if (handle)
         handle->setTransientParent(parent);
-    }
 
     if (first) {
         QScreen* screen = ownerWindow ? ownerWindow->screen() : QGuiApplication::primaryScreen();
