@@ -1,0 +1,94 @@
+// Exact cover of a figure by pentominoes: find one tiling, or count them all.
+#pragma once
+
+#include "solver/figure.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solver {
+
+inline constexpr int TypeCount = 12;
+/// The usual letter of each PentoType, in type order (0 Y ... 11 T).
+inline constexpr std::string_view TypeLetters = "YILWZPVFXNUT";
+/// The bitboard holds three 64-bit words; larger figures are refused.
+inline constexpr int MaxCells = 192;
+
+/// How many pieces of each PentoType may (or must) be used.
+using PieceCounts = std::array<int, TypeCount>;
+
+/// Letters to counts: "FILNPTUVWXYZ" is one of each, "LLU" two L and one U. Throws
+/// std::invalid_argument on any other character.
+PieceCounts ParseCounts(std::string_view letters);
+/// Counts to letters in type order, repeats together: "YILLU".
+std::string FormatCounts(const PieceCounts& counts);
+int PieceTotal(const PieceCounts& counts);
+/// The same number of every type.
+PieceCounts EveryType(int count);
+
+/// One distinct orientation of a type and the counters that build it: a fresh PENTO given
+/// RotationCount calls of Rotate and then FlipCount calls of Flip has exactly these squares.
+struct Orientation {
+    int16_t RotationCount = 0;
+    int16_t FlipCount = 0;
+    std::array<Cell, 5> Squares{};
+};
+/// The distinct orientations of a type (8, 4, 2 or 1), each under its first (rotation, flip) pair.
+const std::vector<Orientation>& Orientations(int type);
+
+/// A piece of a tiling, in the figure's coordinates.
+struct PlacedPiece {
+    int16_t PentoType = 0;
+    int16_t RotationCount = 0;
+    int16_t FlipCount = 0;
+    /// The top-left corner of the piece's bounding box.
+    Cell Origin{};
+    /// Origin plus the PENTO's square offsets, in the PENTO's square order.
+    std::array<Cell, 5> Squares{};
+};
+using Tiling = std::vector<PlacedPiece>;
+
+struct FindResult {
+    std::optional<solver::Tiling> Tiling;
+    /// False when the node budget ran out before the search was decided.
+    bool Complete = true;
+    uint64_t Nodes = 0;
+};
+
+/// One tiling using exactly the given pieces (their cells must add up to the figure's).
+/// maxNodes 0 means no budget. Throws std::invalid_argument for figures over MaxCells.
+FindResult FindTiling(const Figure& figure, const PieceCounts& pieces, uint64_t maxNodes = 0);
+
+/// One tiling with free choice of pieces, using as few repeated types as the figure allows:
+/// first every piece different, then one repeat more at a time. The budget is per attempt.
+FindResult FindTilingFewestRepeats(const Figure& figure, uint64_t maxNodesPerAttempt = 0);
+
+enum class Counting {
+    /// Every tiling counts, so a rectangle's tilings come in groups of four mirrored and turned
+    /// copies (9356 for 6 x 10).
+    AllTilings,
+    /// Tilings that the figure's own rotations and reflections map onto each other count once
+    /// (2339 for 6 x 10).
+    UpToSymmetry,
+};
+
+struct CountResult {
+    uint64_t Count = 0;
+    /// False when the count stopped at the cap or the node budget: Count is then a lower bound.
+    bool Complete = true;
+    uint64_t Nodes = 0;
+};
+
+/// Counts the tilings that use exactly the given pieces. Copies of one type are
+/// interchangeable, so swapping two of them is not a new tiling. cap and maxNodes 0 mean none.
+CountResult CountTilings(const Figure& figure, const PieceCounts& pieces, Counting counting,
+                         uint64_t cap = 0, uint64_t maxNodes = 0);
+
+/// How many of the eight rotations and reflections map the figure onto itself (1 to 8).
+int SymmetryCount(const Figure& figure);
+
+} // namespace solver

@@ -1,0 +1,206 @@
+// The pentomino solver against figures whose tilings are known.
+#include "model/pento.h"
+#include "solver/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using solver::Counting;
+using solver::Figure;
+
+const solver::PieceCounts kTwelve = solver::EveryType(1);
+
+// Every piece rebuilt the way a puzzle file rebuilds it lands on its squares, and together the
+// pieces cover the figure exactly once.
+void expectExactCover(const Figure& figure, const solver::Tiling& tiling)
+{
+    std::set<std::pair<int, int>> covered;
+    for (const solver::PlacedPiece& piece : tiling) {
+        PENTO fresh;
+        fresh.SetPentoType(piece.PentoType);
+        for (int i = 0; i < piece.RotationCount; ++i)
+            fresh.Rotate();
+        for (int i = 0; i < piece.FlipCount; ++i)
+            fresh.Flip();
+        for (int i = 0; i < 5; ++i) {
+            const solver::Cell& s = piece.Squares[static_cast<size_t>(i)];
+            EXPECT_EQ(s.x, piece.Origin.x + fresh.GridX(i));
+            EXPECT_EQ(s.y, piece.Origin.y + fresh.GridY(i));
+            EXPECT_TRUE(figure.At(s.x, s.y)) << "square outside the figure at " << s.x << "," << s.y;
+            EXPECT_TRUE(covered.insert({s.x, s.y}).second) << "square covered twice at " << s.x << "," << s.y;
+        }
+    }
+    EXPECT_EQ(static_cast<int>(covered.size()), figure.CellCount());
+}
+
+TEST(Orientations, DistinctCountsAndCountersRebuildTheSquares)
+{
+    // Y I L W Z P V F X N U T
+    const int expected[solver::TypeCount] = {8, 2, 8, 4, 4, 8, 4, 8, 1, 8, 4, 4};
+    for (int t = 0; t < solver::TypeCount; ++t) {
+        const auto& orientations = solver::Orientations(t);
+        EXPECT_EQ(static_cast<int>(orientations.size()), expected[t]) << "type " << t;
+        EXPECT_EQ(orientations.front().RotationCount, 0);
+        EXPECT_EQ(orientations.front().FlipCount, 0);
+    }
+    EXPECT_THROW(solver::Orientations(12), std::out_of_range);
+}
+
+struct RectangleCase {
+    int width;
+    int height;
+    uint64_t upToSymmetry;
+    uint64_t all;
+};
+
+// The classic counts for the twelve different pentominoes; 3 x 20 is wider than the game's field
+// but still fits the bitboard.
+TEST(CountTilings, RectanglesWithTheTwelvePentominoes)
+{
+    const RectangleCase cases[] = {{10, 6, 2339, 9356}, {12, 5, 1010, 4040}, {20, 3, 2, 8}, {6, 10, 2339, 9356}};
+    for (const RectangleCase& c : cases) {
+        const Figure rect = Figure::Rectangle(c.width, c.height);
+        EXPECT_EQ(solver::SymmetryCount(rect), 4);
+        const auto distinct = solver::CountTilings(rect, kTwelve, Counting::UpToSymmetry);
+        EXPECT_TRUE(distinct.Complete);
+        EXPECT_EQ(distinct.Count, c.upToSymmetry) << c.width << " x " << c.height;
+    }
+    // Counting every copy is the slow way; the short rectangles keep it quick.
+    for (const RectangleCase& c : {cases[1], cases[2]}) {
+        const auto all = solver::CountTilings(Figure::Rectangle(c.width, c.height), kTwelve, Counting::AllTilings);
+        EXPECT_EQ(all.Count, c.all) << c.width << " x " << c.height;
+    }
+}
+
+// Copies of a type are interchangeable, and symmetric tilings count once: the 5 x 10 rectangle
+// has 8 tilings by ten I pieces, which its four symmetries fold into 5 classes (by Burnside:
+// (8 + 2 + 8 + 2) / 4). The 5 x 5 square has 2 (all across, all down), one class.
+TEST(CountTilings, RepeatedTypesAndSymmetricTilings)
+{
+    struct Case {
+        Figure figure;
+        const char* pieces;
+        uint64_t all;
+        uint64_t upToSymmetry;
+    };
+    const Case cases[] = {
+        {Figure::Rectangle(10, 5), "IIIIIIIIII", 8, 5},
+        {Figure::Rectangle(5, 5), "IIIII", 2, 1},
+        {Figure::Rectangle(5, 2), "II", 1, 1},
+        {Figure::Rectangle(5, 2), "LL", 2, 1},
+    };
+    for (const Case& c : cases) {
+        const auto pieces = solver::ParseCounts(c.pieces);
+        EXPECT_EQ(solver::CountTilings(c.figure, pieces, Counting::AllTilings).Count, c.all) << c.pieces;
+        EXPECT_EQ(solver::CountTilings(c.figure, pieces, Counting::UpToSymmetry).Count, c.upToSymmetry) << c.pieces;
+    }
+}
+
+TEST(CountTilings, FiguresWithoutTiling)
+{
+    const Figure twoByFive = Figure::Rectangle(5, 2);
+    // No two different pentominoes make a 2 x 5 box, and the X makes no rectangle at all.
+    for (const char* pieces : {"LP", "PU", "IL", "NY"}) {
+        EXPECT_EQ(solver::CountTilings(twoByFive, solver::ParseCounts(pieces), Counting::AllTilings).Count, 0u) << pieces;
+        EXPECT_FALSE(solver::FindTiling(twoByFive, solver::ParseCounts(pieces)).Tiling) << pieces;
+    }
+    EXPECT_EQ(solver::CountTilings(Figure::Rectangle(5, 4), solver::ParseCounts("XXXX"), Counting::UpToSymmetry).Count, 0u);
+    // The 8 x 8 board without two opposite corners has 62 cells: no cover by pentominoes at all.
+    Figure board = Figure::Rectangle(8, 8);
+    board.Set(0, 0, false);
+    board.Set(7, 7, false);
+    EXPECT_FALSE(solver::FindTilingFewestRepeats(board).Tiling);
+    // Pieces that do not add up to the figure's cells.
+    EXPECT_EQ(solver::CountTilings(Figure::Rectangle(10, 6), solver::ParseCounts("FILNPTUVWXY"), Counting::AllTilings).Count, 0u);
+}
+
+TEST(CountTilings, CapAndNodeBudgetStopEarlyAndSaySo)
+{
+    const Figure rect = Figure::Rectangle(12, 5);
+    const auto capped = solver::CountTilings(rect, kTwelve, Counting::UpToSymmetry, 100);
+    EXPECT_FALSE(capped.Complete);
+    EXPECT_EQ(capped.Count, 100u);
+    const auto budget = solver::CountTilings(rect, kTwelve, Counting::UpToSymmetry, 0, 1000);
+    EXPECT_FALSE(budget.Complete);
+    EXPECT_LE(budget.Nodes, 1000u);
+    const auto found = solver::FindTiling(rect, kTwelve, 10);
+    EXPECT_FALSE(found.Complete);
+    EXPECT_FALSE(found.Tiling);
+}
+
+TEST(FindTiling, GivenPiecesCoverTheFigureAndMatchTheMultiset)
+{
+    // Offset in its box on purpose: results come back in the caller's coordinates.
+    const Figure figure = Figure::FromRows({
+        "..........",
+        "...#......",
+        "..###.....",
+        "..#####...",
+        "..######..",
+        "..#####...",
+    });
+    ASSERT_EQ(figure.CellCount(), 20);
+    struct Case {
+        const char* pieces;
+        bool tiles;
+    };
+    for (const Case& c : {Case{"YPVF", true}, Case{"LPTY", false}, Case{"FILU", false}}) {
+        const auto result = solver::FindTiling(figure, solver::ParseCounts(c.pieces));
+        EXPECT_TRUE(result.Complete);
+        ASSERT_EQ(result.Tiling.has_value(), c.tiles) << c.pieces;
+        if (!result.Tiling)
+            continue;
+        const char* pieces = c.pieces;
+        expectExactCover(figure, *result.Tiling);
+        solver::PieceCounts used{};
+        for (const auto& piece : *result.Tiling)
+            ++used[static_cast<size_t>(piece.PentoType)];
+        EXPECT_EQ(used, solver::ParseCounts(pieces));
+    }
+    const auto rect = solver::FindTiling(Figure::Rectangle(10, 6), kTwelve);
+    ASSERT_TRUE(rect.Tiling);
+    expectExactCover(Figure::Rectangle(10, 6), *rect.Tiling);
+}
+
+TEST(FindTiling, FreeChoiceUsesFewestRepeats)
+{
+    struct Case {
+        Figure figure;
+        int repeats;
+    };
+    const Case cases[] = {
+        {Figure::Rectangle(10, 6), 0}, // the twelve, each once
+        {Figure::Rectangle(5, 2), 1},  // two of one type
+        {Figure::Rectangle(5, 5), 0},
+        {Figure::Rectangle(13, 5), 1}, // thirteen pieces: at least one repeat
+    };
+    for (const Case& c : cases) {
+        const auto result = solver::FindTilingFewestRepeats(c.figure);
+        ASSERT_TRUE(result.Tiling) << c.figure.Width() << " x " << c.figure.Height();
+        expectExactCover(c.figure, *result.Tiling);
+        std::set<int> types;
+        for (const auto& piece : *result.Tiling)
+            types.insert(piece.PentoType);
+        EXPECT_EQ(static_cast<int>(result.Tiling->size() - types.size()), c.repeats);
+    }
+}
+
+TEST(Solver, FiguresBeyondTheBitboardAreRefused)
+{
+    EXPECT_THROW(solver::CountTilings(Figure::Rectangle(14, 14), solver::EveryType(4), Counting::AllTilings),
+                 std::invalid_argument);
+    EXPECT_NO_THROW(solver::FindTiling(Figure::Rectangle(12, 16), solver::EveryType(4), 1));
+}
+
+TEST(Counts, LettersRoundTrip)
+{
+    EXPECT_EQ(solver::FormatCounts(solver::ParseCounts("ZYXTLL")), "YLLZXT");
+    EXPECT_EQ(solver::PieceTotal(solver::ParseCounts("FILNPTUVWXYZ")), 12);
+    EXPECT_EQ(solver::ParseCounts("FILNPTUVWXYZ"), kTwelve);
+    EXPECT_THROW(solver::ParseCounts("Q"), std::invalid_argument);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// Command-line front end of the solver, for trying out figures while designing puzzles.
+#include "solver/solver.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: tr_solve [--pieces LETTERS] [--count] [--all] [--cap N] [--nodes N] [FILE]\n"
+                 "Reads a figure ('#' cells) from FILE or standard input and prints one tiling,\n"
+                 "with free choice of pieces unless --pieces is given; --count counts the tilings\n"
+                 "(up to the figure's symmetry unless --all).\n");
+}
+
+void printTiling(const solver::Figure& figure, const solver::Tiling& tiling)
+{
+    std::vector<std::string> rows(static_cast<size_t>(figure.Height()), std::string(static_cast<size_t>(figure.Width()), '.'));
+    for (const solver::PlacedPiece& piece : tiling)
+        for (const solver::Cell& s : piece.Squares)
+            rows[static_cast<size_t>(s.y)][static_cast<size_t>(s.x)] = solver::TypeLetters[static_cast<size_t>(piece.PentoType)];
+    for (const std::string& row : rows)
+        std::printf("%s\n", row.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string pieces, path;
+    bool count = false, all = false;
+    uint64_t cap = 0, nodes = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                usage();
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--pieces")
+            pieces = next();
+        else if (arg == "--count")
+            count = true;
+        else if (arg == "--all")
+            all = true;
+        else if (arg == "--cap")
+            cap = std::stoull(next());
+        else if (arg == "--nodes")
+            nodes = std::stoull(next());
+        else if (arg == "-h" || arg == "--help") {
+            usage();
+            return 0;
+        } else
+            path = arg;
+    }
+
+    std::vector<std::string> rows;
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (!path.empty()) {
+        file.open(path);
+        if (!file) {
+            std::fprintf(stderr, "tr_solve: cannot read %s\n", path.c_str());
+            return 1;
+        }
+        in = &file;
+    }
+    for (std::string line; std::getline(*in, line);)
+        if (!line.empty())
+            rows.push_back(line);
+
+    try {
+        const solver::Figure figure = solver::Figure::FromRows(rows);
+        std::printf("cells %d, symmetries %d\n", figure.CellCount(), solver::SymmetryCount(figure));
+        const auto start = std::chrono::steady_clock::now();
+        if (count) {
+            if (pieces.empty()) {
+                std::fprintf(stderr, "tr_solve: --count needs --pieces\n");
+                return 2;
+            }
+            const auto result = solver::CountTilings(figure, solver::ParseCounts(pieces),
+                                                     all ? solver::Counting::AllTilings : solver::Counting::UpToSymmetry, cap, nodes);
+            std::printf("%s%llu tilings, %llu nodes\n", result.Complete ? "" : ">= ",
+                        static_cast<unsigned long long>(result.Count), static_cast<unsigned long long>(result.Nodes));
+        } else {
+            const auto result = pieces.empty() ? solver::FindTilingFewestRepeats(figure, nodes)
+                                               : solver::FindTiling(figure, solver::ParseCounts(pieces), nodes);
+            if (result.Tiling)
+                printTiling(figure, *result.Tiling);
+            else
+                std::printf(result.Complete ? "no tiling\n" : "undecided: node budget spent\n");
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%.1f ms\n", ms);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tr_solve: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
