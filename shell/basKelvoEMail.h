@@ -30,8 +30,8 @@ QString SupportSubject();
 /// "?body=" or "&body=" + body, each only when not empty. Nothing is percent-encoded here.
 QString MailToAddress(const QString& address, const QString& subject, const QString& body);
 
-/// The eight lines of the contact message, joined by "\n": that is the line break a Qt message
-/// box shows as one (a carriage return would show as a stray mark or an extra break).
+/// The eight lines of the contact message, joined by "\n", the line break of text on Linux and
+/// in Qt's message boxes; no break after the last line.
 QString ContactMessageText(const platform::SettingsStore& settings);
 
 void VisitWebSite(const platform::Services& services);
