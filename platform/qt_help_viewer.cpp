@@ -30,14 +30,17 @@ namespace {
 const QString MissingScheme = QStringLiteral("tessorumba-help");
 const QString MissingPath = QStringLiteral("topic-not-found");
 
-QUrl MissingContextUrl(int number)
+/// Without a context number the page says that no help book was named at all.
+QUrl MissingTopicUrl(const QString& context)
 {
     QUrl url;
     url.setScheme(MissingScheme);
     url.setPath(MissingPath);
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("context"), QString::number(number));
-    url.setQuery(query);
+    if (!context.isEmpty()) {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("context"), context);
+        url.setQuery(query);
+    }
     return url;
 }
 
@@ -59,6 +62,8 @@ QString MissingDetail(const QUrl& url)
 {
     if (url.scheme() == MissingScheme) {
         const QString context = QUrlQuery(url).queryItemValue(QStringLiteral("context"));
+        if (context.isEmpty())
+            return QStringLiteral("No help book was named.");
         return QStringLiteral("There is no help topic number %1.").arg(context.toHtmlEscaped());
     }
     return QStringLiteral("The page <code>%1</code> does not exist.").arg(url.toLocalFile().toHtmlEscaped());
@@ -91,6 +96,8 @@ QMap<int, QString> ReadHelpContexts(const QString& mapFile)
 
 QUrl HelpTopicUrl(const QString& helpFile, HelpCommand command, int number)
 {
+    if (helpFile.isEmpty())
+        return MissingTopicUrl(QString());
     // The default topic is the book's main page whatever the number.
     if (command == HelpCommand::DisplayTopic)
         return QUrl::fromLocalFile(helpFile);
@@ -98,7 +105,7 @@ QUrl HelpTopicUrl(const QString& helpFile, HelpCommand command, int number)
     const QMap<int, QString> contexts = ReadHelpContexts(book.dir().filePath(QString::fromLatin1(HelpContextMapName)));
     const auto page = contexts.constFind(number);
     if (page == contexts.constEnd())
-        return MissingContextUrl(number);
+        return MissingTopicUrl(QString::number(number));
     return QUrl::fromLocalFile(book.dir().filePath(*page));
 }
 
@@ -189,7 +196,7 @@ void QtHelpViewer::Show(QWidget* owner, const QString& helpFile, HelpCommand com
         window_ = new HelpWindow;
         window_->resize(760, 620);
     }
-    window_->ShowPage(HelpTopicUrl(helpFile, command, number), QUrl::fromLocalFile(helpFile));
+    window_->ShowPage(HelpTopicUrl(helpFile, command, number), HelpTopicUrl(helpFile, HelpCommand::DisplayTopic, 0));
 
     // Owned by the caller's window, as a help window is: it stays usable while that window is a
     // modal dialog, which would otherwise block it.

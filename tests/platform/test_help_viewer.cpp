@@ -131,15 +131,18 @@ private slots:
 
     void missingBookShowsTheViewersOwnPageAndNoBox_data()
     {
+        QTest::addColumn<bool>("named");
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("contents") << int(HelpCommand::DisplayTopic) << 0 << "/help/index.html does not exist.";
-        QTest::newRow("context") << int(HelpCommand::HelpContext) << 1200 << "There is no help topic number 1200.";
+        QTest::newRow("contents") << true << int(HelpCommand::DisplayTopic) << 0 << "/help/index.html does not exist.";
+        QTest::newRow("context") << true << int(HelpCommand::HelpContext) << 1200 << "There is no help topic number 1200.";
+        QTest::newRow("no book named") << false << int(HelpCommand::DisplayTopic) << 0 << "No help book was named.";
     }
 
     void missingBookShowsTheViewersOwnPageAndNoBox()
     {
+        QFETCH(bool, named);
         QFETCH(int, command);
         QFETCH(int, number);
         QFETCH(QString, detail);
@@ -148,7 +151,7 @@ private slots:
         fakes::TestServices t;
         platform::Services services = t.Services();
         services.help = &viewer;
-        shared::HelpFilePath = dir.filePath(QStringLiteral("help/index.html"));
+        shared::HelpFilePath = named ? dir.filePath(QStringLiteral("help/index.html")) : QString();
         help_requests::ShowHelp(services, nullptr, HelpCommand(command), number);
         QVERIFY(t.messages.shown.empty());
         QVERIFY(viewer.Window()->isVisible());
