@@ -1,0 +1,449 @@
+// The puzzle editor window: loading, layout, piece buttons, the File and Help menus and closing.
+#include "frmEdit.h"
+
+#include "board/board_properties.h"
+#include "board/pentowindow.h"
+#include "editor/piece_pictures.h"
+#include "platform/rounding.h"
+#include "puzzlefile/basTiles.h"
+#include "shell/help_requests.h"
+#include "shell/shared_values.h"
+#include "shell/window_registry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QImageReader>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <exception>
+
+namespace {
+
+const QColor WindowColour(192, 192, 255);
+const QColor ButtonColour(192, 192, 192);
+const QString SaveQuestion =
+    QStringLiteral("The current file has changed.\nDo you want to save your changes?");
+const QString PieceLimitText = QStringLiteral("The puzzle can only contain 15 pieces.");
+
+struct ArrowButton {
+    int left;
+    int top;
+    const char* picture;
+    const char* tip;
+};
+
+constexpr int ArrowSize = 640;
+constexpr ArrowButton UpButton{840, 3540, ":/images/arrow_up.png", "Move the figure up"};
+constexpr ArrowButton LeftButton{120, 3960, ":/images/arrow_left.png", "Move the figure left"};
+constexpr ArrowButton RightButton{1560, 3960, ":/images/arrow_right.png", "Move the figure right"};
+constexpr ArrowButton DownButton{840, 4260, ":/images/arrow_down.png", "Move the figure down"};
+constexpr ArrowButton TrashButton{2760, 3960, ":/images/trash.png", "Throw away the piece you are carrying"};
+
+const char* const PieceNames[12] = {"Y", "I", "L", "W", "Z", "P", "V", "F", "X", "N", "U", "T"};
+
+void paintIn(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+} // namespace
+
+frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, basTiles& puzzleFiles,
+                 std::function<void(QWidget* owner)> showAbout, QWidget* parent)
+    : QMainWindow(parent),
+      RecentFiles(*services.settings),
+      cdlgOpen(*services.fileDialogs),
+      services_(services),
+      windows_(windows),
+      puzzleFiles_(puzzleFiles),
+      showAbout_(std::move(showAbout))
+{
+    setObjectName(QStringLiteral("frmEdit"));
+    setWindowTitle(QStringLiteral("TessoRumba - Edit Mode"));
+    paintIn(this, QPalette::Window, WindowColour);
+    setAutoFillBackground(true);
+
+    buildMenus();
+    buildControls();
+
+    // Loading the window.
+    fFileChanged = false;
+    RecentFiles.SetMenuCount(RecentCount);
+    RecentFiles.SetMenuForm(this);
+    RecentFiles.SetName(QStringLiteral("Recent Puzzles"));
+    fPrepared = false;
+    loadBoard();
+
+    resize(toPixels(0, 0, editor_layout::DesignWidth, editor_layout::DesignHeight).size());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+frmEdit::~frmEdit()
+{
+    // The grid goes before the board, which Qt deletes with the window's children.
+    Grid->SetGrid(nullptr);
+}
+
+void frmEdit::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuFileNew = mnuFile->addAction(QStringLiteral("New"), this, &frmEdit::FileNew);
+    mnuFileOpen = mnuFile->addAction(QStringLiteral("Open..."), this, &frmEdit::FileOpen);
+    mnuFile->addSeparator();
+    mnuFileSave = mnuFile->addAction(QStringLiteral("Save"), this, &frmEdit::FileSave);
+    mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save as..."), this, &frmEdit::FileSaveAs);
+    mnuFile->addSeparator();
+    mnuFilePlay = mnuFile->addAction(QStringLiteral("Play..."), this, &frmEdit::FilePlay);
+    mnuFile->addSeparator();
+    for (int i = 0; i < RecentCount; ++i) {
+        mnuFileRecent[i] = mnuFile->addAction(QString(), this, [this, i] { FileRecent(i); });
+        mnuFileRecent[i]->setVisible(false);
+    }
+    mnuFileRecent[RecentCount] = mnuFile->addSeparator();
+    mnuFileRecent[RecentCount]->setVisible(false);
+    mnuFileClose = mnuFile->addAction(QStringLiteral("Close"), this, &frmEdit::FileClose);
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("Contents..."), this, [this] {
+        help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0);
+    });
+    mnuHelpCreate = mnuHelp->addAction(QStringLiteral("How to create puzzles..."), this, [this] {
+        help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::CreatingContext);
+    });
+    mnuHelp->addSeparator();
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("About..."), this, &frmEdit::About);
+}
+
+QPushButton* frmEdit::pictureButton(const QRect& place)
+{
+    auto* b = new QPushButton(centralWidget());
+    b->setGeometry(place);
+    paintIn(b, QPalette::Button, ButtonColour);
+    b->setFocusPolicy(Qt::NoFocus);
+    const int inset = 6;
+    b->setIconSize(QSize(std::max(place.width() - inset, 1), std::max(place.height() - inset, 1)));
+    return b;
+}
+
+void frmEdit::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    paintIn(client, QPalette::Window, WindowColour);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    client->installEventFilter(this);
+
+    QImageReader reader(piece_pictures::SheetPath(shared::ProgramFolder, shared::ColorDepth));
+    const QImage sheet = reader.read();
+    for (int i = 0; i < 12; ++i) {
+        const QRect place = toPixels(editor_layout::PentoColumnLefts[i % 3], editor_layout::PentoRowTops[i / 3],
+                                     editor_layout::PentoWidth, editor_layout::PentoHeight);
+        QPushButton* b = pictureButton(place);
+        b->setObjectName(QStringLiteral("cmdPento%1").arg(i));
+        const qreal ratio = devicePixelRatioF();
+        QImage picture = piece_pictures::Draw(static_cast<int16_t>(i), b->iconSize() * ratio, sheet);
+        picture.setDevicePixelRatio(ratio);
+        b->setIcon(QIcon(QPixmap::fromImage(picture)));
+        b->setToolTip(QStringLiteral("Take a new %1 piece").arg(QLatin1String(PieceNames[i])));
+        connect(b, &QPushButton::clicked, this, [this, i] { PentoClicked(static_cast<int16_t>(i)); });
+        cmdPento[i] = b;
+    }
+
+    auto arrow = [this](const ArrowButton& spec, const char* name) {
+        QPushButton* b = pictureButton(toPixels(spec.left, spec.top, ArrowSize, ArrowSize));
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(QIcon(QString::fromLatin1(spec.picture)));
+        b->setToolTip(QString::fromLatin1(spec.tip));
+        return b;
+    };
+    cmdUp = arrow(UpButton, "cmdUp");
+    cmdLeft = arrow(LeftButton, "cmdLeft");
+    cmdRight = arrow(RightButton, "cmdRight");
+    cmdDown = arrow(DownButton, "cmdDown");
+    cmdTrash = arrow(TrashButton, "cmdTrash");
+    connect(cmdUp, &QPushButton::clicked, this, [this] { Grid->MoveUp(); });
+    connect(cmdDown, &QPushButton::clicked, this, [this] { Grid->MoveDown(); });
+    connect(cmdLeft, &QPushButton::clicked, this, [this] { Grid->MoveLeft(); });
+    connect(cmdRight, &QPushButton::clicked, this, [this] { Grid->MoveRight(); });
+    connect(cmdTrash, &QPushButton::clicked, this, [this] { Grid->RemoveFloatingPento(); });
+
+    Grid = new PENTOWINDOW(services_, client);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    // Both events mean the figure changed; a piece that cannot be placed simply stays floating.
+    connect(Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>&) { fFileChanged = true; });
+    connect(Grid, &PENTOWINDOW::Drop, this, [this] { fFileChanged = true; });
+
+    fraCover = new QWidget(client);
+    fraCover->setObjectName(QStringLiteral("fraCover"));
+    paintIn(fraCover, QPalette::Window, WindowColour);
+    fraCover->setAutoFillBackground(true);
+    fraCover->hide();
+}
+
+void frmEdit::loadBoard()
+{
+    grid_.SetGridSize(14, 14);
+    for (int x = 0; x < 14; ++x)
+        for (int y = 0; y < 14; ++y)
+            grid_.SetGridBackground(x, y);
+    for (int x = 1; x <= 12; ++x)
+        for (int y = 1; y <= 12; ++y)
+            grid_.SetGridEmpty(x, y);
+    Grid->SetGrid(&grid_);
+
+    BoardProperties properties;
+    properties.WriteImage(QStringLiteral("BackTexture"), QImage(QStringLiteral(":/images/back_teal.png")));
+    Grid->ReadProperties(properties);
+}
+
+QRect frmEdit::toPixels(double left, double top, double width, double height) const
+{
+    const double tx = services_.display->TwipsPerPixelX();
+    const double ty = services_.display->TwipsPerPixelY();
+    return QRect(platform::RoundHalfEven(left / tx), platform::RoundHalfEven(top / ty),
+                 platform::RoundHalfEven(width / tx), platform::RoundHalfEven(height / ty));
+}
+
+bool frmEdit::event(QEvent* e)
+{
+    const bool result = QMainWindow::event(e);
+    if (e->type() == QEvent::Show)
+        activateWindow(); // without a window manager nothing else would make it active
+    else if (e->type() == QEvent::WindowActivate && !fPrepared)
+        firstActivation();
+    return result;
+}
+
+void frmEdit::firstActivation()
+{
+    shared::CurrentPuzzleFile.clear();
+    fPrepared = true;
+    fFileChanged = false;
+    FileNew();
+    cdlgOpen.InitDir = shared::UserFolder;
+}
+
+bool frmEdit::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == centralWidget() && e->type() == QEvent::Resize)
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void frmEdit::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    // Minimising shows the cover; restoring lays the window out again, as a resize would.
+    if (e->type() == QEvent::WindowStateChange && centralWidget())
+        Form_Resize();
+}
+
+void frmEdit::Form_Resize()
+{
+    QWidget* client = centralWidget();
+    fraCover->setGeometry(0, 0, client->width(), client->height());
+    fraCover->raise();
+    fraCover->show();
+    if (isMinimized())
+        return;
+
+    Grid->Redraw = false;
+    const double tx = services_.display->TwipsPerPixelX();
+    const double ty = services_.display->TwipsPerPixelY();
+    const editor_layout::Arrangement a =
+        editor_layout::Arrange(client->width() * tx, client->height() * ty, tx, ty, boardTwips_);
+    boardTwips_ = a.Board;
+    Grid->setGeometry(toPixels(a.Board.Left, a.Board.Top, a.Board.Width, a.Board.Height));
+    Grid->Redraw = true;
+    if (a.TileSize) {
+        try {
+            Grid->SetTileSize(*a.TileSize);
+        } catch (const std::exception&) {
+            // Arranging the screen never stops on an error; the next resize tries again.
+        }
+    }
+    if (!fPrepared && shared::ColorDepth == 8) {
+        takePaletteFromBlockTexture();
+        Grid->SetBackTexture(QImage());
+    }
+    fraCover->hide();
+}
+
+void frmEdit::takePaletteFromBlockTexture()
+{
+    // No display here has a colour palette: there is nothing to take.
+}
+
+bool frmEdit::CheckSaveStatus()
+{
+    if (!fFileChanged)
+        return true;
+    platform::MessageRequest box;
+    box.text = SaveQuestion;
+    box.buttons = platform::MsgButtons::YesNoCancel;
+    box.icon = platform::MsgIcon::Warning;
+    box.defaultButton = platform::MsgAnswer::Yes;
+    switch (services_.messages->Show(this, box)) {
+    case platform::MsgAnswer::No:
+        return true;
+    case platform::MsgAnswer::Yes:
+        FileSave();
+        return fSaved;
+    default:
+        return false;
+    }
+}
+
+void frmEdit::FileNew()
+{
+    if (!CheckSaveStatus())
+        return;
+    shared::CurrentPuzzleFile.clear();
+    grid_.Clear();
+    Grid->PaintAll();
+    fFileChanged = false;
+}
+
+void frmEdit::showFileError()
+{
+    platform::MessageRequest box;
+    box.text = shared::LastFileError;
+    services_.messages->Show(this, box);
+}
+
+void frmEdit::FileOpen()
+{
+    if (!CheckSaveStatus())
+        return;
+    cdlgOpen.FileName.clear();
+    const std::optional<QString> path = cdlgOpen.ShowOpen(this);
+    if (!path)
+        return;
+    if (puzzleFiles_.LoadPuzzle(*path, true)) {
+        shared::CurrentPuzzleFile = *path;
+        RecentFiles.AddRecent(shared::CurrentPuzzleFile);
+        fFileChanged = false;
+    } else {
+        repaint();
+        showFileError();
+        shared::CurrentPuzzleFile.clear();
+    }
+}
+
+void frmEdit::FileRecent(int index)
+{
+    if (!CheckSaveStatus())
+        return;
+    const QString path = RecentFiles.FileName(index);
+    if (puzzleFiles_.LoadPuzzle(path, true)) {
+        shared::CurrentPuzzleFile = path;
+        RecentFiles.AddRecent(shared::CurrentPuzzleFile);
+        fFileChanged = false;
+    } else {
+        repaint();
+        showFileError();
+        shared::CurrentPuzzleFile.clear();
+    }
+}
+
+void frmEdit::FileSave()
+{
+    if (shared::CurrentPuzzleFile.isEmpty()) {
+        const std::optional<QString> path = cdlgOpen.ShowSave(this);
+        if (!path) {
+            fSaved = false;
+            return;
+        }
+        shared::CurrentPuzzleFile = *path;
+    }
+    // On success the writer has cleared fFileChanged and put the file at the top of the list.
+    fSaved = puzzleFiles_.SavePuzzle(shared::CurrentPuzzleFile, *Grid);
+    if (!fSaved)
+        showFileError();
+}
+
+void frmEdit::FileSaveAs()
+{
+    cdlgOpen.FileName = shared::CurrentPuzzleFile;
+    const std::optional<QString> path = cdlgOpen.ShowSave(this);
+    if (!path)
+        return;
+    shared::CurrentPuzzleFile = *path;
+    fSaved = puzzleFiles_.SavePuzzle(shared::CurrentPuzzleFile, *Grid);
+    if (!fSaved)
+        showFileError();
+}
+
+void frmEdit::FilePlay()
+{
+    if (!close())
+        return;
+    // The play window starts afresh; the editor's puzzle is not handed over.
+    windows_.Show(WindowRegistry::Kind::Play);
+}
+
+void frmEdit::FileClose()
+{
+    close();
+}
+
+void frmEdit::closeEvent(QCloseEvent* e)
+{
+    if (!CheckSaveStatus()) {
+        e->ignore();
+        return;
+    }
+    fPrepared = false;
+    e->accept();
+    windows_.Unload(this);
+}
+
+void frmEdit::PentoClicked(int pentoType)
+{
+    if (grid_.PentoCollection().size() >= PieceLimit) {
+        platform::MessageRequest box;
+        box.text = PieceLimitText;
+        box.icon = platform::MsgIcon::Warning;
+        services_.messages->Show(this, box);
+        return;
+    }
+    auto piece = std::make_shared<PENTO>();
+    piece->SetPentoType(static_cast<int16_t>(pentoType));
+    // The piece carried before is discarded; removing it first also wipes it off the surface.
+    if (Grid->PentoFloating())
+        Grid->RemoveFloatingPento();
+    Grid->SetFloatingPento(piece);
+}
+
+void frmEdit::About()
+{
+    if (shared::ColorDepth < 16) {
+        fraCover->raise();
+        fraCover->show();
+    }
+    if (showAbout_)
+        showAbout_(this);
+    if (shared::ColorDepth >= 16)
+        return;
+    takePaletteFromBlockTexture();
+    Grid->SetBackTexture(QImage());
+    fraCover->hide();
+}
+
+void frmEdit::SetRecentCaption(int index, const QString& caption)
+{
+    if (index >= 0 && index < static_cast<int>(mnuFileRecent.size()) && mnuFileRecent[index])
+        mnuFileRecent[index]->setText(caption);
+}
+
+void frmEdit::SetRecentVisible(int index, bool visible)
+{
+    if (index >= 0 && index < static_cast<int>(mnuFileRecent.size()) && mnuFileRecent[index])
+        mnuFileRecent[index]->setVisible(visible);
+}

@@ -1,0 +1,113 @@
+// The puzzle editor window: piece buttons, one board, figure shifting, and puzzle files in and out.
+#pragma once
+
+#include "editor/editor_file_dialog.h"
+#include "editor/editor_layout.h"
+#include "editor/zorecent.h"
+#include "model/pentogrid.h"
+#include "platform/services.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class PENTOWINDOW;
+class QAction;
+class QMenu;
+class QPushButton;
+class WindowRegistry;
+class basTiles;
+
+/// Loaded by the window registry and unloaded through it; the program ends when it was the last
+/// window. The puzzle reader and writer work on its board through the registry, so they find
+/// this window as "the editor".
+class frmEdit : public QMainWindow, public RecentMenuForm {
+    Q_OBJECT
+public:
+    static constexpr int PieceLimit = 15;
+    static constexpr int RecentCount = 4;
+
+    /// showAbout runs the About box modally over its owner.
+    frmEdit(const platform::Services& services, WindowRegistry& windows, basTiles& puzzleFiles,
+            std::function<void(QWidget* owner)> showAbout, QWidget* parent = nullptr);
+    ~frmEdit() override;
+
+    /// Asks about unsaved changes; true means the caller may go on.
+    bool CheckSaveStatus();
+
+    /// True while the board holds changes that have not been saved.
+    bool fFileChanged = false;
+    ZoRecent RecentFiles;
+
+    bool Prepared() const { return fPrepared; }
+    bool Saved() const { return fSaved; }
+    PENTOGRID& EditingGrid() { return grid_; }
+
+    // Commands, as the menus and buttons run them.
+    void FileNew();
+    void FileOpen();
+    void FileRecent(int index);
+    void FileSave();
+    void FileSaveAs();
+    void FilePlay();
+    void FileClose();
+    void PentoClicked(int pentoType);
+    void About();
+
+    // Controls.
+    std::array<QPushButton*, 12> cmdPento{};
+    QPushButton* cmdUp = nullptr;
+    QPushButton* cmdLeft = nullptr;
+    QPushButton* cmdRight = nullptr;
+    QPushButton* cmdDown = nullptr;
+    QPushButton* cmdTrash = nullptr;
+    PENTOWINDOW* Grid = nullptr;
+    QWidget* fraCover = nullptr;
+    EditorFileDialog cdlgOpen;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFilePlay = nullptr;
+    std::array<QAction*, RecentCount + 1> mnuFileRecent{};
+    QAction* mnuFileClose = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpCreate = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // RecentMenuForm
+    void SetRecentCaption(int index, const QString& caption) override;
+    void SetRecentVisible(int index, bool visible) override;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void loadBoard();
+    void firstActivation();
+    void Form_Resize();
+    void takePaletteFromBlockTexture();
+    void showFileError();
+    QRect toPixels(double left, double top, double width, double height) const;
+    QPushButton* pictureButton(const QRect& place);
+
+    platform::Services services_;
+    WindowRegistry& windows_;
+    basTiles& puzzleFiles_;
+    std::function<void(QWidget*)> showAbout_;
+
+    bool fPrepared = false;
+    bool fSaved = false;
+    PENTOGRID grid_;
+    editor_layout::Twips boardTwips_;
+};

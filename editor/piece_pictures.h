@@ -1,0 +1,24 @@
+// The pictures on the editor's piece buttons: each piece drawn with its own texture from the sheet.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+namespace piece_pictures {
+
+/// The texture sheet the boards use at this colour depth (tiles.jpg, or tiles.bmp below 16 bits).
+QString SheetPath(const QString& programFolder, int32_t colorDepth);
+
+/// The side of one square so that every piece fits a picture of that size the same way: five
+/// squares across and three down, within a margin.
+int CellSizeFor(QSize picture);
+
+/// Piece type t laid flat (wider than tall), centred in a transparent picture of the given size,
+/// each square the sheet's tile t and a white outline around the piece as the board draws it.
+/// A null sheet gives plain grey squares with the same outline.
+QImage Draw(int16_t pentoType, QSize picture, const QImage& sheet);
+
+} // namespace piece_pictures
