@@ -26,6 +26,9 @@ void QuietFluidSynthLog()
 // A clip is small; anything bigger is not one of ours and is not read into memory.
 constexpr qint64 MaxMidiFileBytes = 8 * 1024 * 1024;
 
+// The clips are mixed to peak well below full scale at this gain.
+constexpr double SynthGain = 0.5;
+
 quint32 BigEndian32(const QByteArray& b, qsizetype at)
 {
     return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8)
@@ -119,6 +122,8 @@ bool FluidSynthEngine::Start()
     // Clip timing follows the rendered samples, offline as well as on a sound card.
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
     fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
+    // FluidSynth's default gain of 0.2 is far quieter than other programs' sound.
+    fluid_settings_setnum(settings_, "synth.gain", SynthGain);
     synth_ = new_fluid_synth(settings_);
     if (!synth_) {
         Release();
