@@ -1,0 +1,197 @@
+// The finished dialog.
+#include "frmFinished.h"
+
+#include "board/board_cursors.h"
+#include "play/choice_label.h"
+#include "play/frmMain.h"
+#include "platform/rounding.h"
+#include "puzzlefile/basTiles.h"
+#include "shell/shared_values.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+const QString WayToGo = QStringLiteral(":/images/waytogo.png");
+const QString WayToGo256 = QStringLiteral(":/images/waytogo256.bmp");
+
+QFont textFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.6);
+    font.setBold(true);
+    return font;
+}
+
+QFont captionFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(7.8);
+    font.setBold(true);
+    return font;
+}
+
+void makeTransparentText(QLabel* label, const QFont& font)
+{
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+}
+
+} // namespace
+
+QRect frmFinished::twips(int left, int top, int width, int height) const
+{
+    const platform::Display* display = main_.Services().display;
+    const double tx = display ? display->TwipsPerPixelX() : 15.0;
+    const double ty = display ? display->TwipsPerPixelY() : 15.0;
+    return QRect(platform::RoundHalfEven(left / tx), platform::RoundHalfEven(top / ty),
+                 platform::RoundHalfEven(width / tx), platform::RoundHalfEven(height / ty));
+}
+
+frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
+{
+    setWindowTitle(QStringLiteral("Congratulations!"));
+    // A title bar and nothing else: no close box, no system menu, no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(twips(0, 0, 5988, 4260).size());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, frmMain::BackgroundColour());
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    pictureResource_ = shared::ColorDepth < 16 ? WayToGo256 : WayToGo;
+    // Linux displays have no palette, so taking the low-colour picture's palette needs no step.
+    imgWayToGo = new QLabel(this);
+    imgWayToGo->setObjectName(QStringLiteral("imgWayToGo"));
+    imgWayToGo->setGeometry(twips(0, 0, 6000, 3000));
+    imgWayToGo->setScaledContents(true);
+    imgWayToGo->setPixmap(QPixmap(pictureResource_));
+
+    lblSolve = new QLabel(SolvedText, this);
+    lblSolve->setObjectName(QStringLiteral("lblSolve"));
+    lblSolve->setGeometry(twips(1380, 1500, 3495, 615));
+    makeTransparentText(lblSolve, textFont());
+    Label1 = new QLabel(ChooseText, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twips(1320, 2340, 3495, 615));
+    makeTransparentText(Label1, textFont());
+
+    // The etched divider under the picture.
+    const QRect line1 = twips(-60, 3000, 8060, 15);
+    const QRect line2 = twips(-60, 3015, 8060, 15);
+    const int y2 = std::max(line2.top(), line1.top() + 1);
+    for (const auto& [y, colour] : {std::pair{line1.top(), QColor(128, 128, 255)}, std::pair{y2, QColor(Qt::white)}}) {
+        auto* line = new QFrame(this);
+        line->setGeometry(line1.left(), y, line1.width(), 1);
+        QPalette linePalette = line->palette();
+        linePalette.setColor(QPalette::Window, colour);
+        line->setPalette(linePalette);
+        line->setAutoFillBackground(true);
+    }
+
+    imgRetry = addChoiceIcon(QStringLiteral(":/images/icon_redo.png"), 480, 3180);
+    lblRetry = addChoiceCaption(QStringLiteral("Redo this puzzle"), twips(180, 3660, 1215, 495));
+    imgOpen = addChoiceIcon(QStringLiteral(":/images/icon_open.png"), 1980, 3180);
+    lblOpen = addChoiceCaption(QStringLiteral("Another puzzle"), twips(1620, 3660, 1215, 435));
+    imgEdit = addChoiceIcon(QStringLiteral(":/images/icon_edit.png"), 3420, 3180);
+    lblEdit = addChoiceCaption(QStringLiteral("Create/edit puzzles"), twips(3120, 3660, 1215, 435));
+    imgQuit = addChoiceIcon(QStringLiteral(":/images/icon_exit.png"), 4980, 3180);
+    lblQuit = addChoiceCaption(QStringLiteral("Exit TessoRumba"), twips(4620, 3660, 1215, 435));
+    imgRetry->setObjectName(QStringLiteral("imgRetry"));
+    lblRetry->setObjectName(QStringLiteral("lblRetry"));
+    imgOpen->setObjectName(QStringLiteral("imgOpen"));
+    lblOpen->setObjectName(QStringLiteral("lblOpen"));
+    imgEdit->setObjectName(QStringLiteral("imgEdit"));
+    lblEdit->setObjectName(QStringLiteral("lblEdit"));
+    imgQuit->setObjectName(QStringLiteral("imgQuit"));
+    lblQuit->setObjectName(QStringLiteral("lblQuit"));
+
+    for (ChoiceLabel* choice : {imgRetry, lblRetry})
+        connect(choice, &ChoiceLabel::clicked, this, [this] { Retry(); });
+    for (ChoiceLabel* choice : {imgOpen, lblOpen})
+        connect(choice, &ChoiceLabel::clicked, this, [this] { AnotherPuzzle(); });
+    for (ChoiceLabel* choice : {imgEdit, lblEdit})
+        connect(choice, &ChoiceLabel::clicked, this, [this] { EditPuzzles(); });
+    for (ChoiceLabel* choice : {imgQuit, lblQuit})
+        connect(choice, &ChoiceLabel::clicked, this, [this] { Quit(); });
+
+    if (QScreen* screen = main_.screen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+ChoiceLabel* frmFinished::addChoiceIcon(const QString& resource, int left, int top)
+{
+    auto* icon = new ChoiceLabel(this);
+    QRect place = twips(left, top, 0, 0);
+    place.setSize(QSize(32, 32));
+    icon->setGeometry(place);
+    icon->setScaledContents(true);
+    icon->setPixmap(QPixmap(resource));
+    icon->setCursor(board::HandCursor());
+    icon->setAttribute(Qt::WA_TranslucentBackground);
+    return icon;
+}
+
+ChoiceLabel* frmFinished::addChoiceCaption(const QString& caption, QRect place)
+{
+    auto* label = new ChoiceLabel(caption, this);
+    label->setGeometry(place);
+    makeTransparentText(label, captionFont());
+    label->setCursor(board::HandCursor());
+    return label;
+}
+
+void frmFinished::finish()
+{
+    QDialog::done(QDialog::Accepted);
+}
+
+void frmFinished::Retry()
+{
+    if (basTiles* tiles = main_.Context().tiles)
+        tiles->ReloadPuzzle();
+    finish();
+}
+
+void frmFinished::AnotherPuzzle()
+{
+    if (basTiles* tiles = main_.Context().tiles)
+        tiles->ReloadPuzzle();
+    finish();
+    main_.RunSelectionDialog();
+}
+
+void frmFinished::EditPuzzles()
+{
+    finish();
+    main_.fCancelLoad = true;
+    main_.SwitchToEditor();
+}
+
+void frmFinished::Quit()
+{
+    finish();
+    main_.fCancelLoad = true;
+    main_.close();
+}
+
+void frmFinished::reject()
+{
+    // Escape has no choice to make here.
+}
+
+void frmFinished::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}

@@ -1,0 +1,54 @@
+// The dialog shown when a puzzle is solved: replay it, choose another, go to the editor or leave.
+#pragma once
+
+#include <QDialog>
+
+class ChoiceLabel;
+class QLabel;
+class frmMain;
+
+/// Cannot be dismissed without a choice: no close box, no system menu, and neither Escape nor
+/// the window manager's close closes it.
+class frmFinished : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmFinished(frmMain& playWindow);
+
+    QLabel* imgWayToGo = nullptr;
+    QLabel* lblSolve = nullptr;
+    QLabel* Label1 = nullptr;
+    ChoiceLabel* imgRetry = nullptr;
+    ChoiceLabel* lblRetry = nullptr;
+    ChoiceLabel* imgOpen = nullptr;
+    ChoiceLabel* lblOpen = nullptr;
+    ChoiceLabel* imgEdit = nullptr;
+    ChoiceLabel* lblEdit = nullptr;
+    ChoiceLabel* imgQuit = nullptr;
+    ChoiceLabel* lblQuit = nullptr;
+
+    void Retry();
+    void AnotherPuzzle();
+    void EditPuzzles();
+    void Quit();
+
+    /// The resource the top picture comes from (the 256-colour one below 16 bits per pixel).
+    QString PictureResource() const { return pictureResource_; }
+
+    static inline const QString SolvedText = QStringLiteral("Congratulations!  You have solved the puzzle! ");
+    static inline const QString ChooseText = QStringLiteral("Please choose an option below.");
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void finish();
+    ChoiceLabel* addChoiceIcon(const QString& resource, int left, int top);
+    ChoiceLabel* addChoiceCaption(const QString& caption, QRect place);
+    QRect twips(int left, int top, int width, int height) const;
+
+    frmMain& main_;
+    QString pictureResource_;
+};

@@ -1,0 +1,399 @@
+// The play window.
+#include "frmMain.h"
+
+#include "board/pentowindow.h"
+#include "play/frmFinished.h"
+#include "play/frmOpen.h"
+#include "play/play_layout.h"
+#include "puzzlefile/basTiles.h"
+#include "shell/help_requests.h"
+#include "shell/shared_values.h"
+#include "shell/window_registry.h"
+#include "sound/basKelvoMusic.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <exception>
+
+namespace {
+
+const QString StartPuzzle = QStringLiteral("/puzzles/rocket.pzl");
+const QString FigureBackTexture = QStringLiteral(":/images/back_teal.png");
+const QString PanelBackTexture = QStringLiteral(":/images/back_violet.png");
+const QString ProgramIcon = QStringLiteral(":/images/tessorumba.png");
+
+// Steps that only arrange the screen carry on past a failing one.
+template <typename Step>
+void ignoringErrors(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+void makeFigureGrid(PENTOGRID& grid)
+{
+    grid.SetGridSize(14, 14);
+    for (int x = 0; x < 14; ++x)
+        for (int y = 0; y < 14; ++y)
+            grid.SetGridBackground(x, y);
+    for (int x = 1; x <= 12; ++x)
+        for (int y = 1; y <= 12; ++y)
+            grid.SetGridEmpty(x, y);
+}
+
+void makePanelGrid(PENTOGRID& grid)
+{
+    grid.SetGridSize(9, 36);
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 36; ++y)
+            grid.SetGridBackground(x, y);
+    for (int x = 1; x <= 7; ++x)
+        for (int y = 1; y <= 34; ++y)
+            grid.SetGridEmpty(x, y);
+}
+
+BoardProperties backTextureOnly(const QString& resource)
+{
+    BoardProperties properties;
+    properties.WriteImage(QStringLiteral("BackTexture"), QImage(resource));
+    return properties;
+}
+
+} // namespace
+
+QColor frmMain::BackgroundColour()
+{
+    return QColor(192, 192, 255);
+}
+
+frmMain::frmMain(const platform::Services& services, const PlayContext& context, QWidget* parent)
+    : QMainWindow(parent), services_(services), context_(context)
+{
+    setWindowTitle(QStringLiteral("TessoRumba"));
+    const QIcon icon(ProgramIcon);
+    if (!icon.isNull())
+        setWindowIcon(icon);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, BackgroundColour());
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    client_->installEventFilter(this);
+    setCentralWidget(client_);
+
+    started_ = false;
+    if (services_.random)
+        services_.random->Seed(platform::SecondsSinceMidnight());
+
+    PentoPanel = new PENTOWINDOW(services_, client_);
+    PentoPanel->setObjectName(QStringLiteral("PentoPanel"));
+    Grid = new PENTOWINDOW(services_, client_);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    PentoPanel->ReadProperties(backTextureOnly(PanelBackTexture));
+    Grid->ReadProperties(backTextureOnly(FigureBackTexture));
+
+    makeFigureGrid(figureGrid_);
+    Grid->SetGrid(&figureGrid_);
+    makePanelGrid(panelGrid_);
+    PentoPanel->SetGrid(&panelGrid_);
+
+    fraCover = new QWidget(client_);
+    fraCover->setObjectName(QStringLiteral("fraCover"));
+    fraCover->setAutoFillBackground(true);
+    fraCover->hide();
+
+    if (services_.sequencers) {
+        musicWrong_ = services_.sequencers->Create();
+        musicSong_ = services_.sequencers->Create();
+    }
+    if (musicWrong_)
+        connect(musicWrong_.get(), &platform::SequencerDevice::PlaybackEnded, this, [this] {
+            if (context_.music)
+                context_.music->WrongDone = true;
+        });
+    if (musicSong_)
+        connect(musicSong_.get(), &platform::SequencerDevice::PlaybackEnded, this, [this] {
+            if (context_.music)
+                context_.music->SongDone = true;
+        });
+
+    buildMenus();
+    wireBoards();
+    setWindowState(Qt::WindowMaximized);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileSelect = mnuFile->addAction(QStringLiteral("&Select puzzle..."));
+    mnuFileSelect->setShortcut(QKeySequence(Qt::Key_F2));
+    mnuFileSelect->setShortcutContext(Qt::WindowShortcut);
+    mnuFile->addSeparator();
+    mnuFileEdit = mnuFile->addAction(QStringLiteral("&Edit..."));
+    mnuFile->addSeparator();
+    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+
+    mnuSound = menuBar()->addMenu(QStringLiteral("&Sound"));
+    mnuSoundOn = mnuSound->addAction(QStringLiteral("Sound &on"));
+    mnuSoundOff = mnuSound->addAction(QStringLiteral("Sound o&ff"));
+    mnuSoundOn->setCheckable(true);
+    mnuSoundOff->setCheckable(true);
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
+    mnuHelpSolve = mnuHelp->addAction(QStringLiteral("&How to solve puzzles..."));
+    mnuHelp->addSeparator();
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+
+    connect(mnuFileSelect, &QAction::triggered, this, [this] { SelectPuzzle(); });
+    connect(mnuFileEdit, &QAction::triggered, this, [this] { SwitchToEditor(); });
+    connect(mnuFileExit, &QAction::triggered, this, [this] { close(); });
+    // A checkable action flips its own mark before triggered; SetSoundChecks puts both right.
+    connect(mnuSoundOn, &QAction::triggered, this, [this] {
+        if (context_.music)
+            context_.music->SetSound(true);
+        SetSoundChecks(true);
+    });
+    connect(mnuSoundOff, &QAction::triggered, this, [this] {
+        if (context_.music)
+            context_.music->SetSound(false);
+        SetSoundChecks(false);
+    });
+    connect(mnuHelpContents, &QAction::triggered, this, [this] {
+        help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0);
+    });
+    connect(mnuHelpSolve, &QAction::triggered, this, [this] {
+        help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::SolvingContext);
+    });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { About(); });
+}
+
+void frmMain::wireBoards()
+{
+    // Float hands the piece by reference, so it must reach the other board before the emitter goes on.
+    connect(Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>& piece) {
+        PentoPanel->SetFloatingPento(piece);
+        PentoPanel->HideFloatingPento();
+    }, Qt::DirectConnection);
+    connect(Grid, &PENTOWINDOW::Capture, this, [this] { PentoPanel->HideFloatingPento(); });
+    connect(Grid, &PENTOWINDOW::Uncapture, this, [this] { PentoPanel->ShowFloatingPento(); });
+    connect(Grid, &PENTOWINDOW::Drop, this, [this] {
+        PentoPanel->RemoveFloatingPento();
+        SolvedTest();
+    });
+    connect(Grid, &PENTOWINDOW::DropError, this, [this] {
+        if (context_.music)
+            context_.music->PlayWrong();
+    });
+
+    connect(PentoPanel, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>& piece) {
+        Grid->SetFloatingPento(piece);
+        Grid->HideFloatingPento();
+    }, Qt::DirectConnection);
+    connect(PentoPanel, &PENTOWINDOW::Capture, this, [this] { Grid->HideFloatingPento(); });
+    connect(PentoPanel, &PENTOWINDOW::Uncapture, this, [this] { Grid->ShowFloatingPento(); });
+    connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] { Grid->RemoveFloatingPento(); });
+    // A refused drop on the panel stays silent.
+}
+
+void frmMain::SetSoundChecks(bool on)
+{
+    mnuSoundOn->setChecked(on);
+    mnuSoundOff->setChecked(!mnuSoundOn->isChecked());
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize)
+        Layout();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::Layout()
+{
+    if (isMinimized())
+        return;
+    const int width = client_->width();
+    const int height = client_->height();
+
+    ignoringErrors([&] {
+        fraCover->setGeometry(0, 0, width, height);
+        fraCover->show();
+        fraCover->raise();
+        fraCover->repaint();
+    });
+    const play_layout::Placement place = play_layout::PlaceBoards(width, height);
+    ignoringErrors([&] { PentoPanel->setGeometry(place.panel); });
+    ignoringErrors([&] {
+        Grid->Redraw = false;
+        Grid->setGeometry(place.figure);
+        Grid->Redraw = true;
+    });
+    ignoringErrors([&] { PentoPanel->SetTileSize(play_layout::PanelTileSize(PentoPanel->width(), PentoPanel->height())); });
+    ignoringErrors([&] { Grid->SetTileSize(play_layout::FigureTileSize(Grid->width(), Grid->height())); });
+    if (shared::ColorDepth == 8) {
+        // Linux displays have no palette to take from the block texture; the textures still go.
+        ignoringErrors([&] {
+            Grid->SetBackTexture(QImage());
+            PentoPanel->SetBackTexture(QImage());
+        });
+    }
+    if (started_)
+        fraCover->hide();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The start of play runs a modal dialog; it is queued so that it never runs inside the
+    // platform's activation bookkeeping.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !started_ && !startQueued_ && !closed_) {
+        startQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] { StartOfPlay(); }, Qt::QueuedConnection);
+    }
+}
+
+void frmMain::StartOfPlay()
+{
+    startQueued_ = false;
+    if (started_ || closed_)
+        return;
+    if (context_.music) {
+        context_.music->StartMusic(musicWrong_.get(), musicSong_.get());
+        SetSoundChecks(context_.music->SoundIsOn());
+    }
+    if (context_.tiles)
+        context_.tiles->LoadPuzzle(shared::ProgramFolder + StartPuzzle, false);
+    started_ = true;
+    repaint();
+    RunModal([this] { RunSelectionDialog(); }, true);
+}
+
+void frmMain::ShowCover()
+{
+    fraCover->setGeometry(0, 0, client_->width(), client_->height());
+    fraCover->show();
+    fraCover->raise();
+}
+
+void frmMain::RunModal(const std::function<void()>& showDialog, bool coverAlreadyUp)
+{
+    if (shared::ColorDepth < 16 && !coverAlreadyUp)
+        ShowCover();
+    fCancelLoad = false;
+    showDialog();
+    if (fCancelLoad) {
+        fCancelLoad = false;
+        return;
+    }
+    fraCover->hide();
+}
+
+void frmMain::RunSelectionDialog()
+{
+    frmOpen dialog(*this);
+    dialog.exec();
+}
+
+void frmMain::SelectPuzzle()
+{
+    Grid->HideFloatingPento();
+    PentoPanel->HideFloatingPento();
+    RunModal([this] { RunSelectionDialog(); });
+}
+
+void frmMain::SolvedTest()
+{
+    int16_t empty = -1;
+    ignoringErrors([&] { empty = Grid->EmptyCount(); });
+    if (empty != 0)
+        return;
+    Grid->PaintAll();
+    if (context_.music)
+        context_.music->PlaySong();
+    QCoreApplication::processEvents();
+    if (closed_)
+        return;
+    RunModal([this] {
+        frmFinished dialog(*this);
+        dialog.exec();
+    });
+}
+
+bool frmMain::OpenFile()
+{
+    try {
+        platform::FileDialogRequest request;
+        request.kind = platform::FileDialogRequest::Kind::Open;
+        request.title = QStringLiteral("Open Puzzle");
+        request.filter = QStringLiteral("Pentomino Puzzles (*.pzl)|*.pzl");
+        request.defaultExtension = QStringLiteral("pzl");
+        request.fileName.clear();
+        // The selection dialog is usually up: the file dialog belongs over it.
+        QWidget* owner = QApplication::activeModalWidget();
+        const std::optional<QString> path = services_.fileDialogs->Show(owner ? owner : this, request);
+        if (!path)
+            return false;
+        if (context_.tiles && context_.tiles->LoadPuzzle(*path, false))
+            return true;
+        repaint();
+        platform::MessageRequest message;
+        message.text = shared::LastFileError;
+        message.buttons = platform::MsgButtons::Ok;
+        message.icon = platform::MsgIcon::None;
+        QWidget* boxOwner = QApplication::activeModalWidget();
+        services_.messages->Show(boxOwner ? boxOwner : this, message);
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void frmMain::About()
+{
+    if (shared::ColorDepth < 16)
+        ShowCover();
+    QPointer<frmMain> self(this);
+    if (context_.showAbout)
+        context_.showAbout(this);
+    if (!self || closed_ || shared::ColorDepth >= 16)
+        return;
+    // No palette to take here; the background textures stay off while the window is loaded.
+    ignoringErrors([&] {
+        Grid->SetBackTexture(QImage());
+        PentoPanel->SetBackTexture(QImage());
+    });
+    fraCover->hide();
+}
+
+void frmMain::SwitchToEditor()
+{
+    WindowRegistry* windows = context_.windows;
+    close();
+    if (windows)
+        windows->Show(WindowRegistry::Kind::Editor);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (closed_)
+        return;
+    closed_ = true;
+    if (context_.music)
+        context_.music->CloseMusic();
+    if (context_.windows)
+        context_.windows->Unload(this);
+}

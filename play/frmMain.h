@@ -1,0 +1,114 @@
+// The play window: the piece panel and the figure board side by side, the solved test and the menus.
+#pragma once
+
+#include "model/pentogrid.h"
+#include "platform/services.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class PENTOWINDOW;
+class QAction;
+class QMenu;
+class WindowRegistry;
+class basTiles;
+namespace basKelvoMusic {
+class KelvoMusic;
+}
+
+/// What the play window uses beyond the platform services; whoever builds it keeps these alive.
+struct PlayContext {
+    /// Switching to the editor and closing go through it; without one the window only hides.
+    WindowRegistry* windows = nullptr;
+    basTiles* tiles = nullptr;
+    basKelvoMusic::KelvoMusic* music = nullptr;
+    /// Shows the About box modally over owner.
+    std::function<void(QWidget* owner)> showAbout;
+};
+
+/// A dialog choice may close this window while one of its handlers waits on that dialog. Such a
+/// choice sets fCancelLoad first; the waiting handler then touches nothing more. Closing unloads
+/// the window through the registry, which deletes it only after every handler has returned.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    frmMain(const platform::Services& services, const PlayContext& context, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    /// Set by a dialog that closes this window while the window waits on it.
+    bool fCancelLoad = false;
+
+    PENTOWINDOW* PentoPanel = nullptr;
+    PENTOWINDOW* Grid = nullptr;
+    /// Hides both boards while the window is laid out and, below 16 bits, while a dialog is up.
+    QWidget* fraCover = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileSelect = nullptr;
+    QAction* mnuFileEdit = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuSound = nullptr;
+    QAction* mnuSoundOn = nullptr;
+    QAction* mnuSoundOff = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpSolve = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    /// Asks for a puzzle file and reads it into the boards; false when cancelled or unreadable
+    /// (the reader's message has been shown then).
+    bool OpenFile();
+
+    /// "Select puzzle..." and F2.
+    void SelectPuzzle();
+    /// Shows the selection dialog modally, without the cover steps around it.
+    void RunSelectionDialog();
+    /// Closes this window and shows the editor; safe from inside this window's dialogs.
+    void SwitchToEditor();
+
+    /// Runs on every resize of the client area; public for tests that drive it directly.
+    void Layout();
+
+    bool Started() const { return started_; }
+    /// True once the window has been closed (from then on it only waits to be deleted).
+    bool Closed() const { return closed_; }
+    QWidget* ClientArea() const { return client_; }
+    PENTOGRID& FigureGrid() { return figureGrid_; }
+    PENTOGRID& PanelGrid() { return panelGrid_; }
+    platform::SequencerDevice* musicWrong() const { return musicWrong_.get(); }
+    platform::SequencerDevice* musicSong() const { return musicSong_.get(); }
+    const platform::Services& Services() const { return services_; }
+    const PlayContext& Context() const { return context_; }
+
+    static QColor BackgroundColour();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void wireBoards();
+    void StartOfPlay();
+    void SolvedTest();
+    void About();
+    void ShowCover();
+    void SetSoundChecks(bool on);
+    /// The modal-dialog protocol: cover below 16 bits, fCancelLoad, and the cover down afterwards
+    /// unless the dialog closed this window.
+    void RunModal(const std::function<void()>& showDialog, bool coverAlreadyUp = false);
+
+    platform::Services services_;
+    PlayContext context_;
+    QWidget* client_ = nullptr;
+    PENTOGRID figureGrid_;
+    PENTOGRID panelGrid_;
+    std::unique_ptr<platform::SequencerDevice> musicWrong_;
+    std::unique_ptr<platform::SequencerDevice> musicSong_;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool closed_ = false;
+};

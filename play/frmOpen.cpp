@@ -1,0 +1,304 @@
+// The puzzle selection dialog.
+#include "frmOpen.h"
+
+#include "board/pentowindow.h"
+#include "play/catalogue.h"
+#include "play/frmMain.h"
+#include "platform/rounding.h"
+#include "puzzlefile/basTiles.h"
+#include "shell/help_requests.h"
+#include "shell/shared_values.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+constexpr int PathRole = Qt::UserRole + 1;
+constexpr int PlayerTab = 4;
+
+const QString PleaseSelect = QStringLiteral("Please select a puzzle.");
+const QString NotValid = QStringLiteral("This is not a valid TessoRumba puzzle.");
+
+template <typename Text>
+QString text(const Text& t)
+{
+    return QString::fromUtf8(t);
+}
+
+QListWidget* makeIconList(QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(QSize(32, 32));
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setWrapping(true);
+    list->setWordWrap(true);
+    list->setGridSize(QSize(76, 64));
+    list->setSpacing(0);
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return list;
+}
+
+} // namespace
+
+const QStringList& frmOpen::PictureKeys()
+{
+    static const QStringList keys = [] {
+        QStringList k;
+        for (const auto& key : catalogue::PictureKeys)
+            k << text(key);
+        return k;
+    }();
+    return keys;
+}
+
+QRect frmOpen::twips(int left, int top, int width, int height) const
+{
+    const double tx = main_.Services().display ? main_.Services().display->TwipsPerPixelX() : 15.0;
+    const double ty = main_.Services().display ? main_.Services().display->TwipsPerPixelY() : 15.0;
+    return QRect(platform::RoundHalfEven(left / tx), platform::RoundHalfEven(top / ty),
+                 platform::RoundHalfEven(width / tx), platform::RoundHalfEven(height / ty));
+}
+
+frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
+{
+    setWindowTitle(QStringLiteral("Select TessoRumba Puzzle"));
+    // A fixed dialog with a close box and no minimise or maximise boxes.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(twips(0, 0, 5412, 3960).size());
+
+    tabGames = new QTabWidget(this);
+    tabGames->setObjectName(QStringLiteral("tabGames"));
+    tabGames->setGeometry(twips(60, 60, 3740, 3852));
+    tabGames->setUsesScrollButtons(false);
+    tabGames->tabBar()->setExpanding(false);
+    tabGames->tabBar()->setElideMode(Qt::ElideNone);
+
+    // Lists sit 60 twips inside the tab control, as designed; the tab strip's height is the style's.
+    const int inset = twips(60, 0, 0, 0).left();
+    for (int tab = 0; tab < 5; ++tab) {
+        auto* page = new QWidget(tabGames);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(inset / 2, inset / 2, inset / 2, inset / 2);
+        layout->setSpacing(twips(0, 0, 0, 48).height());
+        if (tab == PlayerTab) {
+            cmdCreate = new QPushButton(QStringLiteral("Create puzzles"), page);
+            cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
+            cmdCreate->setFixedHeight(twips(0, 0, 0, 372).height());
+            cmdCreate->setAutoDefault(false);
+            layout->addWidget(cmdCreate);
+        }
+        lvwPuzzles[tab] = makeIconList(page);
+        lvwPuzzles[tab]->setObjectName(QStringLiteral("lvwPuzzles%1").arg(tab));
+        layout->addWidget(lvwPuzzles[tab], 1);
+        if (tab == PlayerTab)
+            layout->addStretch(0);
+        tabGames->addTab(page, text(catalogue::TabCaptions[tab]));
+    }
+
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(twips(4140, 60, 1095, 375));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(twips(4140, 540, 1095, 375));
+    cmdCancel->setAutoDefault(false);
+    cmdBrowse = new QPushButton(QStringLiteral("Browse"), this);
+    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    cmdBrowse->setGeometry(twips(4140, 1380, 1095, 375));
+    cmdBrowse->setAutoDefault(false);
+    chkEasy = new QCheckBox(QStringLiteral("Easy mode"), this);
+    chkEasy->setObjectName(QStringLiteral("chkEasy"));
+    chkEasy->setGeometry(twips(4140, 1980, 1275, 255));
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setGeometry(twips(4140, 3420, 1095, 375));
+    cmdHelp->setAutoDefault(false);
+
+    // The etched divider between the tabs and the buttons: shadow, then highlight beside it.
+    const int shadowX = twips(3960, 0, 0, 0).left();
+    const int highlightX = std::max(twips(3972, 0, 0, 0).left(), shadowX + 1);
+    for (const auto& [x, role] : {std::pair{shadowX, QPalette::Dark}, std::pair{highlightX, QPalette::Light}}) {
+        auto* line = new QFrame(this);
+        line->setGeometry(x, 0, 1, height());
+        QPalette pal = line->palette();
+        pal.setColor(QPalette::Window, palette().color(role));
+        line->setPalette(pal);
+        line->setAutoFillBackground(true);
+    }
+
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
+    connect(cmdCreate, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    connect(chkEasy, &QCheckBox::clicked, this, [this](bool checked) { EasyChecked = checked; });
+    for (QListWidget* list : lvwPuzzles)
+        connect(list, &QListWidget::itemDoubleClicked, this, [this] { cmdOk_Click(); });
+
+    // Opening: from here on every step carries on past a failing one.
+    chkEasy->setChecked(EasyChecked);
+    loadImages();
+    fillCatalogue();
+    fillPlayerPuzzles();
+    for (QListWidget* list : lvwPuzzles)
+        if (list->count() > 0)
+            list->setCurrentRow(0);
+    if (lvwPuzzles[PlayerTab]->count() == 0)
+        lvwPuzzles[PlayerTab]->hide();
+    connect(tabGames, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
+    tabGames->setCurrentIndex(LastTab);
+
+    if (QScreen* screen = main_.screen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void frmOpen::loadImages()
+{
+    for (const QString& key : PictureKeys()) {
+        const QPixmap picture(QStringLiteral(":/puzzle_icons/%1.png").arg(key));
+        if (!picture.isNull())
+            images_.insert(key, QIcon(picture));
+    }
+}
+
+bool frmOpen::addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
+                       const QString& path)
+{
+    try {
+        auto* item = new QListWidgetItem(images_.value(picture), title);
+        item->setData(KeyRole, key);
+        item->setData(PathRole, path);
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        list->addItem(item);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void frmOpen::fillCatalogue()
+{
+    for (const auto& entry : catalogue::Entries) {
+        const int tab = static_cast<int>(entry.tab);
+        if (tab < 0 || tab >= PlayerTab)
+            continue;
+        const QString key = text(entry.key);
+        addEntry(lvwPuzzles[tab], key, text(entry.title), text(entry.picture),
+                 shared::ProgramFolder + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl"));
+    }
+}
+
+void frmOpen::fillPlayerPuzzles()
+{
+    QStringList files;
+    try {
+        files = main_.Services().files->ListFiles(shared::UserFolder, QStringLiteral("*.pzl"));
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const QString& file : files) {
+        if (file.size() <= 4)
+            continue;
+        const QString key = file.left(file.size() - 4);
+        // The listing matches ".pzl" in any case; read the file by the name it really has.
+        addEntry(lvwPuzzles[PlayerTab], key, key, QStringLiteral("pento"),
+                 shared::UserFolder + QLatin1Char('/') + key + file.right(4));
+    }
+}
+
+void frmOpen::tabChanged(int index)
+{
+    cmdOk->setEnabled(true);
+    cmdOk->setDefault(true);
+    cmdOk->setFocus();
+    LastTab = static_cast<int16_t>(index);
+}
+
+QString frmOpen::SelectedPath() const
+{
+    const int tab = tabGames->currentIndex();
+    if (tab < 0 || tab > PlayerTab)
+        return {};
+    const QList<QListWidgetItem*> selected = lvwPuzzles[tab]->selectedItems();
+    if (selected.isEmpty())
+        return {};
+    return selected.first()->data(PathRole).toString();
+}
+
+void frmOpen::warn(const QString& message)
+{
+    platform::MessageRequest request;
+    request.text = message;
+    request.buttons = platform::MsgButtons::Ok;
+    request.icon = platform::MsgIcon::Warning;
+    main_.Services().messages->Show(this, request);
+}
+
+void frmOpen::cmdOk_Click()
+{
+    const bool easy = chkEasy->isChecked();
+    shared::RandomRotation = !easy;
+    shared::RandomFlip = !easy;
+    main_.Grid->fEasyMode = easy;
+    main_.PentoPanel->fEasyMode = easy;
+
+    if (tabGames->currentIndex() == PlayerTab && lvwPuzzles[PlayerTab]->isHidden()) {
+        warn(PleaseSelect);
+        return;
+    }
+    const QString path = SelectedPath();
+    if (path.isEmpty()) {
+        warn(PleaseSelect);
+        return;
+    }
+    basTiles* tiles = main_.Context().tiles;
+    if (tiles && tiles->LoadPuzzle(path, false)) {
+        accept();
+        return;
+    }
+    warn(NotValid);
+}
+
+void frmOpen::cmdBrowse_Click()
+{
+    const bool easy = chkEasy->isChecked();
+    shared::RandomRotation = !easy;
+    shared::RandomFlip = !easy;
+    main_.Grid->fEasyMode = easy;
+    main_.PentoPanel->fEasyMode = easy;
+    if (main_.OpenFile())
+        accept();
+}
+
+void frmOpen::cmdCreate_Click()
+{
+    reject();
+    main_.fCancelLoad = true;
+    main_.SwitchToEditor();
+}
+
+void frmOpen::cmdHelp_Click()
+{
+    help_requests::ShowHelp(main_.Services(), this, platform::HelpCommand::HelpContext,
+                            help_requests::SelectPuzzleContext);
+}

@@ -1,0 +1,63 @@
+// The puzzle selection dialog: the built-in catalogue on four tabs, the player's puzzles on a fifth.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QMap>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class frmMain;
+
+/// Shown modally by the play window; a successful read closes it. "Create puzzles" closes the play
+/// window as well (after setting its fCancelLoad) and opens the editor.
+class frmOpen : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmOpen(frmMain& playWindow);
+
+    /// Last shown tab and the Easy mode box, kept for the whole run.
+    static inline int16_t LastTab = 0;
+    static inline bool EasyChecked = false;
+
+    QTabWidget* tabGames = nullptr;
+    std::array<QListWidget*, 5> lvwPuzzles{};
+    QPushButton* cmdCreate = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QCheckBox* chkEasy = nullptr;
+
+    /// The 37 pictures by key; a key without a picture is missing here.
+    const QMap<QString, QIcon>& ilPuzzles() const { return images_; }
+
+    void cmdOk_Click();
+    void cmdBrowse_Click();
+    void cmdCreate_Click();
+    void cmdHelp_Click();
+
+    /// The path Ok reads for the entry selected on the current tab; empty when nothing is selected.
+    QString SelectedPath() const;
+
+    /// The picture keys of the image list, in the order the list was built.
+    static const QStringList& PictureKeys();
+
+private:
+    void loadImages();
+    void fillCatalogue();
+    void fillPlayerPuzzles();
+    void tabChanged(int index);
+    bool addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
+                  const QString& path);
+    void warn(const QString& text);
+    QRect twips(int left, int top, int width, int height) const;
+
+    frmMain& main_;
+    QMap<QString, QIcon> images_;
+};

@@ -1,0 +1,86 @@
+// A play window with real boards, reader and sound module on test doubles, plus puzzles the tests write.
+#pragma once
+
+#include "play/frmMain.h"
+#include "play/play_targets.h"
+#include "puzzlefile/basTiles.h"
+#include "puzzlefile/puzzle_format.h"
+#include "shell/window_registry.h"
+#include "sound/basKelvoMusic.h"
+#include "tests/support/fake_sequencer.h"
+#include "tests/support/fakes.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace play_test {
+
+/// A puzzle whose figure is exactly the cells its pieces cover; throws when pieces overlap.
+puzzle_format::PuzzleData MakePuzzle(const std::vector<puzzle_format::PieceRecord>& pieces);
+/// Four pieces in awkward orientations (three turns, mirrored), as the end-to-end game uses.
+std::vector<puzzle_format::PieceRecord> FourPieces();
+void WritePuzzle(const QString& path, const puzzle_format::PuzzleData& data);
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
+/// The program's folder is a temporary one with tiles/ copied from the build's data and
+/// puzzles/ holding what the tests write; the player's folder is its User/.
+class PlayRig {
+public:
+    PlayRig();
+    ~PlayRig();
+
+    /// Loads and shows the play window through the registry, as the program does.
+    frmMain* Show();
+    /// The loaded play window, or null once it has been unloaded.
+    frmMain* Window() const;
+
+    QString ProgramFolder() const { return dir_.path(); }
+    QString UserFolder() const { return dir_.path() + QStringLiteral("/User"); }
+    QString PuzzlePath(const QString& key) const { return dir_.path() + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl"); }
+
+    fakes::TestServices doubles;
+    fakes::SequencerFactory sequencers;
+    platform::MtRandomSource random{12345};
+    platform::Services services;
+    std::unique_ptr<basKelvoMusic::KelvoMusic> music;
+    WindowRegistry windows;
+    std::unique_ptr<PlayPuzzleTargets> targets;
+    std::unique_ptr<basTiles> tiles;
+    int aboutShown = 0;
+    int editorsShown = 0;
+    int lastWindowUnloaded = 0;
+    QPointer<QWidget> editor;
+
+private:
+    QTemporaryDir dir_;
+};
+
+/// Waits (running events) until a modal widget of type T is active and calls act with it. Fails
+/// the running test and closes whatever is modal when none turns up within timeoutMs, so no test
+/// is ever left blocked.
+template <typename T>
+void WhenModal(std::function<void(T*)> act, int timeoutMs = 5000);
+
+/// Polls from a timer, so it also works while a modal dialog runs its own loop.
+void WhenModalWidget(std::function<bool(QWidget*)> accept, std::function<void(QWidget*)> act, int timeoutMs);
+
+template <typename T>
+void WhenModal(std::function<void(T*)> act, int timeoutMs)
+{
+    WhenModalWidget([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
+                    [act](QWidget* w) { act(qobject_cast<T*>(w)); }, timeoutMs);
+}
+
+/// Runs events until cond holds or timeoutMs passes; returns cond's last answer.
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 5000);
+
+/// A modal-dialog watcher failed: set by WhenModalWidget when it gave up.
+extern bool ModalWatchTimedOut;
+/// Stops every watcher still waiting (the rig does this when it goes away).
+void CancelModalWatches();
+
+} // namespace play_test
