@@ -1,0 +1,782 @@
+// The editor window driven as a player drives it: buttons, real mouse events on the board, menus,
+// and the file dialogs and message boxes answered by the test doubles.
+#include "board/board_surface.h"
+#include "board/pentowindow.h"
+#include "editor/editor_targets.h"
+#include "editor/frmEdit.h"
+#include "puzzlefile/basTiles.h"
+#include "puzzlefile/puzzle_format.h"
+#include "shell/shared_values.h"
+#include "shell/window_registry.h"
+
+#include "tests/support/fakes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using platform::FileDialogRequest;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using Kind = WindowRegistry::Kind;
+
+namespace {
+
+const QString SaveQuestion = "The current file has changed.\nDo you want to save your changes?";
+
+struct PieceAt {
+    int16_t type, x, y, rotations, flips;
+    bool operator==(const PieceAt&) const = default;
+};
+
+QList<PieceAt> piecesOn(const PENTOGRID& grid)
+{
+    QList<PieceAt> out;
+    for (const auto& entry : grid.PentoCollection()) {
+        const PENTO& p = *entry.Pento;
+        out.append({p.PentoType(), p.X(), p.Y(), p.RotationCount, p.FlipCount});
+    }
+    return out;
+}
+
+QByteArray puzzleBytes(char lock, const std::vector<puzzle_format::PieceRecord>& pieces)
+{
+    puzzle_format::PuzzleData data;
+    data.EditLock = lock;
+    data.Cells.fill(-1);
+    data.Pieces = pieces;
+    const std::vector<uint8_t> bytes = puzzle_format::Encode(data);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+/// The editor in a program of its own: real registry, reader and writer, doubles for the rest.
+/// The play window is a plain stand-in that counts how often it was opened.
+struct Program {
+    Program() : targets(windows), files(ts.Services(), targets)
+    {
+        windows.SetFactory(Kind::Editor, [this] {
+            return new frmEdit(ts.Services(), windows, files, [this](QWidget* owner) {
+                aboutOwners << owner;
+                if (onAbout)
+                    onAbout();
+            });
+        });
+        windows.SetFactory(Kind::Play, [this] {
+            ++playOpened;
+            auto* w = new QWidget;
+            w->setWindowTitle("play stand-in");
+            return w;
+        });
+        QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, [this] { ++ended; });
+    }
+    ~Program()
+    {
+        for (Kind k : {Kind::Editor, Kind::Play, Kind::Splash})
+            delete windows.Find(k);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmEdit* Editor() const { return qobject_cast<frmEdit*>(windows.Find(Kind::Editor)); }
+
+    fakes::TestServices ts;
+    WindowRegistry windows;
+    EditorPuzzleTargets targets;
+    basTiles files;
+    QList<QWidget*> aboutOwners;
+    std::function<void()> onAbout;
+    int playOpened = 0;
+    int ended = 0;
+};
+
+} // namespace
+
+class EditorWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<Program> program_;
+    QString userFolder_;
+
+    frmEdit* openEditor()
+    {
+        auto* e = qobject_cast<frmEdit*>(program_->windows.Show(Kind::Editor));
+        if (!e || !QTest::qWaitForWindowActive(e))
+            return nullptr;
+        return e;
+    }
+
+    /// Settles the events a real event loop would run between two player actions.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    static QPoint onFore(const PENTOWINDOW* board, QPoint surfacePos)
+    {
+        const int frame = board->pctFore()->FrameWidth();
+        return surfacePos + QPoint(frame, frame);
+    }
+
+    /// Where the cursor must be for the floating piece's origin to sit on cell (c, r).
+    static QPoint holdingAt(const PENTOWINDOW* board, int c, int r)
+    {
+        const int t = board->TileWidth();
+        return onFore(board, QPoint(c * t + board->GrabX(), r * t + board->GrabY()));
+    }
+
+    /// A piece button, then the mouse over the board, turns and mirrors, and a left press there.
+    static void place(frmEdit* e, int type, int c, int r, int rightClicks = 0, int middleClicks = 0)
+    {
+        QTest::mouseClick(e->cmdPento[type], Qt::LeftButton);
+        QWidget* fore = e->Grid->pctFore();
+        QTest::mouseMove(fore, holdingAt(e->Grid, c, r));
+        for (int i = 0; i < rightClicks; ++i)
+            QTest::mouseClick(fore, Qt::RightButton, {}, holdingAt(e->Grid, c, r));
+        for (int i = 0; i < middleClicks; ++i)
+            QTest::mouseClick(fore, Qt::MiddleButton, {}, holdingAt(e->Grid, c, r));
+        QTest::mouseMove(fore, holdingAt(e->Grid, c, r));
+        QTest::mouseClick(fore, Qt::LeftButton, {}, holdingAt(e->Grid, c, r));
+    }
+
+    /// Lifts the piece covering cell (c, r) off the figure with a left press on it.
+    static void pickUp(frmEdit* e, int c, int r)
+    {
+        const int t = e->Grid->TileWidth();
+        const QPoint at = onFore(e->Grid, QPoint(c * t + t / 2, r * t + t / 2));
+        QTest::mouseMove(e->Grid->pctFore(), at);
+        QTest::mouseClick(e->Grid->pctFore(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    static void fillWith(frmEdit* e, int count)
+    {
+        // Fifteen I pieces stand side by side in a 12 x 12 field only in two rows: 12 across the
+        // top lying down would not fit, so they stand up in columns 1 to 12, then lie in rows 6 to 8.
+        for (int i = 0; i < count; ++i) {
+            auto p = std::make_shared<PENTO>();
+            p->SetPentoType(1);
+            if (i < 12) {
+                if (p->Width() > p->Height())
+                    p->Rotate();
+                QVERIFY(e->EditingGrid().AddPento(p, 1 + i, 1));
+            } else {
+                if (p->Height() > p->Width())
+                    p->Rotate();
+                QVERIFY(e->EditingGrid().AddPento(p, 1, 6 + (i - 12)));
+            }
+        }
+        e->Grid->PaintAll();
+    }
+
+    QString saveAs(frmEdit* e, const QString& typedName)
+    {
+        program_->ts.fileDialogs.answers.push_back(userFolder_ + "/" + typedName);
+        e->mnuFileSaveAs->trigger();
+        return shared::CurrentPuzzleFile;
+    }
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(home_->isValid());
+        QDir root(home_->path());
+        QVERIFY(root.mkpath("program/tiles"));
+        QVERIFY(root.mkpath("program/User"));
+        // A texture sheet of flat tiles, enough for the board and the piece buttons.
+        QImage sheet(256, 256, QImage::Format_RGB32);
+        {
+            QPainter p(&sheet);
+            for (int i = 0; i < 16; ++i)
+                p.fillRect((i % 4) * 64, (i / 4) * 64, 64, 64, QColor::fromHsv(i * 22, 180, 200));
+        }
+        QVERIFY(sheet.save(root.filePath("program/tiles/tiles.jpg"), "JPEG", 95));
+        QVERIFY(sheet.save(root.filePath("program/tiles/tiles.bmp"), "BMP"));
+        shared::ProgramFolder = root.filePath("program");
+        userFolder_ = root.filePath("program/User");
+        shared::UserFolder = userFolder_;
+        shared::HelpFilePath = root.filePath("program/help/index.html");
+        shared::ColorDepth = 32;
+        shared::CurrentPuzzleFile = "left over from before";
+        shared::LastFileError.clear();
+        program_ = std::make_unique<Program>();
+    }
+
+    void cleanup()
+    {
+        program_.reset();
+        home_.reset();
+    }
+
+    void opensAsDesigned()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        QCOMPARE(e->windowTitle(), QString("TessoRumba - Edit Mode"));
+        QVERIFY(e->windowState() & Qt::WindowMaximized);
+        QCOMPARE(e->centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 255));
+        QVERIFY(e->Prepared());
+        QCOMPARE(shared::CurrentPuzzleFile, QString());
+        QVERIFY(!e->fFileChanged);
+
+        // Piece button i in column i mod 3 and row i div 3, 1095 x 720 twips at 15 twips a pixel.
+        QCOMPARE(e->cmdPento[0]->geometry(), QRect(8, 20, 73, 48));
+        QCOMPARE(e->cmdPento[4]->geometry(), QRect(84, 72, 73, 48));
+        QCOMPARE(e->cmdPento[11]->geometry(), QRect(160, 176, 73, 48));
+        QCOMPARE(e->cmdUp->geometry(), QRect(56, 236, 43, 43));
+        QCOMPARE(e->cmdLeft->geometry(), QRect(8, 264, 43, 43));
+        QCOMPARE(e->cmdRight->geometry(), QRect(104, 264, 43, 43));
+        QCOMPARE(e->cmdDown->geometry(), QRect(56, 284, 43, 43));
+        QCOMPARE(e->cmdTrash->geometry(), QRect(184, 264, 43, 43));
+        for (QPushButton* b : e->cmdPento) {
+            QCOMPARE(b->palette().color(QPalette::Button), QColor(192, 192, 192));
+            const QImage picture = b->icon().pixmap(b->iconSize()).toImage();
+            QVERIFY(!picture.isNull());
+            int opaque = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    opaque += qAlpha(picture.pixel(x, y)) != 0;
+            QVERIFY2(opaque > 5 * 10 * 10, qPrintable(b->objectName()));
+        }
+        for (QPushButton* b : {e->cmdUp, e->cmdLeft, e->cmdRight, e->cmdDown, e->cmdTrash})
+            QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+
+        // The board fills the window right of the buttons, 8 pixels from the top and the bottom.
+        const QSize client = e->centralWidget()->size();
+        QCOMPARE(e->Grid->geometry(), QRect(241, 8, client.width() - 241, client.height() - 16));
+        const auto a = editor_layout::Arrange(client.width() * 15.0, client.height() * 15.0, 15, 15, {});
+        QVERIFY(a.TileSize);
+        QCOMPARE(e->Grid->TileWidth(), *a.TileSize);
+        QVERIFY(!e->fraCover->isVisible());
+        QVERIFY(!e->Grid->BackTexture().isNull());
+
+        // The editing grid: a 12 x 12 field inside a one-cell frame.
+        QCOMPARE(e->EditingGrid().Width(), int16_t(14));
+        QCOMPARE(e->EditingGrid().Height(), int16_t(14));
+        QCOMPARE(e->Grid->EmptyCount(), int16_t(144));
+        QVERIFY(e->EditingGrid().IsBackground(0, 5) && e->EditingGrid().IsBackground(13, 13));
+        QVERIFY(e->EditingGrid().IsEmpty(1, 1) && e->EditingGrid().IsEmpty(12, 12));
+
+        QStringList entries;
+        for (QAction* a : e->mnuFile->actions())
+            entries << (a->isSeparator() ? QString("-") : a->text());
+        QCOMPARE(entries, QStringList({"New", "Open...", "-", "Save", "Save as...", "-", "Play...", "-", "", "",
+                                       "", "", "-", "Close"}));
+        for (QAction* a : e->mnuFileRecent)
+            QVERIFY(!a->isVisible());
+        entries.clear();
+        for (QAction* a : e->mnuHelp->actions())
+            entries << (a->isSeparator() ? QString("-") : a->text());
+        QCOMPARE(entries, QStringList({"Contents...", "How to create puzzles...", "-", "About..."}));
+    }
+
+    void buildSaveAndOpenAgain()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        // Creating a piece is no change yet; placing it is.
+        QTest::mouseClick(e->cmdPento[8], Qt::LeftButton);
+        QVERIFY(e->Grid->PentoFloating());
+        QVERIFY(!e->fFileChanged);
+        QTest::mouseClick(e->cmdTrash, Qt::LeftButton);
+        QVERIFY(!e->Grid->PentoFloating());
+
+        place(e, 8, 2, 2);                 // X
+        place(e, 2, 6, 3, 1);              // L turned once
+        place(e, 9, 3, 7, 2, 1);           // N turned twice and mirrored
+        QVERIFY(e->fFileChanged);
+        const QList<PieceAt> built = piecesOn(e->EditingGrid());
+        QCOMPARE(built.size(), 3);
+        QCOMPARE(built[0], (PieceAt{8, 2, 2, 0, 0}));
+        QCOMPARE(built[1], (PieceAt{2, 6, 3, 1, 0}));
+        QCOMPARE(built[2], (PieceAt{9, 3, 7, 2, 1}));
+
+        // Save under a name typed without an extension.
+        program_->ts.fileDialogs.answers.push_back(userFolder_ + "/castle");
+        e->mnuFileSave->trigger();
+        const QString saved = userFolder_ + "/castle.pzl";
+        QCOMPARE(shared::CurrentPuzzleFile, saved);
+        QVERIFY(e->Saved());
+        QVERIFY(!e->fFileChanged);
+        QCOMPARE(QFileInfo(saved).size(), qint64(435 + 3 * 10));
+        QVERIFY(!QFile::exists(userFolder_ + "/castle"));
+        QVERIFY(program_->ts.messages.shown.empty());
+        const FileDialogRequest& request = program_->ts.fileDialogs.shown.back();
+        QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
+        QCOMPARE(request.title, QString("Open Puzzle"));
+        QCOMPARE(request.filter, QString("Pentomino Puzzles (*.pzl)|*.pzl"));
+        QCOMPARE(request.defaultExtension, QString("pzl"));
+        QCOMPARE(request.folder, userFolder_);
+        QCOMPARE(request.fileName, QString());
+        QVERIFY(e->mnuFileRecent[0]->isVisible());
+        QCOMPARE(e->mnuFileRecent[0]->text(), "&1 " + ZoRecent::Abbreviate(saved));
+        QVERIFY(e->mnuFileRecent[4]->isVisible());
+
+        // Save again writes to the same file without asking.
+        e->mnuFileSave->trigger();
+        QCOMPARE(program_->ts.fileDialogs.shown.size(), size_t(1));
+
+        // New asks nothing (saved), empties the field and forgets the file.
+        e->mnuFileNew->trigger();
+        QVERIFY(program_->ts.messages.shown.empty());
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(0));
+        QCOMPARE(shared::CurrentPuzzleFile, QString());
+
+        // Another puzzle, saved under its own name, goes to the top of the list.
+        place(e, 1, 7, 7);
+        const QString other = saveAs(e, "tower.pzl");
+        QCOMPARE(other, userFolder_ + "/tower.pzl");
+        QCOMPARE(e->RecentFiles.FileName(0), other);
+        QCOMPARE(e->RecentFiles.FileName(1), saved);
+
+        // Reopen the first one from the recent list: the pieces are back where they were.
+        QVERIFY(e->mnuFileRecent[1]->isVisible());
+        e->mnuFileRecent[1]->trigger();
+        QCOMPARE(piecesOn(e->EditingGrid()), built);
+        QCOMPARE(shared::CurrentPuzzleFile, saved);
+        QVERIFY(!e->fFileChanged);
+        QCOMPARE(e->RecentFiles.FileName(0), saved);
+        QCOMPARE(e->RecentFiles.FileName(1), other);
+        QCOMPARE(e->RecentFiles.FileName(2), QString());
+        QCOMPARE(e->mnuFileRecent[0]->text(), "&1 " + ZoRecent::Abbreviate(saved));
+        QCOMPARE(e->mnuFileRecent[1]->text(), "&2 " + ZoRecent::Abbreviate(other));
+        QVERIFY(!e->mnuFileRecent[2]->isVisible());
+
+        // Opened twice, it is still there once.
+        program_->ts.fileDialogs.answers.push_back(saved);
+        e->mnuFileOpen->trigger();
+        QCOMPARE(program_->ts.fileDialogs.shown.back().kind, FileDialogRequest::Kind::Open);
+        QCOMPARE(program_->ts.fileDialogs.shown.back().fileName, QString()); // Open clears the name
+        QCOMPARE(e->RecentFiles.FileName(0), saved);
+        QCOMPARE(e->RecentFiles.FileName(1), other);
+        QCOMPARE(e->RecentFiles.FileName(2), QString());
+        QCOMPARE(program_->ts.settings.Read("Recent Puzzles", "Recent1", ""), saved);
+        QCOMPARE(program_->ts.settings.Read("Recent Puzzles", "Recent2", ""), other);
+        QVERIFY(program_->ts.messages.shown.empty());
+    }
+
+    void theDialogKeepsItsFileName()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        place(e, 5, 4, 4);
+        const QString first = saveAs(e, "first");
+        QCOMPARE(program_->ts.fileDialogs.shown.back().fileName, QString()); // no current file yet
+        saveAs(e, "second.pzl");
+        QCOMPARE(program_->ts.fileDialogs.shown.back().fileName, first); // Save as offers the current file
+        // After New, Save shows the name the dialog kept, not the (empty) current file.
+        e->mnuFileNew->trigger();
+        place(e, 5, 4, 4);
+        e->mnuFileSave->trigger(); // cancelled: nothing queued
+        QCOMPARE(program_->ts.fileDialogs.shown.back().fileName, userFolder_ + "/second.pzl");
+        QVERIFY(!e->Saved());
+        QVERIFY(e->fFileChanged);
+    }
+
+    void arrowsShiftTheFigureWithoutAChange()
+    {
+        const QString path = userFolder_ + "/shift.pzl";
+        QVERIFY(writeFile(path, puzzleBytes('U', {{8, 1, 5, 0, 0}, {1, 6, 5, 0, 0}})));
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        program_->ts.fileDialogs.answers.push_back(path);
+        e->mnuFileOpen->trigger();
+        const QList<PieceAt> loaded = piecesOn(e->EditingGrid());
+        QCOMPARE(loaded.size(), 2);
+        const int16_t iHeight = e->EditingGrid().PentoCollection()[1].Pento->Height();
+
+        // The X piece touches the left edge of the field: left moves nothing.
+        QTest::mouseClick(e->cmdLeft, Qt::LeftButton);
+        QCOMPARE(piecesOn(e->EditingGrid()), loaded);
+        QTest::mouseClick(e->cmdRight, Qt::LeftButton);
+        QTest::mouseClick(e->cmdDown, Qt::LeftButton);
+        QList<PieceAt> moved = loaded;
+        for (PieceAt& p : moved) {
+            ++p.x;
+            ++p.y;
+        }
+        QCOMPARE(piecesOn(e->EditingGrid()), moved);
+        // Up until the top edge stops it.
+        for (int i = 0; i < 12; ++i)
+            QTest::mouseClick(e->cmdUp, Qt::LeftButton);
+        QCOMPARE(e->EditingGrid().PentoCollection()[0].Pento->Y(), int16_t(1));
+        QVERIFY(iHeight > 0);
+        QVERIFY(!e->fFileChanged);
+
+        // With nothing changed, closing asks nothing and ends the program.
+        e->mnuFileClose->trigger();
+        settle();
+        QVERIFY(program_->ts.messages.shown.empty());
+        QVERIFY(!program_->Editor());
+        QCOMPARE(program_->ended, 1);
+    }
+
+    void fifteenPiecesAtMost()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        fillWith(e, 15);
+        QTest::mouseClick(e->cmdPento[3], Qt::LeftButton);
+        QVERIFY(!e->Grid->PentoFloating());
+        QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
+        const auto& box = program_->ts.messages.shown[0];
+        QCOMPARE(box.text, QString("The puzzle can only contain 15 pieces."));
+        QCOMPARE(box.icon, MsgIcon::Warning);
+        QCOMPARE(box.buttons, MsgButtons::Ok);
+        QCOMPARE(box.title, QString("TessoRumba"));
+    }
+
+    void fourteenPlacedAndOneFloating()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        fillWith(e, 14);
+        QTest::mouseClick(e->cmdPento[8], Qt::LeftButton);
+        const auto first = e->Grid->FloatingPento();
+        // Another button while carrying: the carried piece is replaced, not counted.
+        QTest::mouseClick(e->cmdPento[10], Qt::LeftButton);
+        QVERIFY(e->Grid->FloatingPento() != first);
+        QCOMPARE(e->Grid->FloatingPento()->PentoType(), int16_t(10));
+        QVERIFY(program_->ts.messages.shown.empty());
+        place(e, 10, 9, 9);
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(15));
+        QTest::mouseClick(e->cmdPento[0], Qt::LeftButton);
+        QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
+        QVERIFY(!e->Grid->PentoFloating());
+    }
+
+    void aButtonWhileCarryingAPlacedPiece()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        place(e, 8, 3, 3);
+        place(e, 7, 8, 8);
+        program_->ts.fileDialogs.answers.push_back(userFolder_ + "/two.pzl");
+        e->mnuFileSave->trigger();
+        QVERIFY(!e->fFileChanged);
+
+        pickUp(e, 4, 4); // the X piece's centre
+        QVERIFY(e->Grid->PentoFloating());
+        QVERIFY(e->fFileChanged); // Float
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
+        QTest::mouseClick(e->cmdPento[4], Qt::LeftButton);
+        QCOMPARE(e->Grid->FloatingPento()->PentoType(), int16_t(4));
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
+        QCOMPARE(e->EditingGrid().PentoCollection()[0].Pento->PentoType(), int16_t(7));
+    }
+
+    void theSaveQuestionCanStopACommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("savedBefore");
+        for (const char* command : {"New", "Open", "Recent", "Close", "CloseBox", "Play"}) {
+            QTest::addRow("%s, Cancel in the box", command) << command << "cancel" << false;
+            QTest::addRow("%s, Yes then Cancel in the dialog", command) << command << "yes" << false;
+            QTest::addRow("%s, Yes then Cancel after an earlier save", command) << command << "yes" << true;
+            QTest::addRow("%s, No", command) << command << "no" << false;
+        }
+    }
+
+    void theSaveQuestionCanStopACommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(bool, savedBefore);
+        const QString recent = userFolder_ + "/recent.pzl";
+        QVERIFY(writeFile(recent, puzzleBytes('U', {{11, 5, 5, 0, 0}})));
+        program_->ts.settings.Write("Recent Puzzles", "Recent1", recent);
+
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        if (savedBefore) {
+            place(e, 1, 7, 7);
+            saveAs(e, "earlier");
+            QVERIFY(e->Saved());
+            e->mnuFileNew->trigger();
+        }
+        place(e, 8, 2, 2);
+        QVERIFY(e->fFileChanged);
+        const QList<PieceAt> before = piecesOn(e->EditingGrid());
+        const size_t dialogsBefore = program_->ts.fileDialogs.shown.size();
+
+        program_->ts.messages.answers.push_back(answer == "cancel" ? MsgAnswer::Cancel
+                                                : answer == "yes"  ? MsgAnswer::Yes
+                                                                   : MsgAnswer::No);
+        if (command == "New")
+            e->mnuFileNew->trigger();
+        else if (command == "Open")
+            e->mnuFileOpen->trigger();
+        else if (command == "Recent")
+            e->mnuFileRecent[0]->trigger();
+        else if (command == "Close")
+            e->mnuFileClose->trigger();
+        else if (command == "CloseBox")
+            e->close();
+        else
+            e->mnuFilePlay->trigger();
+        settle();
+
+        QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
+        const auto& box = program_->ts.messages.shown[0];
+        QCOMPARE(box.text, SaveQuestion);
+        QCOMPARE(box.buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(box.defaultButton, MsgAnswer::Yes);
+        QCOMPARE(box.icon, MsgIcon::Warning);
+
+        const auto& dialogs = program_->ts.fileDialogs.shown;
+        if (answer != "no") {
+            // Nothing went on: same window, same pieces, nothing opened or ended.
+            QCOMPARE(program_->Editor(), e);
+            QVERIFY(e->isVisible());
+            QCOMPARE(piecesOn(e->EditingGrid()), before);
+            QVERIFY(e->fFileChanged);
+            QCOMPARE(program_->playOpened, 0);
+            QCOMPARE(program_->ended, 0);
+            QCOMPARE(dialogs.size(), dialogsBefore + (answer == "yes" ? 1 : 0));
+            if (answer == "yes") {
+                QCOMPARE(dialogs.back().kind, FileDialogRequest::Kind::Save);
+                QVERIFY(!e->Saved());
+            }
+            return;
+        }
+        // No: the changes are dropped and the command goes on.
+        if (command == "New") {
+            QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(0));
+            QVERIFY(!e->fFileChanged);
+        } else if (command == "Open") {
+            QCOMPARE(dialogs.size(), dialogsBefore + 1);
+            QCOMPARE(dialogs.back().kind, FileDialogRequest::Kind::Open);
+            QCOMPARE(piecesOn(e->EditingGrid()), before); // the dialog was cancelled
+        } else if (command == "Recent") {
+            QCOMPARE(piecesOn(e->EditingGrid()), (QList<PieceAt>{{11, 5, 5, 0, 0}}));
+            QCOMPARE(shared::CurrentPuzzleFile, recent);
+        } else if (command == "Play") {
+            QVERIFY(!program_->Editor());
+            QCOMPARE(program_->playOpened, 1);
+            QVERIFY(program_->windows.Find(Kind::Play)->isVisible());
+            QCOMPARE(program_->ended, 0);
+        } else {
+            QVERIFY(!program_->Editor());
+            QCOMPARE(program_->ended, 1);
+        }
+    }
+
+    void aRecentFileThatHasGone()
+    {
+        const QString gone = userFolder_ + "/gone.pzl";
+        program_->ts.settings.Write("Recent Puzzles", "Recent1", gone);
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        place(e, 6, 5, 5);
+        saveAs(e, "kept");
+        QCOMPARE(e->RecentFiles.FileName(1), gone);
+        e->mnuFileRecent[1]->trigger();
+        QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
+        QCOMPARE(program_->ts.messages.shown[0].text, QString("File does not exist."));
+        QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::None);
+        QCOMPARE(program_->ts.messages.shown[0].buttons, MsgButtons::Ok);
+        QCOMPARE(shared::CurrentPuzzleFile, QString());
+        QCOMPARE(e->RecentFiles.FileName(1), gone);
+        QVERIFY(e->mnuFileRecent[1]->isVisible());
+        // Nothing was read, so the board still shows the puzzle.
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
+    }
+
+    void filesTheEditorRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("boardEmptied");
+        QTest::newRow("standard puzzle") << puzzleBytes('L', {{0, 2, 2, 0, 0}})
+                                         << "You cannot edit the standard TessoRumba puzzles." << true;
+        QByteArray badLock = puzzleBytes('U', {});
+        badLock[38] = 'X';
+        QTest::newRow("bad lock byte") << badLock << "This is not a valid TessoRumba puzzle." << true;
+        QTest::newRow("not a puzzle file") << QByteArray("just some text, long enough to be read")
+                                           << "This is not a valid TessoRumba Puzzle file." << false;
+    }
+
+    void filesTheEditorRefuses()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(bool, boardEmptied);
+        const QString path = userFolder_ + "/refused.pzl";
+        QVERIFY(writeFile(path, bytes));
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        place(e, 3, 4, 4);
+        program_->ts.messages.answers.push_back(MsgAnswer::No);
+        program_->ts.fileDialogs.answers.push_back(path);
+        e->mnuFileOpen->trigger();
+
+        QCOMPARE(program_->ts.messages.shown.size(), size_t(2));
+        const auto& box = program_->ts.messages.shown[1];
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.icon, MsgIcon::None);
+        QCOMPARE(box.buttons, MsgButtons::Ok);
+        QCOMPARE(shared::CurrentPuzzleFile, QString());
+        QCOMPARE(e->RecentFiles.FileName(0), QString());
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(boardEmptied ? 0 : 1));
+        // The next Save asks for a name.
+        e->mnuFileSave->trigger();
+        QCOMPARE(program_->ts.fileDialogs.shown.back().kind, FileDialogRequest::Kind::Save);
+    }
+
+    void aFailedSaveIsReported()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        place(e, 0, 3, 3);
+        const QString nowhere = home_->path() + "/no such folder/castle";
+        program_->ts.fileDialogs.answers.push_back(nowhere);
+        e->mnuFileSave->trigger();
+        QVERIFY(!e->Saved());
+        QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
+        QVERIFY(!program_->ts.messages.shown[0].text.isEmpty());
+        QCOMPARE(program_->ts.messages.shown[0].text, shared::LastFileError);
+        QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::None);
+        QCOMPARE(shared::CurrentPuzzleFile, nowhere + ".pzl");
+        QVERIFY(e->fFileChanged);
+        QCOMPARE(e->RecentFiles.FileName(0), QString());
+        // Closing now asks, and Yes retries the same path, fails again and keeps the window.
+        program_->ts.messages.answers.push_back(MsgAnswer::Yes);
+        e->close();
+        settle();
+        QCOMPARE(program_->Editor(), e);
+        QCOMPARE(program_->ended, 0);
+    }
+
+    void closingAfterNewEndsWithoutAQuestion()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        place(e, 4, 5, 5);
+        program_->ts.messages.answers.push_back(MsgAnswer::No);
+        e->mnuFileNew->trigger();
+        program_->ts.messages.shown.clear();
+        e->mnuFileClose->trigger();
+        settle();
+        QVERIFY(program_->ts.messages.shown.empty());
+        QVERIFY(!program_->Editor());
+        QCOMPARE(program_->ended, 1);
+        QCOMPARE(program_->playOpened, 0);
+    }
+
+    void playOpensAFreshPlayWindow()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        QPointer<frmEdit> guard(e);
+        e->mnuFilePlay->trigger();
+        settle();
+        QVERIFY(guard.isNull()); // unloaded and deleted
+        QCOMPARE(program_->playOpened, 1);
+        QCOMPARE(program_->ended, 0);
+        // Shown again later, the editor is loaded afresh.
+        program_->windows.Unload(program_->windows.Find(Kind::Play));
+        frmEdit* again = openEditor();
+        QVERIFY(again);
+        QCOMPARE(again->EditingGrid().PentoCollection().size(), size_t(0));
+        QVERIFY(again->Prepared());
+    }
+
+    void aNarrowWindowSkipsTheWidthStep()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        const QRect wide = e->Grid->geometry();
+        e->setWindowState(Qt::WindowNoState);
+        e->resize(200, 400);
+        QTRY_COMPARE(e->centralWidget()->width(), 200);
+        settle();
+        const QRect narrow = e->Grid->geometry();
+        QCOMPARE(narrow.left(), 241);
+        QCOMPARE(narrow.width(), wide.width()); // skipped
+        QCOMPARE(narrow.height(), e->centralWidget()->height() - 16);
+        QVERIFY(!e->fraCover->isVisible());
+        QVERIFY(e->Grid->TileWidth() > 0);
+
+        e->showMinimized();
+        QTRY_VERIFY(e->isMinimized());
+        QVERIFY(!e->fraCover->isHidden());
+        e->showNormal();
+        QTRY_VERIFY(!e->isMinimized());
+        settle();
+        QVERIFY(e->fraCover->isHidden());
+    }
+
+    void theColourDepthSteersTheTextures_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("textureAtLoad");
+        QTest::addColumn<bool>("coverDuringAbout");
+        QTest::newRow("8 bits") << 8 << false << true;
+        QTest::newRow("15 bits") << 15 << true << true;
+        QTest::newRow("16 bits") << 16 << true << false;
+        QTest::newRow("32 bits") << 32 << true << false;
+    }
+
+    void theColourDepthSteersTheTextures()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, textureAtLoad);
+        QFETCH(bool, coverDuringAbout);
+        shared::ColorDepth = depth;
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        QCOMPARE(!e->Grid->BackTexture().isNull(), textureAtLoad);
+
+        bool coverShown = false;
+        program_->onAbout = [&] { coverShown = e->fraCover->isVisible(); };
+        e->mnuHelpAbout->trigger();
+        QCOMPARE(program_->aboutOwners, QList<QWidget*>{e});
+        QCOMPARE(coverShown, coverDuringAbout);
+        QVERIFY(!e->fraCover->isVisible());
+        // Below 16 bits the background texture is gone after the About box.
+        QCOMPARE(!e->Grid->BackTexture().isNull(), depth >= 16);
+    }
+
+    void helpMenuEntries()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        e->mnuHelpContents->trigger();
+        e->mnuHelpCreate->trigger();
+        const auto& requests = program_->ts.help.requests;
+        QCOMPARE(requests.size(), size_t(2));
+        QCOMPARE(requests[0].owner, static_cast<QWidget*>(e));
+        QCOMPARE(requests[0].file, shared::HelpFilePath);
+        QCOMPARE(requests[0].command, platform::HelpCommand::DisplayTopic);
+        QCOMPARE(requests[0].number, 0);
+        QCOMPARE(requests[1].command, platform::HelpCommand::HelpContext);
+        QCOMPARE(requests[1].number, 1300);
+        // A failing help call is reported in a warning box and the window stays.
+        program_->ts.help.failWith = "no help engine";
+        e->mnuHelpCreate->trigger();
+        QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
+        QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::Warning);
+    }
+};
+
+QTEST_MAIN(EditorWindowTest)
+#include "test_frmedit.moc"
