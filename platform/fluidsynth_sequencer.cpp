@@ -277,8 +277,11 @@ void FluidSynthSequencer::Play()
     if (mode_ != Mode::Stopped)
         return;
     // After the clip has ended the player starts it again from the top.
-    if (fluid_player_play(player_) != FLUID_OK)
-        return;
+    {
+        auto hold = engine_->HoldRendering();
+        if (fluid_player_play(player_) != FLUID_OK)
+            return;
+    }
     mode_ = Mode::Playing;
     endWatch_.start();
 }
@@ -288,15 +291,20 @@ void FluidSynthSequencer::Stop()
     if (mode_ != Mode::Playing)
         return;
     endWatch_.stop();
-    fluid_player_stop(player_);
+    {
+        auto hold = engine_->HoldRendering();
+        fluid_player_stop(player_);
+    }
     engine_->CutSound();
     mode_ = Mode::Stopped;
 }
 
 void FluidSynthSequencer::Back()
 {
-    if (mode_ != Mode::NotOpen)
-        fluid_player_seek(player_, 0);
+    if (mode_ == Mode::NotOpen)
+        return;
+    auto hold = engine_->HoldRendering();
+    fluid_player_seek(player_, 0);
 }
 
 void FluidSynthSequencer::Close()
@@ -305,8 +313,10 @@ void FluidSynthSequencer::Close()
     if (!player_)
         return;
     const bool wasPlaying = mode_ == Mode::Playing;
-    if (wasPlaying)
+    if (wasPlaying) {
+        auto hold = engine_->HoldRendering();
         fluid_player_stop(player_);
+    }
     engine_->DeletePlayer(player_);
     // Only a playing device may silence the shared synth: the other device may be playing.
     if (wasPlaying)

@@ -51,6 +51,8 @@ public:
     void DeletePlayer(fluid_player_t* player);
     /// Silences every sounding note at once, release tails included.
     void CutSound();
+    /// Holds off the audio thread while a player is started, stopped or moved.
+    [[nodiscard]] std::unique_lock<std::mutex> HoldRendering() { return std::unique_lock(renderLock_); }
 
     /// Offline engines only: renders the next frames of stereo audio, as the sound card would pull them.
     void Render(float* left, float* right, int frames);

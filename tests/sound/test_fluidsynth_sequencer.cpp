@@ -10,8 +10,11 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -342,6 +345,42 @@ TEST_F(FluidSynthSequencerTest, ClosingOneDeviceLeavesTheOtherPlaying)
     EXPECT_LT(audio.Run(1.0), before * 0.01);
     song->Command("Play");
     EXPECT_EQ(song->GetMode(), Mode::NotOpen);
+}
+
+TEST_F(FluidSynthSequencerTest, CommandsWhileAnotherThreadRendersAsTheSoundCardWould)
+{
+    std::atomic<bool> done = false;
+    std::atomic<long> blocks = 0;
+    std::thread soundCard([&] {
+        float l[64], r[64];
+        while (!done) {
+            engine->Render(l, r, 64);
+            ++blocks;
+            // A sound card asks for the next period only when it has played this one.
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+    const QStringList clips = {MidiFolder("Wrong") + "buzz.mid", MidiFolder("Song") + "the-entertainer.mid"};
+    auto a = factory.Create();
+    auto b = factory.Create();
+    a->SetDeviceType("Sequencer");
+    b->SetDeviceType("Sequencer");
+    for (int round = 0; round < 200; ++round) {
+        a->SetFileName(clips[round % 2]);
+        b->SetFileName(clips[(round + 1) % 2]);
+        for (const char* command : {"Open", "Play", "Stop", "Back", "Play"}) {
+            a->Command(command);
+            b->Command(command);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(a->GetMode(), Mode::Playing);
+        a->Command("Close");
+        b->Command("Close");
+    }
+    done = true;
+    soundCard.join();
+    EXPECT_GT(blocks.load(), 0);
+    EXPECT_EQ(a->GetMode(), Mode::NotOpen);
 }
 
 TEST_F(FluidSynthSequencerTest, FilesThatAreNoClipsLeaveTheDeviceNotOpen)
