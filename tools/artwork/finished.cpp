@@ -2,7 +2,6 @@
 #include "tools/artwork/artwork.h"
 #include "tools/artwork/paint_kit.h"
 
-#include <QConicalGradient>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPathStroker>

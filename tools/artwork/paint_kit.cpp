@@ -398,7 +398,7 @@ std::vector<Px> fitPalette(const std::vector<Px>& pixels, int size) {
 
 }  // namespace
 
-QImage toIndexed256(const QImage& source, int block) {
+QImage toIndexed256(const QImage& source, int block, double dither) {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
     std::vector<Px> pixels;
@@ -416,7 +416,7 @@ QImage toIndexed256(const QImage& source, int block) {
     while (table.size() < 256) table << qRgb(0, 0, 0);
     out.setColorTable(table);
 
-    // Floyd-Steinberg, serpentine, slightly damped so flat areas stay quiet.
+    // Floyd-Steinberg, serpentine; damped so flat areas stay quiet.
     const int bw = block > 0 ? block : w, bh = block > 0 ? block : h;
     std::vector<Px> err(static_cast<size_t>(w) * h, Px{{0, 0, 0}});
     for (int by = 0; by < h; by += bh)
@@ -443,7 +443,7 @@ QImage toIndexed256(const QImage& source, int block) {
                         const int nx = x + dx, ny = y + dy;
                         if (nx < bx || nx >= x1 || ny >= y1) return;
                         for (int k = 0; k < 3; ++k)
-                            err[static_cast<size_t>(ny) * w + nx].c[k] += 0.85 * f * (want.c[k] - palette[best].c[k]);
+                            err[static_cast<size_t>(ny) * w + nx].c[k] += dither * f * (want.c[k] - palette[best].c[k]);
                     };
                     spill(dir, 0, 7.0 / 16);
                     spill(-dir, 1, 3.0 / 16);
@@ -455,8 +455,8 @@ QImage toIndexed256(const QImage& source, int block) {
     return out;
 }
 
-void saveBmp256(const QImage& image, const QString& path, int block) {
-    save(toIndexed256(image, block), path, "bmp", -1);
+void saveBmp256(const QImage& image, const QString& path, int block, double dither) {
+    save(toIndexed256(image, block, dither), path, "bmp", -1);
 }
 
 }  // namespace art

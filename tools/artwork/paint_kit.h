@@ -97,11 +97,12 @@ void paintPencil(QPainter& painter, QPointF tip, double length, double width, do
 /// Writes an image or throws std::runtime_error naming the file.
 void savePng(const QImage& image, const QString& path);
 void saveJpeg(const QImage& image, const QString& path, int quality);
-/// 8-bit BMP with a palette fitted to the picture and error-diffusion dithering. With `block`
-/// > 0 every block x block square is dithered on its own, so no error leaks between tiles.
-void saveBmp256(const QImage& image, const QString& path, int block = 0);
-/// The 256-colour picture saveBmp256 writes, for inspection.
-QImage toIndexed256(const QImage& image, int block = 0);
+/// 8-bit BMP with a palette fitted to the picture and error-diffusion dithering of the given
+/// strength (0 none, 1 full). With `block` > 0 every block x block square is dithered on its
+/// own, so no error leaks between tiles.
+void saveBmp256(const QImage& image, const QString& path, int block = 0, double dither = 0.85);
+/// The 256-colour picture saveBmp256 writes.
+QImage toIndexed256(const QImage& image, int block = 0, double dither = 0.85);
 
 void writeText(const QString& path, const QByteArray& text);
 void ensureDir(const QString& path);

@@ -44,12 +44,12 @@ int idAt(const std::vector<Block>& blocks, QPoint c) {
 
 // Blocks one cell deep in an oblique view: the sides that face up and right are the tile
 // sheared into place and shaded, the front is the tile as the board shows it.
-void paintBlocks(QPainter& p, const std::vector<Block>& blocks, QPointF origin, double fade = 1.0) {
+void paintBlocks(QPainter& p, const std::vector<Block>& blocks, QPointF origin) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double c = kCell, dx = kDepth.x(), dy = kDepth.y();
-    const QPen edge(QColor(0, 0, 0, static_cast<int>(90 * fade)), 0.7);
+    const QPen edge(QColor(0, 0, 0, 90), 0.7);
 
     // sides first, bottom rows first: the fronts cover whatever lies behind them
     std::vector<std::pair<QPoint, int>> order;
@@ -66,7 +66,7 @@ void paintBlocks(QPainter& p, const std::vector<Block>& blocks, QPointF origin, 
             p.save();
             p.setTransform(QTransform(c / 64, 0, -dx / 64, -dy / 64, back.x(), back.y()), true);
             p.drawImage(QRectF(0, 0, 64, 64), tile);
-            p.fillRect(QRectF(0, 0, 64, 64), QColor(255, 255, 255, static_cast<int>(70 * fade)));
+            p.fillRect(QRectF(0, 0, 64, 64), QColor(255, 255, 255, 70));
             p.restore();
             QPolygonF top{f0, f0 + QPointF(c, 0), f0 + QPointF(c, 0) + kDepth, f0 + kDepth};
             p.setPen(edge);
@@ -78,7 +78,7 @@ void paintBlocks(QPainter& p, const std::vector<Block>& blocks, QPointF origin, 
             p.save();
             p.setTransform(QTransform(dx / 64, dy / 64, 0, c / 64, f1.x(), f1.y()), true);
             p.drawImage(QRectF(0, 0, 64, 64), tile);
-            p.fillRect(QRectF(0, 0, 64, 64), QColor(10, 8, 40, static_cast<int>(120 * fade)));
+            p.fillRect(QRectF(0, 0, 64, 64), QColor(10, 8, 40, 120));
             p.restore();
             QPolygonF side{f1, f1 + kDepth, f1 + kDepth + QPointF(0, c), f1 + QPointF(0, c)};
             p.setPen(edge);
@@ -89,7 +89,7 @@ void paintBlocks(QPainter& p, const std::vector<Block>& blocks, QPointF origin, 
 
     for (const Block& b : blocks) paintPiece(p, b.cells, b.type, c, origin, QPen(Qt::NoPen));
     // white seams between pieces, as on the board
-    p.setPen(QPen(QColor(255, 255, 255, static_cast<int>(230 * fade)), 1.0));
+    p.setPen(QPen(QColor(255, 255, 255, 230), 1.0));
     for (size_t i = 0; i < blocks.size(); ++i)
         for (const QPoint& q : blocks[i].cells) {
             const QPointF f0 = origin + QPointF(q.x() * c, q.y() * c);

@@ -2,8 +2,6 @@
 #include "tools/artwork/artwork.h"
 #include "tools/artwork/paint_kit.h"
 
-#include <QDir>
-
 #include <array>
 #include <cmath>
 #include <functional>
@@ -322,7 +320,8 @@ void paintPiece(QPainter& painter, const std::vector<QPoint>& cells, int type, d
 void writeTiles(const QString& dataDir) {
     const QString dir = dataDir + "/tiles";
     saveJpeg(sheet(), dir + "/tiles.jpg", 92);
-    saveBmp256(sheet(), dir + "/tiles.bmp", kTile);
+    // the board scales the tiles down, which turns strong dithering into speckle
+    saveBmp256(sheet(), dir + "/tiles.bmp", kTile, 0.5);
 }
 
 }  // namespace art
