@@ -25,7 +25,6 @@ namespace {
 const QString StartPuzzle = QStringLiteral("/puzzles/rocket.pzl");
 const QString FigureBackTexture = QStringLiteral(":/images/back_teal.png");
 const QString PanelBackTexture = QStringLiteral(":/images/back_violet.png");
-const QString ProgramIcon = QStringLiteral(":/images/tessorumba.png");
 
 // Steps that only arrange the screen carry on past a failing one.
 template <typename Step>
@@ -77,9 +76,6 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     : QMainWindow(parent), services_(services), context_(context)
 {
     setWindowTitle(QStringLiteral("TessoRumba"));
-    const QIcon icon(ProgramIcon);
-    if (!icon.isNull())
-        setWindowIcon(icon);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BackgroundColour());
     setPalette(pal);

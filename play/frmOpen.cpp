@@ -24,7 +24,7 @@ namespace {
 
 constexpr int KeyRole = Qt::UserRole;
 constexpr int PathRole = Qt::UserRole + 1;
-constexpr int PlayerTab = 4;
+constexpr int PlayerTab = catalogue::OtherTab;
 
 const QString PleaseSelect = QStringLiteral("Please select a puzzle.");
 const QString NotValid = QStringLiteral("This is not a valid TessoRumba puzzle.");
@@ -199,11 +199,11 @@ bool frmOpen::addEntry(QListWidget* list, const QString& key, const QString& tit
 void frmOpen::fillCatalogue()
 {
     for (const auto& entry : catalogue::Entries) {
-        const int tab = static_cast<int>(entry.tab);
+        const int tab = static_cast<int>(entry.Tab);
         if (tab < 0 || tab >= PlayerTab)
             continue;
-        const QString key = text(entry.key);
-        addEntry(lvwPuzzles[tab], key, text(entry.title), text(entry.picture),
+        const QString key = text(entry.Key);
+        addEntry(lvwPuzzles[tab], key, text(entry.Title), text(entry.Picture),
                  shared::ProgramFolder + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl"));
     }
 }
@@ -221,7 +221,7 @@ void frmOpen::fillPlayerPuzzles()
             continue;
         const QString key = file.left(file.size() - 4);
         // The listing matches ".pzl" in any case; read the file by the name it really has.
-        addEntry(lvwPuzzles[PlayerTab], key, key, QStringLiteral("pento"),
+        addEntry(lvwPuzzles[PlayerTab], key, key, text(catalogue::OwnPuzzlePicture),
                  shared::UserFolder + QLatin1Char('/') + key + file.right(4));
     }
 }

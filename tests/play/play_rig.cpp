@@ -108,6 +108,12 @@ PlayRig::PlayRig()
         image.save(path);
     }
 
+    // One clip per channel, so that the sound module's choices are known.
+    qputenv("TESSORUMBA_PROGRAM_FILES", dir_.path().toUtf8());
+    WriteBytes(WrongClip(), "MThd");
+    WriteBytes(SongClip(), "MThd");
+    WritePuzzle(PuzzlePath(QStringLiteral("rocket")), MakePuzzle(StartPieces()));
+
     shared::ProgramFolder = dir_.path();
     shared::UserFolder = UserFolder();
     shared::ColorDepth = 32;
@@ -129,7 +135,11 @@ PlayRig::PlayRig()
         context.windows = &windows;
         context.tiles = tiles.get();
         context.music = music.get();
-        context.showAbout = [this](QWidget*) { ++aboutShown; };
+        context.showAbout = [this](QWidget*) {
+            ++aboutShown;
+            if (aboutHook)
+                aboutHook();
+        };
         return new frmMain(services, context);
     });
     windows.SetFactory(WindowRegistry::Kind::Editor, [this]() -> QWidget* {
@@ -153,6 +163,52 @@ PlayRig::~PlayRig()
     // Let the deferred deletes run while the services are still alive.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+QString PlayRig::WrongClip() const
+{
+    return dir_.path() + basKelvoMusic::WrongFolder + QStringLiteral("wrong.mid");
+}
+
+QString PlayRig::SongClip() const
+{
+    return dir_.path() + basKelvoMusic::SongFolder + QStringLiteral("song.mid");
+}
+
+std::vector<puzzle_format::PieceRecord> PlayRig::StartPieces()
+{
+    return {{1, 3, 3, 0, 0}};
+}
+
+frmMain* PlayRig::ShowAndCancel()
+{
+    bool answered = false;
+    WhenModal<QDialog>([&](QDialog* dialog) {
+        answered = true;
+        dialog->reject();
+    });
+    frmMain* window = Show();
+    if (!window || !WaitFor([&] { return answered && !QApplication::activeModalWidget(); }))
+        return nullptr;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+void PlayRig::PlaceAll(frmMain* window, const std::vector<puzzle_format::PieceRecord>& records)
+{
+    for (const auto& record : records) {
+        std::shared_ptr<PENTO> piece;
+        for (const auto& entry : window->PanelGrid().PentoCollection())
+            if (entry.Pento->PentoType() == record.PentoType)
+                piece = entry.Pento;
+        if (!piece)
+            throw std::logic_error("piece not on the panel");
+        window->PanelGrid().RemovePento(piece->X() + piece->GridX(0), piece->Y() + piece->GridY(0));
+        if (!window->FigureGrid().AddPento(piece, record.X, record.Y))
+            throw std::logic_error("piece does not fit its saved cell");
+    }
 }
 
 frmMain* PlayRig::Show()

@@ -37,10 +37,21 @@ public:
     frmMain* Show();
     /// The loaded play window, or null once it has been unloaded.
     frmMain* Window() const;
+    /// Shows the play window, answers the first selection dialog with Cancel and gives the
+    /// window back active, the start puzzle on its boards.
+    frmMain* ShowAndCancel();
+    /// Moves every piece from the panel to its saved cell on the figure board, as if carried
+    /// there (the pieces must lie in their saved orientation).
+    static void PlaceAll(frmMain* window, const std::vector<puzzle_format::PieceRecord>& records);
+    /// The start puzzle the rig writes: one I piece, five cells.
+    static std::vector<puzzle_format::PieceRecord> StartPieces();
 
     QString ProgramFolder() const { return dir_.path(); }
     QString UserFolder() const { return dir_.path() + QStringLiteral("/User"); }
     QString PuzzlePath(const QString& key) const { return dir_.path() + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl"); }
+    /// The clips the sound module finds: one per channel.
+    QString WrongClip() const;
+    QString SongClip() const;
 
     fakes::TestServices doubles;
     fakes::SequencerFactory sequencers;
@@ -51,6 +62,8 @@ public:
     std::unique_ptr<PlayPuzzleTargets> targets;
     std::unique_ptr<basTiles> tiles;
     int aboutShown = 0;
+    /// Runs while the About box would be up.
+    std::function<void()> aboutHook;
     int editorsShown = 0;
     int lastWindowUnloaded = 0;
     QPointer<QWidget> editor;

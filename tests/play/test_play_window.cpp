@@ -1,0 +1,504 @@
+// The play window: layout, the solved test, the modal-dialog protocol, OpenFile, sound and menus.
+#include "play_rig.h"
+
+#include "board/pentowindow.h"
+#include "play/choice_label.h"
+#include "play/frmFinished.h"
+#include "play/frmOpen.h"
+#include "shell/shared_values.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace play_test;
+using platform::MsgIcon;
+
+namespace {
+
+/// Counts explicit hides of a widget (a parent being hidden does not count).
+class HideCounter : public QObject {
+public:
+    int hides = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::HideToParent)
+            ++hides;
+        return false;
+    }
+};
+
+QString plain(const QString& caption)
+{
+    QString text = caption;
+    return text.remove(QLatin1Char('&'));
+}
+
+
+} // namespace
+
+class PlayWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        frmOpen::LastTab = 0;
+        frmOpen::EasyChecked = false;
+        shared::RandomRotation = true;
+        shared::RandomFlip = true;
+    }
+
+    void loadingBuildsBothGridsWithABackgroundRing();
+    void layoutSizesBoardsAndTiles_data();
+    void layoutSizesBoardsAndTiles();
+    void minimisedWindowIsLeftAlone();
+    void colourDepthSteersTexturesAndCover_data();
+    void colourDepthSteersTexturesAndCover();
+    void solvedTestOnlyAfterFigureDropsAtZero();
+    void dropErrorSoundsOnlyOnTheFigureBoard();
+    void dialogChoicesThatLeavePlayTouchNothingAfterwards_data();
+    void dialogChoicesThatLeavePlayTouchNothingAfterwards();
+    void editMenuSwitchesToTheEditorWithoutQuitting();
+    void exitClosesMusicAndEndsTheProgram();
+    void openFileReportsTheReadersMessage_data();
+    void openFileReportsTheReadersMessage();
+    void menusCarryTheirCaptionsAndF2();
+    void soundMenuFollowsTheStoredChoice();
+    void playbackNoticesMarkTheChannelDone();
+    void helpAndAboutCommands();
+};
+
+void PlayWindowTest::loadingBuildsBothGridsWithABackgroundRing()
+{
+    PlayRig rig;
+    auto* window = qobject_cast<frmMain*>(rig.windows.Load(WindowRegistry::Kind::Play));
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("TessoRumba"));
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    QVERIFY(!window->Started());
+    QCOMPARE(window->Grid->Grid(), &window->FigureGrid());
+    QCOMPARE(window->PentoPanel->Grid(), &window->PanelGrid());
+    QCOMPARE(window->FigureGrid().Width(), int16_t(14));
+    QCOMPARE(window->FigureGrid().Height(), int16_t(14));
+    QCOMPARE(window->PanelGrid().Width(), int16_t(9));
+    QCOMPARE(window->PanelGrid().Height(), int16_t(36));
+    QCOMPARE(window->Grid->EmptyCount(), int16_t(144));
+    QCOMPARE(window->PentoPanel->EmptyCount(), int16_t(7 * 34));
+    QVERIFY(window->FigureGrid().IsBackground(0, 5) && window->FigureGrid().IsBackground(13, 13));
+    QVERIFY(window->PanelGrid().IsBackground(8, 0) && window->PanelGrid().IsBackground(4, 35));
+    QVERIFY(!window->Grid->BackTexture().isNull());
+    QVERIFY(!window->PentoPanel->BackTexture().isNull());
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(192, 192, 255));
+    QVERIFY(window->fraCover->isHidden());
+}
+
+void PlayWindowTest::layoutSizesBoardsAndTiles_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("panel");
+    QTest::addColumn<QRect>("figure");
+    QTest::addColumn<int>("panelTile");
+    QTest::addColumn<int>("figureTile");
+    QTest::newRow("1000 x 700") << QSize(1000, 700) << QRect(0, 0, 200, 700) << QRect(200, 0, 800, 700) << 18 << 44;
+    QTest::newRow("figure 700 x 648") << QSize(875, 648) << QRect(0, 0, 175, 648) << QRect(175, 0, 700, 648) << 16 << 40;
+}
+
+void PlayWindowTest::layoutSizesBoardsAndTiles()
+{
+    QFETCH(QSize, client);
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(client + QSize(0, window->menuBar()->height()));
+    QVERIFY(WaitFor([&] { return window->ClientArea()->size() == client; }));
+
+    QTEST(window->PentoPanel->geometry(), "panel");
+    QTEST(window->Grid->geometry(), "figure");
+    QTEST(int(window->PentoPanel->TileWidth()), "panelTile");
+    QTEST(int(window->Grid->TileWidth()), "figureTile");
+    QVERIFY(window->Grid->Redraw);
+    // Once play has started, every layout takes its cover down again.
+    QVERIFY(window->fraCover->isHidden());
+}
+
+void PlayWindowTest::minimisedWindowIsLeftAlone()
+{
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    const QRect figure = window->Grid->geometry();
+    HideCounter counter;
+    window->fraCover->installEventFilter(&counter);
+    window->setWindowState(Qt::WindowMinimized);
+    QVERIFY(window->isMinimized());
+    window->ClientArea()->resize(400, 300);
+    window->Layout();
+    QCOMPARE(window->Grid->geometry(), figure);
+    QVERIFY(window->fraCover->isHidden());
+    QCOMPARE(counter.hides, 0);
+}
+
+void PlayWindowTest::colourDepthSteersTexturesAndCover_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("texturesKept");
+    QTest::addColumn<bool>("coverDuringDialogs");
+    QTest::newRow("4 bits") << 4 << true << true;
+    QTest::newRow("8 bits") << 8 << false << true;
+    QTest::newRow("16 bits") << 16 << true << false;
+    QTest::newRow("24 bits") << 24 << true << false;
+}
+
+void PlayWindowTest::colourDepthSteersTexturesAndCover()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, texturesKept);
+    QFETCH(bool, coverDuringDialogs);
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    shared::ColorDepth = depth;
+    window->Layout();
+    QCOMPARE(!window->Grid->BackTexture().isNull(), texturesKept);
+    QCOMPARE(!window->PentoPanel->BackTexture().isNull(), texturesKept);
+
+    bool coverSeen = false;
+    WhenModal<frmOpen>([&](frmOpen* dialog) {
+        coverSeen = window->fraCover->isVisible();
+        dialog->reject();
+    });
+    window->mnuFileSelect->trigger();
+    QVERIFY(!ModalWatchTimedOut);
+    QCOMPARE(coverSeen, coverDuringDialogs);
+    QVERIFY(window->fraCover->isHidden());
+
+    // The About box: below 16 bits the cover hides the boards and the textures go for good.
+    bool coverDuringAbout = false;
+    rig.aboutHook = [&] { coverDuringAbout = window->fraCover->isVisible(); };
+    window->mnuHelpAbout->trigger();
+    QCOMPARE(rig.aboutShown, 1);
+    QCOMPARE(coverDuringAbout, coverDuringDialogs);
+    QVERIFY(window->fraCover->isHidden());
+    QCOMPARE(window->Grid->BackTexture().isNull(), depth < 16);
+    QCOMPARE(window->PentoPanel->BackTexture().isNull(), depth < 16);
+}
+
+void PlayWindowTest::solvedTestOnlyAfterFigureDropsAtZero()
+{
+    PlayRig rig;
+    shared::RandomRotation = false;
+    shared::RandomFlip = false;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    fakes::Sequencer* song = rig.sequencers.made.at(1);
+    song->TakeCommands();
+
+    int finishedShown = 0;
+    auto watchFinished = [&] {
+        WhenModal<frmFinished>([&](frmFinished* finished) {
+            ++finishedShown;
+            // The figure was repainted and the music started before the dialog opened.
+            QCOMPARE(song->log.count(QStringLiteral("Play")), 1);
+            finished->Retry();
+        });
+    };
+
+    // Not solved yet: a figure drop with cells left open finds nothing to do.
+    watchFinished();
+    emit window->Grid->Drop();
+    QCOMPARE(finishedShown, 0);
+    CancelModalWatches();
+
+    // Every cell covered, but the drop was on the panel: no test.
+    PlayRig::PlaceAll(window, PlayRig::StartPieces());
+    QCOMPARE(window->Grid->EmptyCount(), int16_t(0));
+    watchFinished();
+    emit window->PentoPanel->Drop();
+    QCOMPARE(finishedShown, 0);
+    CancelModalWatches();
+
+    // A figure drop at 0: music, then the finished dialog; "Redo" lays the puzzle out again.
+    watchFinished();
+    emit window->Grid->Drop();
+    QCOMPARE(finishedShown, 1);
+    QVERIFY(!ModalWatchTimedOut);
+    QCOMPARE(window->FigureGrid().PentoCollection().size(), size_t(0));
+    QCOMPARE(window->PanelGrid().PentoCollection().size(), size_t(1));
+    QVERIFY(window->fraCover->isHidden());
+}
+
+void PlayWindowTest::dropErrorSoundsOnlyOnTheFigureBoard()
+{
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    fakes::Sequencer* wrong = rig.sequencers.made.at(0);
+    wrong->TakeCommands();
+    emit window->PentoPanel->DropError();
+    QVERIFY(!wrong->TakeCommands().contains(QStringLiteral("Play")));
+    emit window->Grid->DropError();
+    QVERIFY(wrong->TakeCommands().contains(QStringLiteral("Play")));
+    QCOMPARE(wrong->openFile, rig.WrongClip());
+}
+
+void PlayWindowTest::dialogChoicesThatLeavePlayTouchNothingAfterwards_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("editorShown");
+    QTest::newRow("Create puzzles at the start of play") << "start: create" << true;
+    QTest::newRow("Create puzzles from Select puzzle") << "select: create" << true;
+    QTest::newRow("Create/edit puzzles") << "finished: edit" << true;
+    QTest::newRow("Exit TessoRumba") << "finished: exit" << false;
+    QTest::newRow("Another puzzle, then Create puzzles") << "finished: another, create" << true;
+}
+
+void PlayWindowTest::dialogChoicesThatLeavePlayTouchNothingAfterwards()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, editorShown);
+    PlayRig rig;
+    // Below 16 bits every dialog goes up over the cover, so a wrongful hide would show.
+    shared::ColorDepth = 8;
+    shared::RandomRotation = false;
+    shared::RandomFlip = false;
+
+    QPointer<frmMain> window;
+    HideCounter coverHides;
+    bool choiceMade = false;
+    auto createFromSelection = [&](frmOpen* dialog) {
+        dialog->tabGames->setCurrentIndex(4);
+        QVERIFY(dialog->cmdCreate->isVisible());
+        window->fraCover->installEventFilter(&coverHides);
+        QVERIFY(window->fraCover->isVisible());
+        QTest::mouseClick(dialog->cmdCreate, Qt::LeftButton);
+        choiceMade = true;
+        QVERIFY(window->Closed());
+        QVERIFY(window->fCancelLoad);
+    };
+
+    if (choice == QLatin1String("start: create")) {
+        WhenModal<frmOpen>([&](frmOpen* dialog) { createFromSelection(dialog); });
+        window = rig.Show();
+    } else {
+        window = rig.ShowAndCancel();
+        QVERIFY(window);
+        if (choice == QLatin1String("select: create")) {
+            WhenModal<frmOpen>([&](frmOpen* dialog) { createFromSelection(dialog); });
+            window->mnuFileSelect->trigger();
+        } else {
+            PlayRig::PlaceAll(window, PlayRig::StartPieces());
+            WhenModal<frmFinished>([&](frmFinished* finished) {
+                window->fraCover->installEventFilter(&coverHides);
+                QVERIFY(window->fraCover->isVisible());
+                if (choice == QLatin1String("finished: edit")) {
+                    QTest::mouseClick(finished->lblEdit, Qt::LeftButton);
+                } else if (choice == QLatin1String("finished: exit")) {
+                    QTest::mouseClick(finished->imgQuit, Qt::LeftButton);
+                } else {
+                    WhenModal<frmOpen>([&](frmOpen* dialog) { createFromSelection(dialog); });
+                    QTest::mouseClick(finished->imgOpen, Qt::LeftButton);
+                    return;
+                }
+                choiceMade = true;
+                QVERIFY(window->Closed());
+            });
+            emit window->Grid->Drop();
+        }
+    }
+    QVERIFY(WaitFor([&] { return choiceMade && window.isNull(); }));
+    QVERIFY(!ModalWatchTimedOut);
+    // The protocol saw fCancelLoad and left the cover (and everything else) alone.
+    QCOMPARE(coverHides.hides, 0);
+    QVERIFY(!rig.windows.Find(WindowRegistry::Kind::Play));
+    QCOMPARE(rig.editorsShown, editorShown ? 1 : 0);
+    if (editorShown)
+        QVERIFY(rig.editor && rig.editor->isVisible());
+    QTest::qWait(10);
+    QCOMPARE(rig.lastWindowUnloaded, editorShown ? 0 : 1);
+    // The window closed its music on the way out.
+    QVERIFY(!rig.music->MusicReady());
+    QVERIFY(rig.music->MusicClosing());
+}
+
+void PlayWindowTest::editMenuSwitchesToTheEditorWithoutQuitting()
+{
+    PlayRig rig;
+    QPointer<frmMain> window = rig.ShowAndCancel();
+    QVERIFY(window);
+    window->mnuFileEdit->trigger();
+    QVERIFY(!rig.windows.Find(WindowRegistry::Kind::Play));
+    QVERIFY(rig.editor && rig.editor->isVisible());
+    QVERIFY(WaitFor([&] { return window.isNull(); }));
+    QTest::qWait(10);
+    QCOMPARE(rig.lastWindowUnloaded, 0);
+
+    // The editor's "Play..." opens a fresh play window, whose start of play runs again.
+    bool dialogAgain = false;
+    WhenModal<frmOpen>([&](frmOpen* dialog) {
+        dialogAgain = true;
+        dialog->reject();
+    });
+    rig.windows.Unload(rig.editor);
+    window = rig.Show();
+    QVERIFY(WaitFor([&] { return dialogAgain && !QApplication::activeModalWidget(); }));
+    QVERIFY(window->Started());
+    QVERIFY(window->fraCover->isHidden());
+}
+
+void PlayWindowTest::exitClosesMusicAndEndsTheProgram()
+{
+    PlayRig rig;
+    QPointer<frmMain> window = rig.ShowAndCancel();
+    QVERIFY(window);
+    QVERIFY(rig.music->MusicReady());
+    window->mnuFileExit->trigger();
+    QVERIFY(!rig.music->MusicReady());
+    for (fakes::Sequencer* device : rig.sequencers.made)
+        QCOMPARE(device->mode, platform::SequencerDevice::Mode::NotOpen);
+    QVERIFY(WaitFor([&] { return window.isNull() && rig.lastWindowUnloaded == 1; }));
+}
+
+void PlayWindowTest::openFileReportsTheReadersMessage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a puzzle") << "good.pzl" << true << "";
+    QTest::newRow("not a puzzle file") << "bad.pzl" << false << "This is not a valid TessoRumba Puzzle file.";
+    QTest::newRow("missing") << "missing.pzl" << false << "File does not exist.";
+    QTest::newRow("cancelled") << "" << false << "";
+}
+
+void PlayWindowTest::openFileReportsTheReadersMessage()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, result);
+    QFETCH(QString, message);
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    const QString folder = rig.ProgramFolder() + QStringLiteral("/elsewhere/");
+    WritePuzzle(folder + QStringLiteral("good.pzl"), MakePuzzle(FourPieces()));
+    WriteBytes(folder + QStringLiteral("bad.pzl"), QByteArray(500, 'x'));
+    rig.doubles.fileDialogs.answers.push_back(file.isEmpty() ? std::nullopt : std::optional<QString>(folder + file));
+
+    QCOMPARE(window->OpenFile(), result);
+    QCOMPARE(rig.doubles.fileDialogs.shown.size(), size_t(1));
+    const auto& request = rig.doubles.fileDialogs.shown.front();
+    QCOMPARE(request.kind, platform::FileDialogRequest::Kind::Open);
+    QCOMPARE(request.title, QStringLiteral("Open Puzzle"));
+    QCOMPARE(request.filter, QStringLiteral("Pentomino Puzzles (*.pzl)|*.pzl"));
+    QCOMPARE(request.defaultExtension, QStringLiteral("pzl"));
+    QVERIFY(request.folder.isEmpty());
+    QVERIFY(request.fileName.isEmpty());
+    if (message.isEmpty()) {
+        QVERIFY(rig.doubles.messages.shown.empty());
+    } else {
+        QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(rig.doubles.messages.shown.front().text, message);
+        QCOMPARE(rig.doubles.messages.shown.front().icon, MsgIcon::None);
+        QCOMPARE(rig.doubles.messages.shown.front().buttons, platform::MsgButtons::Ok);
+    }
+    if (result)
+        QCOMPARE(window->PanelGrid().PentoCollection().size(), FourPieces().size());
+}
+
+void PlayWindowTest::menusCarryTheirCaptionsAndF2()
+{
+    PlayRig rig;
+    auto* window = qobject_cast<frmMain*>(rig.windows.Load(WindowRegistry::Kind::Play));
+    QVERIFY(window);
+    QStringList menus;
+    for (QAction* action : window->menuBar()->actions())
+        menus << plain(action->text());
+    QCOMPARE(menus, (QStringList{"File", "Sound", "Help"}));
+    auto captions = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* action : menu->actions())
+            list << (action->isSeparator() ? QStringLiteral("-") : plain(action->text()));
+        return list;
+    };
+    QCOMPARE(captions(window->mnuFile), (QStringList{"Select puzzle...", "-", "Edit...", "-", "Exit"}));
+    QCOMPARE(captions(window->mnuSound), (QStringList{"Sound on", "Sound off"}));
+    QCOMPARE(captions(window->mnuHelp),
+             (QStringList{"Contents...", "How to solve puzzles...", "-", "About..."}));
+    QCOMPARE(window->mnuFileSelect->shortcut(), QKeySequence(Qt::Key_F2));
+}
+
+void PlayWindowTest::soundMenuFollowsTheStoredChoice()
+{
+    PlayRig rig;
+    rig.doubles.settings.Write(QStringLiteral("Sound"), QStringLiteral("Status"), QStringLiteral("False"));
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    QVERIFY(!window->mnuSoundOn->isChecked());
+    QVERIFY(window->mnuSoundOff->isChecked());
+    QVERIFY(!rig.music->SoundIsOn());
+
+    window->mnuSoundOn->trigger();
+    QVERIFY(rig.music->SoundIsOn());
+    QCOMPARE(rig.doubles.settings.values.value(QStringLiteral("Sound/Status")), QStringLiteral("True"));
+    QVERIFY(window->mnuSoundOn->isChecked());
+    QVERIFY(!window->mnuSoundOff->isChecked());
+    // Triggering the ticked entry again keeps it ticked.
+    window->mnuSoundOn->trigger();
+    QVERIFY(window->mnuSoundOn->isChecked());
+    QVERIFY(!window->mnuSoundOff->isChecked());
+
+    window->mnuSoundOff->trigger();
+    QVERIFY(!rig.music->SoundIsOn());
+    QCOMPARE(rig.doubles.settings.values.value(QStringLiteral("Sound/Status")), QStringLiteral("False"));
+    QVERIFY(!window->mnuSoundOn->isChecked());
+    QVERIFY(window->mnuSoundOff->isChecked());
+}
+
+void PlayWindowTest::playbackNoticesMarkTheChannelDone()
+{
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    QCOMPARE(window->musicWrong(), rig.sequencers.made.at(0));
+    QCOMPARE(window->musicSong(), rig.sequencers.made.at(1));
+    rig.music->WrongDone = false;
+    rig.music->SongDone = false;
+    rig.sequencers.made.at(0)->End();
+    QVERIFY(rig.music->WrongDone);
+    QVERIFY(!rig.music->SongDone);
+    rig.sequencers.made.at(1)->End();
+    QVERIFY(rig.music->SongDone);
+}
+
+void PlayWindowTest::helpAndAboutCommands()
+{
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    shared::HelpFilePath = QStringLiteral("/somewhere/help/index.html");
+    window->mnuHelpContents->trigger();
+    window->mnuHelpSolve->trigger();
+    QCOMPARE(rig.doubles.help.requests.size(), size_t(2));
+    QCOMPARE(rig.doubles.help.requests[0].command, platform::HelpCommand::DisplayTopic);
+    QCOMPARE(rig.doubles.help.requests[0].number, 0);
+    QCOMPARE(rig.doubles.help.requests[0].file, shared::HelpFilePath);
+    QCOMPARE(rig.doubles.help.requests[1].command, platform::HelpCommand::HelpContext);
+    QCOMPARE(rig.doubles.help.requests[1].number, 1200);
+    QCOMPARE(rig.doubles.help.requests[1].owner, window);
+
+    // A failing help engine is reported in a warning box; the window goes on.
+    rig.doubles.help.failWith = QStringLiteral("no help here");
+    window->mnuHelpContents->trigger();
+    QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
+    QCOMPARE(rig.doubles.messages.shown[0].icon, MsgIcon::Warning);
+
+    window->mnuHelpAbout->trigger();
+    QCOMPARE(rig.aboutShown, 1);
+    QVERIFY(!window->Grid->BackTexture().isNull());
+}
+
+QTEST_MAIN(PlayWindowTest)
+#include "test_play_window.moc"
