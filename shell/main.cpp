@@ -6,9 +6,14 @@
 #include "tr_version.h"
 #include "window_registry.h"
 
+#include "editor/editor_targets.h"
+#include "editor/frmEdit.h"
+#include "play/frmMain.h"
+#include "play/play_targets.h"
 #include "platform/fluidsynth_sequencer.h"
 #include "platform/qt_help_viewer.h"
 #include "platform/services.h"
+#include "puzzlefile/basTiles.h"
 #include "sound/basKelvoMusic.h"
 
 #include <QApplication>
@@ -40,7 +45,22 @@ int main(int argc, char* argv[])
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
     basKelvoMusic::KelvoMusic music(services);
 
+    // The puzzle reader reaches the boards of whichever window it fills through the registry.
+    PlayPuzzleTargets playSide(windows);
+    EditorPuzzleTargets editorSide(windows, &playSide);
+    playSide.SetEditorSide(&editorSide);
+    basTiles tiles(services, playSide);
+
+    const auto showAbout = [&](QWidget* owner) { ShowAboutBox(services, windows, owner); };
+    PlayContext play;
+    play.windows = &windows;
+    play.tiles = &tiles;
+    play.music = &music;
+    play.showAbout = showAbout;
+
     windows.SetFactory(WindowRegistry::Kind::Splash, [&] { return new frmSplash(services, windows); });
+    windows.SetFactory(WindowRegistry::Kind::Play, [&] { return new frmMain(services, play); });
+    windows.SetFactory(WindowRegistry::Kind::Editor, [&] { return new frmEdit(services, windows, tiles, showAbout); });
 
     basStartup::StartupSteps steps;
     steps.programFolder = program_folders::ProgramFolder();
