@@ -203,7 +203,7 @@ int main(int argc, char** argv)
     wire(figure, panel, true);
     wire(panel, figure, false);
 
-    window.move(40, 40);
+    window.move(10, 10);
     window.show();
     window.activateWindow();
 
