@@ -56,6 +56,9 @@ QImage Draw(int16_t pentoType, QSize picture, const QImage& sheet)
                    .scaled(s, s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     QPainter p(&image);
+    // A faint shadow to the lower right lifts pale textures off the grey button.
+    for (int i = 0; i < 5; ++i)
+        p.fillRect(QRect(left + piece.GridX(i) * s + 1, top + piece.GridY(i) * s + 1, s, s), QColor(0, 0, 0, 90));
     for (int i = 0; i < 5; ++i) {
         const QPoint at(left + piece.GridX(i) * s, top + piece.GridY(i) * s);
         if (tile.isNull())

@@ -17,7 +17,8 @@ QString SheetPath(const QString& programFolder, int32_t colorDepth);
 int CellSizeFor(QSize picture);
 
 /// Piece type t laid flat (wider than tall), centred in a transparent picture of the given size,
-/// each square the sheet's tile t and a white outline around the piece as the board draws it.
+/// each square the sheet's tile t and a white outline around the piece as the board draws it,
+/// over a one-pixel translucent shadow to the lower right.
 /// A null sheet gives plain grey squares with the same outline.
 QImage Draw(int16_t pentoType, QSize picture, const QImage& sheet);
 

@@ -150,23 +150,31 @@ TEST(PiecePictures, EachPieceShowsItsOwnTextureLaidFlatAndCentred)
         SCOPED_TRACE(type);
         const QImage picture = piece_pictures::Draw(type, size, sheet);
         ASSERT_EQ(picture.size(), size);
-        int opaque = 0, textured = 0, white = 0;
+        int textured = 0, white = 0, shadow = 0, other = 0;
         QRect box;
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {
                 const QColor c = picture.pixelColor(x, y);
                 if (c.alpha() == 0)
                     continue;
-                ++opaque;
+                if (c.alpha() < 255) {
+                    ++shadow;
+                    continue;
+                }
                 box |= QRect(x, y, 1, 1);
                 if (c.rgb() == tileColour(type).rgb())
                     ++textured;
                 else if (c.rgb() == QColor(Qt::white).rgb())
                     ++white;
+                else
+                    ++other;
             }
-        EXPECT_EQ(opaque, 5 * s * s);
-        EXPECT_EQ(opaque, textured + white);
+        // The five squares in the tile's colour inside a white outline, and a thin shadow beside them.
+        EXPECT_EQ(textured + white, 5 * s * s);
+        EXPECT_EQ(other, 0);
         EXPECT_GT(white, 0);
+        EXPECT_GT(shadow, 0);
+        EXPECT_LT(shadow, 5 * 2 * s);
         EXPECT_GE(box.width(), box.height());
         // Centred within a pixel either way.
         EXPECT_LE(std::abs(box.left() - (size.width() - 1 - box.right())), 1);
@@ -180,11 +188,11 @@ TEST(PiecePictures, WithoutASheetThePieceIsStillDrawn)
     const int s = piece_pictures::CellSizeFor(QSize(67, 42));
     // The X piece: its centre square is covered.
     EXPECT_NE(picture.pixelColor(33, 21).alpha(), 0);
-    int opaque = 0;
+    int solid = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            opaque += picture.pixelColor(x, y).alpha() != 0;
-    EXPECT_EQ(opaque, 5 * s * s);
+            solid += picture.pixelColor(x, y).alpha() == 255;
+    EXPECT_EQ(solid, 5 * s * s);
 }
 
 TEST(PiecePictures, TheSheetFollowsTheColourDepth)
