@@ -51,10 +51,15 @@ wait_gone() {
     return 1
 }
 
-# window_geometry <id>: sets WX WY WW WH (the client area on the screen).
+# window_geometry <id>: sets WX WY WW WH (the client area on the screen). xwininfo, since
+# xdotool counts the frame of a reparenting window manager twice.
 window_geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+    local info
+    info=$(xwininfo -id "$1")
+    WX=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    WY=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WW=$(sed -n 's/.*Width: *//p' <<<"$info")
+    WH=$(sed -n 's/.*Height: *//p' <<<"$info")
 }
 
 # click <screen x> <screen y> [button]
