@@ -247,6 +247,8 @@ void frmEdit::changeEvent(QEvent* e)
 void frmEdit::Form_Resize()
 {
     QWidget* client = centralWidget();
+    if (!client || !Grid || !fraCover)
+        return; // still being built
     fraCover->setGeometry(0, 0, client->width(), client->height());
     fraCover->raise();
     fraCover->show();
@@ -269,15 +271,11 @@ void frmEdit::Form_Resize()
         }
     }
     if (!fPrepared && shared::ColorDepth == 8) {
-        takePaletteFromBlockTexture();
+        // The window would take its palette from the block texture here; no display on this
+        // platform has a palette, so only the background texture goes.
         Grid->SetBackTexture(QImage());
     }
     fraCover->hide();
-}
-
-void frmEdit::takePaletteFromBlockTexture()
-{
-    // No display here has a colour palette: there is nothing to take.
 }
 
 bool frmEdit::CheckSaveStatus()
@@ -431,7 +429,7 @@ void frmEdit::About()
         showAbout_(this);
     if (shared::ColorDepth >= 16)
         return;
-    takePaletteFromBlockTexture();
+    // As after loading on a palette display: the background texture goes (there is no palette to take).
     Grid->SetBackTexture(QImage());
     fraCover->hide();
 }

@@ -96,7 +96,6 @@ private:
     void loadBoard();
     void firstActivation();
     void Form_Resize();
-    void takePaletteFromBlockTexture();
     void showFileError();
     QRect toPixels(double left, double top, double width, double height) const;
     QPushButton* pictureButton(const QRect& place);
