@@ -12,8 +12,10 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +37,18 @@ QString text(const Text& t)
     return QString::fromUtf8(t);
 }
 
+// Five tabs share one row 249 pixels wide; the platform's roomy tab padding would push the last
+// ones out of sight.
+class CompactTabs final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 10;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 QListWidget* makeIconList(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
@@ -44,9 +58,8 @@ QListWidget* makeIconList(QWidget* parent)
     list->setResizeMode(QListView::Adjust);
     list->setWrapping(true);
     list->setWordWrap(true);
-    list->setGridSize(QSize(76, 64));
+    list->setGridSize(QSize(72, 62));
     list->setSpacing(0);
-    list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return list;
@@ -81,10 +94,17 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
                    | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(twips(0, 0, 5412, 3960).size());
+    // The design's small dialog font: everything must fit a dialog of 361 x 264 pixels.
+    QFont small = font();
+    small.setPointSizeF(8.0);
+    setFont(small);
 
     tabGames = new QTabWidget(this);
     tabGames->setObjectName(QStringLiteral("tabGames"));
     tabGames->setGeometry(twips(60, 60, 3740, 3852));
+    auto* compact = new CompactTabs;
+    compact->setParent(this);
+    tabGames->tabBar()->setStyle(compact);
     tabGames->setUsesScrollButtons(false);
     tabGames->tabBar()->setExpanding(false);
     tabGames->tabBar()->setElideMode(Qt::ElideNone);

@@ -1,0 +1,272 @@
+// Opens the play window with the real services on a real display, for screenshots and measurements.
+//
+//   play_host [--tab N] [--select KEY] [--easy] [--half] [--finished] [--measure-start]
+//             [--idle-cpu SECONDS] [--quit-after MS]
+//
+// Without --select the selection dialog stays up on tab N. --select picks the catalogue entry KEY
+// and presses Ok; --half then carries half of the pieces to their saved cells and leaves one more
+// floating over the figure board; --finished carries all of them, which opens the finished dialog.
+#include "board/board_surface.h"
+#include "board/pentowindow.h"
+#include "play/frmMain.h"
+#include "play/frmOpen.h"
+#include "play/play_targets.h"
+#include "platform/fluidsynth_sequencer.h"
+#include "platform/qt_help_viewer.h"
+#include "puzzlefile/basTiles.h"
+#include "puzzlefile/puzzle_format.h"
+#include "shell/program_folders.h"
+#include "shell/shared_values.h"
+#include "shell/window_registry.h"
+#include "sound/basKelvoMusic.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+struct Options {
+    int tab = 0;
+    QString select;
+    bool easy = false;
+    bool half = false;
+    bool finished = false;
+    bool measureStart = false;
+    int idleSeconds = 0;
+    int quitAfterMs = 0;
+};
+
+Options parse(const QStringList& args)
+{
+    Options o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const QString next = i + 1 < args.size() ? args[i + 1] : QString();
+        if (a == "--tab") { o.tab = next.toInt(); ++i; }
+        else if (a == "--select") { o.select = next; ++i; }
+        else if (a == "--easy") o.easy = true;
+        else if (a == "--half") o.half = true;
+        else if (a == "--finished") o.finished = true;
+        else if (a == "--measure-start") o.measureStart = true;
+        else if (a == "--idle-cpu") { o.idleSeconds = next.toInt(); ++i; }
+        else if (a == "--quit-after") { o.quitAfterMs = next.toInt(); ++i; }
+    }
+    return o;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
+
+// Polls for a visible, active modal dialog of type T.
+template <typename T>
+void whenModal(std::function<void(T*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(2);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(dialog);
+    });
+    timer->start();
+}
+
+std::vector<puzzle_format::PieceRecord> recordsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto result = puzzle_format::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+    return result.Data.Pieces;
+}
+
+std::shared_ptr<PENTO> pieceOfType(const PENTOGRID& grid, int16_t type)
+{
+    for (const auto& entry : grid.PentoCollection())
+        if (entry.Pento->PentoType() == type)
+            return entry.Pento;
+    return nullptr;
+}
+
+QPoint globalOf(PENTOWINDOW* board, QPoint surfacePos)
+{
+    return board->pctFore()->mapToGlobal(board->pctFore()->DrawingArea().topLeft() + surfacePos);
+}
+
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Carries one piece from the panel to its saved cell with the real pointer; false if it is not there.
+bool carry(frmMain* window, const puzzle_format::PieceRecord& record, bool drop)
+{
+    PENTOWINDOW* panel = window->PentoPanel;
+    PENTOWINDOW* figure = window->Grid;
+    auto piece = pieceOfType(window->PanelGrid(), record.PentoType);
+    if (!piece)
+        return false;
+    const int tp = panel->TileWidth();
+    const QPoint cell(piece->X() + piece->GridX(0), piece->Y() + piece->GridY(0));
+    const QPoint press = cell * tp + QPoint(tp / 2, tp / 2);
+    QCursor::setPos(globalOf(panel, press));
+    settle(40);
+    QTest::mouseClick(panel->pctFore(), Qt::LeftButton, {}, panel->pctFore()->DrawingArea().topLeft() + press);
+    settle(40);
+    const int tf = figure->TileWidth();
+    const QPoint target(record.X * tf + figure->GrabX(), record.Y * tf + figure->GrabY());
+    // A few steps on the way, as a hand would move.
+    const QPoint from = QCursor::pos();
+    const QPoint to = globalOf(figure, target);
+    for (int step = 1; step <= 8; ++step) {
+        QCursor::setPos(from + (to - from) * step / 8);
+        settle(15);
+    }
+    if (drop)
+        QTest::mouseClick(figure->pctFore(), Qt::LeftButton, {}, figure->pctFore()->DrawingArea().topLeft() + target);
+    settle(30);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TessoRumba"));
+    QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    const Options options = parse(app.arguments());
+
+    platform::QtSettingsStore settings;
+    platform::QtFileSystem files;
+    platform::MtRandomSource random(platform::SecondsSinceMidnight());
+    platform::QtMessageBoxes messages;
+    platform::QtFileDialogs fileDialogs;
+    platform::QtMouseAndWindows mouse;
+    platform::QtDisplay display;
+    platform::QtHelpViewer help;
+    platform::QtDesktopShell shell;
+    platform::FluidSynthSequencerFactory sequencers(&settings);
+    const platform::Services services{&settings, &files, &random, &messages, &fileDialogs,
+                                      &mouse, &display, &help, &shell, &sequencers};
+
+    const QString dataDir = qEnvironmentVariable("TR_DATA_DIR");
+    shared::ProgramFolder = dataDir.isEmpty() ? program_folders::ProgramFolder() : dataDir;
+    shared::UserFolder = shared::ProgramFolder + QStringLiteral("/User");
+    shared::HelpFilePath = shared::ProgramFolder + QStringLiteral("/help/index.html");
+    shared::ColorDepth = display.ColorDepth(nullptr);
+
+    WindowRegistry windows;
+    QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
+    basKelvoMusic::KelvoMusic music(services);
+    music.FindMusicFiles();
+    PlayPuzzleTargets targets(windows);
+    basTiles tiles(services, targets);
+    PlayContext context;
+    context.windows = &windows;
+    context.tiles = &tiles;
+    context.music = &music;
+    windows.SetFactory(WindowRegistry::Kind::Play, [&] { return new frmMain(services, context); });
+
+    frmOpen::LastTab = static_cast<int16_t>(options.tab);
+    frmOpen::EasyChecked = options.easy;
+    QElapsedTimer sinceShow;
+
+    whenModal<frmOpen>([&](frmOpen* dialog) {
+        const qint64 ready = sinceShow.elapsed();
+        if (options.measureStart) {
+            std::printf("selection dialog ready %lld ms after the play window was shown\n", static_cast<long long>(ready));
+            std::fflush(stdout);
+            QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+            QTimer::singleShot(50, &app, &QApplication::quit);
+            return;
+        }
+        if (options.select.isEmpty())
+            return;
+        for (QListWidget* list : dialog->lvwPuzzles)
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->data(Qt::UserRole).toString() == options.select) {
+                    dialog->tabGames->setCurrentIndex(int(std::find(dialog->lvwPuzzles.begin(), dialog->lvwPuzzles.end(), list) - dialog->lvwPuzzles.begin()));
+                    list->setCurrentRow(i);
+                }
+        settle(300);
+        QTimer::singleShot(0, dialog, [dialog] { dialog->cmdOk_Click(); });
+    });
+
+    if (!options.select.isEmpty()) {
+        QTimer::singleShot(0, [&] {
+            // Runs once the selection dialog has gone and the window is in play.
+            auto* poll = new QTimer;
+            poll->setInterval(10);
+            QObject::connect(poll, &QTimer::timeout, [&, poll] {
+                auto* window = qobject_cast<frmMain*>(windows.Find(WindowRegistry::Kind::Play));
+                if (!window || QApplication::activeModalWidget() || !window->isActiveWindow())
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                settle(200);
+                const auto records = recordsOf(shared::LastReadPuzzleFile);
+                if (options.half || options.finished) {
+                    const size_t count = options.finished ? records.size() : records.size() / 2;
+                    for (size_t i = 0; i < count; ++i)
+                        carry(window, records[i], true);
+                    if (options.half && count < records.size())
+                        carry(window, records[count], false);
+                }
+                if (options.idleSeconds > 0) {
+                    // The pointer crosses both boards, then rests over the menu bar.
+                    QCursor::setPos(globalOf(window->PentoPanel, QPoint(20, 20)));
+                    settle(100);
+                    QCursor::setPos(globalOf(window->Grid, QPoint(40, 40)));
+                    settle(100);
+                    QCursor::setPos(window->mapToGlobal(QPoint(window->width() / 2, 5)));
+                    settle(1000);
+                    const double cpu0 = cpuSeconds();
+                    QElapsedTimer wall;
+                    wall.start();
+                    settle(options.idleSeconds * 1000);
+                    const double used = cpuSeconds() - cpu0;
+                    std::printf("idle: %.3f s CPU in %.3f s wall = %.2f%% of one core\n", used,
+                                wall.elapsed() / 1000.0, 100.0 * used / (wall.elapsed() / 1000.0));
+                    std::fflush(stdout);
+                    QTimer::singleShot(0, &app, &QApplication::quit);
+                }
+            });
+            poll->start();
+        });
+    }
+    if (options.quitAfterMs > 0)
+        QTimer::singleShot(options.quitAfterMs, &app, &QApplication::quit);
+
+    sinceShow.start();
+    windows.Show(WindowRegistry::Kind::Play);
+    const int rc = QApplication::exec();
+    if (QWidget* w = windows.Find(WindowRegistry::Kind::Play))
+        windows.Unload(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return rc;
+}
