@@ -17,6 +17,7 @@
 #include "sound/basKelvoMusic.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -25,6 +26,10 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));
     QApplication::setApplicationVersion(QString::fromLatin1(TR_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral("org.example.TessoRumba"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/tessorumba-%1.png").arg(size));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tessorumba"), icon));
     // The registry decides when the program ends, so switching windows never quits in between.
     QApplication::setQuitOnLastWindowClosed(false);
 
