@@ -111,7 +111,7 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
             const int c = platform::RoundHalfEven(x - grabX_ + t / 2) / tileSize_;
             const int r = platform::RoundHalfEven(y - grabY_ + t / 2) / tileSize_;
             if (grid_->AddPento(floatingPento_, c, r)) {
-                pentoFloating_ = false;
+                setPentoFloating(false);
                 emit Drop();
                 setCursorShape(CursorShape::Default);
                 fullRepaint();

@@ -40,7 +40,7 @@ PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
     connect(keyField_, &QLineEdit::textChanged, this, [this] { keyChanged(); });
     placeKeyFieldOutOfSight();
 
-    hideFloatTimer_.setInterval(1);
+    hideFloatTimer_.setInterval(IdleWatchInterval);
     connect(&hideFloatTimer_, &QTimer::timeout, this, [this] { WatchCursor(); });
 }
 
@@ -98,7 +98,7 @@ void PENTOWINDOW::PaintAll()
 
 void PENTOWINDOW::RemoveFloatingPento()
 {
-    pentoFloating_ = false;
+    setPentoFloating(false);
     floatingPento_.reset();
     setCursorShape(CursorShape::Default);
     fullRepaint();
@@ -123,7 +123,8 @@ void PENTOWINDOW::SetFloatingPento(const std::shared_ptr<PENTO>& piece)
     if (!piece)
         throw std::invalid_argument("PENTOWINDOW: a floating piece is required");
     floatingPento_ = piece;
-    pentoFloating_ = true;
+    catchUpIdleWatch();
+    setPentoFloating(true);
     const double t = tileSize_;
     grabX_ = static_cast<int16_t>(platform::RoundHalfEven(t * piece->Width() / 2.0));
     grabY_ = static_cast<int16_t>(platform::RoundHalfEven(t * piece->Height() / 2.0));
@@ -195,6 +196,22 @@ void PENTOWINDOW::InitProperties()
 {
     pickup_ = DefaultPickup;
     displayHint_ = DefaultDisplayHint;
+}
+
+void PENTOWINDOW::setPentoFloating(bool on)
+{
+    pentoFloating_ = on;
+    // Following a carried piece needs every millisecond; an idle board only keeps Capture and
+    // Uncapture flowing, which nothing can tell from a slower pace, and an idle game stays quiet.
+    hideFloatTimer_.setInterval(on ? CarryWatchInterval : IdleWatchInterval);
+}
+
+void PENTOWINDOW::catchUpIdleWatch()
+{
+    // The idle timer may not have ticked since the cursor left: settle Captured as that tick would
+    // have, so that the next time the cursor comes in this board raises Capture again.
+    if (floatShown_ && !services_.mouse->ScreenRectOf(this).Contains(services_.mouse->CursorPos()))
+        captured_ = false;
 }
 
 void PENTOWINDOW::showEvent(QShowEvent* event)

@@ -42,6 +42,9 @@ public:
     static constexpr int16_t DefaultBorderStyle = 1;
     static constexpr bool DefaultPickup = true;
     static constexpr bool DefaultDisplayHint = false;
+    /// The watch timer's period while a piece is attached, and while none is, in milliseconds.
+    static constexpr int CarryWatchInterval = 1;
+    static constexpr int IdleWatchInterval = 25;
 
     explicit PENTOWINDOW(const platform::Services& services, QWidget* parent = nullptr);
     ~PENTOWINDOW() override;
@@ -169,6 +172,8 @@ private:
     void marginMove(QPoint pos);
     void keyChanged();
     void WatchCursor();
+    void setPentoFloating(bool on);
+    void catchUpIdleWatch();
     void RecentreGrab();
     bool askEasyMode(const QString& question);
     void turnKeyText();

@@ -34,6 +34,7 @@ private slots:
     void nonDefaultSettingsRoundTrip();
     void unusableStoredValuesFallBackToDefaults();
     void timerRunsWhileShownAndAfterLoadingSettings();
+    void timerWatchesEveryMillisecondOnlyWhileAPieceIsAttached();
 
     void tileSizeZeroChangesNothing();
     void tileSizeSizesAndCentresTheSurface();
@@ -266,7 +267,7 @@ void BoardStateTest::missingSettingsTakeDefaults()
     board.ReadProperties(BoardProperties{});
     QVERIFY(board.Redraw);
     QVERIFY(board.tmrHideFloat().isActive());
-    QCOMPARE(board.tmrHideFloat().interval(), 1);
+    QCOMPARE(board.tmrHideFloat().interval(), PENTOWINDOW::IdleWatchInterval);
     QCOMPARE(board.BorderStyle(), 1);
     QCOMPARE(board.pctFore()->FrameWidth(), 2);
     QVERIFY(board.Pickup());
@@ -346,6 +347,22 @@ void BoardStateTest::timerRunsWhileShownAndAfterLoadingSettings()
     board.hide();
     QVERIFY(!board.tmrHideFloat().isActive());
     board.ReadProperties(BoardProperties{});
+    QVERIFY(board.tmrHideFloat().isActive());
+}
+
+void BoardStateTest::timerWatchesEveryMillisecondOnlyWhileAPieceIsAttached()
+{
+    fakes::TestServices services;
+    PENTOWINDOW board(services.Services());
+    board.ReadProperties(BoardProperties{});
+    QCOMPARE(board.tmrHideFloat().interval(), PENTOWINDOW::IdleWatchInterval);
+    auto piece = std::make_shared<PENTO>();
+    piece->SetPentoType(8);
+    board.SetFloatingPento(piece);
+    QCOMPARE(board.tmrHideFloat().interval(), 1);
+    QVERIFY(board.tmrHideFloat().isActive());
+    board.RemoveFloatingPento();
+    QCOMPARE(board.tmrHideFloat().interval(), PENTOWINDOW::IdleWatchInterval);
     QVERIFY(board.tmrHideFloat().isActive());
 }
 
