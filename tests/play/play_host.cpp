@@ -1,7 +1,7 @@
 // Opens the play window with the real services on a real display, for screenshots and measurements.
 //
 //   play_host [--tab N] [--select KEY] [--easy] [--half] [--finished] [--measure-start]
-//             [--idle-cpu SECONDS] [--quit-after MS]
+//             [--idle-cpu SECONDS [--idle-uncrossed]] [--quit-after MS]
 //
 // Without --select the selection dialog stays up on tab N. --select picks the catalogue entry KEY
 // and presses Ok; --half then carries half of the pieces to their saved cells and leaves one more
@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -45,6 +46,7 @@ struct Options {
     bool finished = false;
     bool measureStart = false;
     int idleSeconds = 0;
+    bool idleUncrossed = false;
     int quitAfterMs = 0;
 };
 
@@ -61,6 +63,7 @@ Options parse(const QStringList& args)
         else if (a == "--finished") o.finished = true;
         else if (a == "--measure-start") o.measureStart = true;
         else if (a == "--idle-cpu") { o.idleSeconds = next.toInt(); ++i; }
+        else if (a == "--idle-uncrossed") o.idleUncrossed = true;
         else if (a == "--quit-after") { o.quitAfterMs = next.toInt(); ++i; }
     }
     return o;
@@ -113,12 +116,12 @@ QPoint globalOf(PENTOWINDOW* board, QPoint surfacePos)
     return board->pctFore()->mapToGlobal(board->pctFore()->DrawingArea().topLeft() + surfacePos);
 }
 
+// Runs the event loop for a while without spinning, so that CPU figures mean something.
 void settle(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Carries one piece from the panel to its saved cell with the real pointer; false if it is not there.
@@ -137,7 +140,10 @@ bool carry(frmMain* window, const puzzle_format::PieceRecord& record, bool drop)
     QTest::mouseClick(panel->pctFore(), Qt::LeftButton, {}, panel->pctFore()->DrawingArea().topLeft() + press);
     settle(40);
     const int tf = figure->TileWidth();
-    const QPoint target(record.X * tf + figure->GrabX(), record.Y * tf + figure->GrabY());
+    QPoint target(record.X * tf + figure->GrabX(), record.Y * tf + figure->GrabY());
+    // A piece left floating stops short of its cell, so that it is seen to float.
+    if (!drop)
+        target += QPoint(tf * 3 / 2, tf * 5 / 2);
     // A few steps on the way, as a hand would move.
     const QPoint from = QCursor::pos();
     const QPoint to = globalOf(figure, target);
@@ -238,11 +244,13 @@ int main(int argc, char* argv[])
                         carry(window, records[count], false);
                 }
                 if (options.idleSeconds > 0) {
-                    // The pointer crosses both boards, then rests over the menu bar.
-                    QCursor::setPos(globalOf(window->PentoPanel, QPoint(20, 20)));
-                    settle(100);
-                    QCursor::setPos(globalOf(window->Grid, QPoint(40, 40)));
-                    settle(100);
+                    // The pointer crosses both boards (unless told not to), then rests over the menu bar.
+                    if (!options.idleUncrossed) {
+                        QCursor::setPos(globalOf(window->PentoPanel, QPoint(20, 20)));
+                        settle(100);
+                        QCursor::setPos(globalOf(window->Grid, QPoint(40, 40)));
+                        settle(100);
+                    }
                     QCursor::setPos(window->mapToGlobal(QPoint(window->width() / 2, 5)));
                     settle(1000);
                     const double cpu0 = cpuSeconds();
