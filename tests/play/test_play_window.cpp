@@ -8,6 +8,7 @@
 #include "shell/shared_values.h"
 
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,6 +54,8 @@ private slots:
     }
 
     void loadingBuildsBothGridsWithABackgroundRing();
+    void cancellingTheFirstDialogLeavesTheStartPuzzle_data();
+    void cancellingTheFirstDialogLeavesTheStartPuzzle();
     void layoutSizesBoardsAndTiles_data();
     void layoutSizesBoardsAndTiles();
     void minimisedWindowIsLeftAlone();
@@ -94,6 +97,36 @@ void PlayWindowTest::loadingBuildsBothGridsWithABackgroundRing()
     QVERIFY(!window->PentoPanel->BackTexture().isNull());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(192, 192, 255));
     QVERIFY(window->fraCover->isHidden());
+}
+
+void PlayWindowTest::cancellingTheFirstDialogLeavesTheStartPuzzle_data()
+{
+    QTest::addColumn<QString>("startPuzzle");
+    QTest::addColumn<int>("panelPieces");
+    QTest::addColumn<int>("emptyFigureCells");
+    QTest::newRow("start puzzle there") << "good" << 1 << 5;
+    QTest::newRow("start puzzle missing") << "missing" << 0 << 144;
+    QTest::newRow("start puzzle damaged") << "damaged" << 0 << 144;
+}
+
+void PlayWindowTest::cancellingTheFirstDialogLeavesTheStartPuzzle()
+{
+    QFETCH(QString, startPuzzle);
+    PlayRig rig;
+    const QString rocket = rig.PuzzlePath(QStringLiteral("rocket"));
+    if (startPuzzle == QLatin1String("missing"))
+        QVERIFY(QFile::remove(rocket));
+    else if (startPuzzle == QLatin1String("damaged"))
+        WriteBytes(rocket, QByteArray("not a puzzle at all"));
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    QVERIFY(window->Started());
+    QVERIFY(window->fraCover->isHidden());
+    QVERIFY(window->Grid->isVisible() && window->PentoPanel->isVisible());
+    QTEST(int(window->PanelGrid().PentoCollection().size()), "panelPieces");
+    QTEST(int(window->Grid->EmptyCount()), "emptyFigureCells");
+    // A bad start puzzle is silent.
+    QVERIFY(rig.doubles.messages.shown.empty());
 }
 
 void PlayWindowTest::layoutSizesBoardsAndTiles_data()
