@@ -1,13 +1,17 @@
 // Opens the play window with the real services on a real display, for screenshots and measurements.
 //
 //   play_host [--tab N] [--select KEY] [--easy] [--half] [--finished] [--measure-start]
-//             [--idle-cpu SECONDS [--idle-uncrossed]] [--quit-after MS]
+//             [--idle-cpu SECONDS [--idle-uncrossed]] [--report] [--quit-after MS]
 //
 // Without --select the selection dialog stays up on tab N. --select picks the catalogue entry KEY
 // and presses Ok; --half then carries half of the pieces to their saved cells and leaves one more
 // floating over the figure board; --finished carries all of them, which opens the finished dialog.
+// --report prints "finished X Y" (the screen centre of "Redo this puzzle") once that dialog is up,
+// then "redone N" with the pieces back on the panel after the dialog has gone, and quits.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
+#include "play/choice_label.h"
+#include "play/frmFinished.h"
 #include "play/frmMain.h"
 #include "play/frmOpen.h"
 #include "play/play_targets.h"
@@ -47,6 +51,7 @@ struct Options {
     bool measureStart = false;
     int idleSeconds = 0;
     bool idleUncrossed = false;
+    bool report = false;
     int quitAfterMs = 0;
 };
 
@@ -64,6 +69,7 @@ Options parse(const QStringList& args)
         else if (a == "--measure-start") o.measureStart = true;
         else if (a == "--idle-cpu") { o.idleSeconds = next.toInt(); ++i; }
         else if (a == "--idle-uncrossed") o.idleUncrossed = true;
+        else if (a == "--report") o.report = true;
         else if (a == "--quit-after") { o.quitAfterMs = next.toInt(); ++i; }
     }
     return o;
@@ -263,6 +269,27 @@ int main(int argc, char* argv[])
                     std::fflush(stdout);
                     QTimer::singleShot(0, &app, &QApplication::quit);
                 }
+            });
+            poll->start();
+        });
+    }
+    if (options.report) {
+        whenModal<frmFinished>([&](frmFinished* finished) {
+            const QPoint redo = finished->lblRetry->mapToGlobal(finished->lblRetry->rect().center());
+            std::printf("finished %d %d\n", redo.x(), redo.y());
+            std::fflush(stdout);
+            auto* poll = new QTimer;
+            poll->setInterval(10);
+            QObject::connect(poll, &QTimer::timeout, [&, poll] {
+                auto* window = qobject_cast<frmMain*>(windows.Find(WindowRegistry::Kind::Play));
+                if (!window || QApplication::activeModalWidget())
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                std::printf("redone %zu empty %d\n", window->PanelGrid().PentoCollection().size(),
+                            int(window->Grid->EmptyCount()));
+                std::fflush(stdout);
+                QTimer::singleShot(0, &app, &QApplication::quit);
             });
             poll->start();
         });
