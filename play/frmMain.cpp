@@ -84,7 +84,6 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
-    client_->installEventFilter(this);
     setCentralWidget(client_);
 
     started_ = false;
@@ -125,6 +124,8 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
 
     buildMenus();
     wireBoards();
+    // Only now is everything there that the layout moves.
+    client_->installEventFilter(this);
     setWindowState(Qt::WindowMaximized);
 }
 
