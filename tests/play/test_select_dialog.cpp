@@ -1,0 +1,328 @@
+// The selection dialog: catalogue, the player's puzzles, remembered choices, Ok, Browse and Help.
+#include "play_rig.h"
+
+#include "board/pentowindow.h"
+#include "play/catalogue.h"
+#include "play/frmOpen.h"
+#include "shell/shared_values.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace play_test;
+using platform::MsgIcon;
+
+namespace {
+
+QStringList titles(const QListWidget* list)
+{
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all << list->item(i)->text();
+    return all;
+}
+
+/// A play window loaded (not shown) with a dialog over it, shown without its own loop.
+struct Opened {
+    explicit Opened(PlayRig& rig)
+        : window(qobject_cast<frmMain*>(rig.windows.Load(WindowRegistry::Kind::Play))),
+          dialog(std::make_unique<frmOpen>(*window))
+    {
+        dialog->show();
+    }
+    void Reopen()
+    {
+        dialog.reset();
+        dialog = std::make_unique<frmOpen>(*window);
+        dialog->show();
+    }
+    frmMain* window;
+    std::unique_ptr<frmOpen> dialog;
+};
+
+} // namespace
+
+class SelectDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        frmOpen::LastTab = 0;
+        frmOpen::EasyChecked = false;
+    }
+
+    void firstOpeningShowsTheCatalogueInOrder();
+    void imageListHoldsAllPictures();
+    void fixedSizeFollowsTheTwipsDesign_data();
+    void fixedSizeFollowsTheTwipsDesign();
+    void reopeningRemembersTabAndEasyButNotTheSelection();
+    void noPlayerPuzzlesHidesTheListAndOkAsksForOne();
+    void playerPuzzlesAreListedAndReadFromTheUserFolder();
+    void okWithoutASelectionAsksForOne();
+    void unreadablePuzzleKeepsTheDialogOpen();
+    void easyModeDecidesOrientationAndBoardMode_data();
+    void easyModeDecidesOrientationAndBoardMode();
+    void browseReadsThroughTheWindowsOpenFile();
+    void doubleClickReadsAndEscapeCancels();
+    void helpOpensTheSelectionTopic();
+};
+
+void SelectDialogTest::firstOpeningShowsTheCatalogueInOrder()
+{
+    PlayRig rig;
+    Opened o(rig);
+    frmOpen& d = *o.dialog;
+    QCOMPARE(d.windowTitle(), QStringLiteral("Select TessoRumba Puzzle"));
+    QCOMPARE(d.tabGames->count(), 5);
+    QStringList captions;
+    for (int i = 0; i < 5; ++i)
+        captions << d.tabGames->tabText(i);
+    QCOMPARE(captions, (QStringList{"Novice", "Easy", "Intermediate", "Expert", "Other"}));
+    QCOMPARE(d.tabGames->currentIndex(), 0);
+    QVERIFY(!d.chkEasy->isChecked());
+    QVERIFY(d.cmdOk->isDefault());
+
+    std::array<QStringList, 4> expected;
+    for (const auto& entry : catalogue::Entries)
+        expected[static_cast<size_t>(entry.Tab)] << QString::fromUtf8(entry.Title);
+    for (int tab = 0; tab < 4; ++tab) {
+        QCOMPARE(titles(d.lvwPuzzles[tab]), expected[tab]);
+        QCOMPARE(d.lvwPuzzles[tab]->selectedItems().size(), 1);
+        QCOMPARE(d.lvwPuzzles[tab]->currentRow(), 0);
+    }
+    QCOMPARE(titles(d.lvwPuzzles[1]).size(), 9);
+    // "Arrow" reads "arrow #1.pzl": keys are file names, spaces and "#" included.
+    d.tabGames->setCurrentIndex(2);
+    d.lvwPuzzles[2]->setCurrentRow(2);
+    QCOMPARE(d.SelectedPath(), shared::ProgramFolder + QStringLiteral("/puzzles/arrow #1.pzl"));
+}
+
+void SelectDialogTest::imageListHoldsAllPictures()
+{
+    PlayRig rig;
+    Opened o(rig);
+    QCOMPARE(frmOpen::PictureKeys().size(), 37);
+    QCOMPARE(o.dialog->ilPuzzles().size(), 37);
+    for (const QString& key : frmOpen::PictureKeys())
+        QVERIFY2(!o.dialog->ilPuzzles().value(key).pixmap(32, 32).isNull(), qPrintable(key));
+    // Every entry shows its picture.
+    for (QListWidget* list : o.dialog->lvwPuzzles)
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY(!list->item(i)->icon().isNull());
+}
+
+void SelectDialogTest::fixedSizeFollowsTheTwipsDesign_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("96 dpi") << 15.0 << QSize(361, 264);
+    QTest::newRow("120 dpi") << 12.0 << QSize(451, 330);
+}
+
+void SelectDialogTest::fixedSizeFollowsTheTwipsDesign()
+{
+    QFETCH(double, twipsPerPixel);
+    PlayRig rig;
+    rig.doubles.display.twipsPerPixel = twipsPerPixel;
+    Opened o(rig);
+    QTEST(o.dialog->size(), "size");
+    QCOMPARE(o.dialog->minimumSize(), o.dialog->maximumSize());
+    QVERIFY(!(o.dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(o.dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    // Buttons sit where the design puts them.
+    QCOMPARE(o.dialog->cmdOk->x(), qRound(4140 / twipsPerPixel));
+    QCOMPARE(o.dialog->cmdHelp->y(), qRound(3420 / twipsPerPixel));
+}
+
+void SelectDialogTest::reopeningRemembersTabAndEasyButNotTheSelection()
+{
+    PlayRig rig;
+    WritePuzzle(rig.UserFolder() + QStringLiteral("/mine.pzl"), MakePuzzle(FourPieces()));
+    Opened o(rig);
+    o.dialog->tabGames->setCurrentIndex(2);
+    QCOMPARE(frmOpen::LastTab, int16_t(2));
+    QTest::mouseClick(o.dialog->chkEasy, Qt::LeftButton);
+    QVERIFY(frmOpen::EasyChecked);
+    o.dialog->lvwPuzzles[2]->setCurrentRow(4);
+    o.dialog->lvwPuzzles[0]->setCurrentRow(3);
+    o.dialog->reject();
+
+    o.Reopen();
+    QCOMPARE(o.dialog->tabGames->currentIndex(), 2);
+    QVERIFY(o.dialog->chkEasy->isChecked());
+    for (QListWidget* list : o.dialog->lvwPuzzles) {
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->selectedItems().value(0), list->item(0));
+    }
+
+    QTest::mouseClick(o.dialog->chkEasy, Qt::LeftButton);
+    o.dialog->tabGames->setCurrentIndex(0);
+    o.Reopen();
+    QCOMPARE(o.dialog->tabGames->currentIndex(), 0);
+    QVERIFY(!o.dialog->chkEasy->isChecked());
+}
+
+void SelectDialogTest::noPlayerPuzzlesHidesTheListAndOkAsksForOne()
+{
+    PlayRig rig;
+    Opened o(rig);
+    o.dialog->tabGames->setCurrentIndex(4);
+    QVERIFY(o.dialog->lvwPuzzles[4]->isHidden());
+    QVERIFY(o.dialog->cmdCreate->isVisible());
+    o.dialog->cmdOk_Click();
+    QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
+    QCOMPARE(rig.doubles.messages.shown[0].text, QStringLiteral("Please select a puzzle."));
+    QCOMPARE(rig.doubles.messages.shown[0].icon, MsgIcon::Warning);
+    QVERIFY(o.dialog->isVisible());
+    QVERIFY(shared::LastReadPuzzleFile.isEmpty());
+}
+
+void SelectDialogTest::playerPuzzlesAreListedAndReadFromTheUserFolder()
+{
+    PlayRig rig;
+    WritePuzzle(rig.UserFolder() + QStringLiteral("/My Puzzle.pzl"), MakePuzzle(FourPieces()));
+    WritePuzzle(rig.UserFolder() + QStringLiteral("/Loud.PZL"), MakePuzzle(FourPieces()));
+    WriteBytes(rig.UserFolder() + QStringLiteral("/notes.txt"), "not a puzzle");
+    Opened o(rig);
+    QListWidget* list = o.dialog->lvwPuzzles[4];
+    QVERIFY(!list->isHidden());
+    QStringList listed = titles(list);
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"Loud", "My Puzzle"}));
+
+    o.dialog->tabGames->setCurrentIndex(4);
+    list->setCurrentItem(list->findItems(QStringLiteral("My Puzzle"), Qt::MatchExactly).value(0));
+    o.dialog->cmdOk_Click();
+    QCOMPARE(shared::LastReadPuzzleFile, shared::UserFolder + QStringLiteral("/My Puzzle.pzl"));
+    QCOMPARE(o.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(rig.doubles.messages.shown.empty());
+    QCOMPARE(o.window->PanelGrid().PentoCollection().size(), FourPieces().size());
+
+    // A name listed with another case of ".pzl" is read by the name it has.
+    o.Reopen();
+    list = o.dialog->lvwPuzzles[4];
+    list->setCurrentItem(list->findItems(QStringLiteral("Loud"), Qt::MatchExactly).value(0));
+    o.dialog->cmdOk_Click();
+    QCOMPARE(shared::LastReadPuzzleFile, shared::UserFolder + QStringLiteral("/Loud.PZL"));
+    QVERIFY(rig.doubles.messages.shown.empty());
+}
+
+void SelectDialogTest::okWithoutASelectionAsksForOne()
+{
+    PlayRig rig;
+    Opened o(rig);
+    o.dialog->lvwPuzzles[0]->clearSelection();
+    o.dialog->cmdOk_Click();
+    QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
+    QCOMPARE(rig.doubles.messages.shown[0].text, QStringLiteral("Please select a puzzle."));
+    QVERIFY(o.dialog->isVisible());
+}
+
+void SelectDialogTest::unreadablePuzzleKeepsTheDialogOpen()
+{
+    PlayRig rig;
+    // "blue circle.pzl" is not in the rig's puzzles folder; "critter.pzl" is not a puzzle.
+    WriteBytes(rig.PuzzlePath(QStringLiteral("critter")), QByteArray(300, '\0'));
+    Opened o(rig);
+    for (int row : {0, 1}) {
+        rig.doubles.messages.shown.clear();
+        o.dialog->lvwPuzzles[0]->setCurrentRow(row);
+        o.dialog->cmdOk_Click();
+        QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(rig.doubles.messages.shown[0].text, QStringLiteral("This is not a valid TessoRumba puzzle."));
+        QCOMPARE(rig.doubles.messages.shown[0].icon, MsgIcon::Warning);
+        QVERIFY(o.dialog->isVisible());
+    }
+}
+
+void SelectDialogTest::easyModeDecidesOrientationAndBoardMode_data()
+{
+    QTest::addColumn<bool>("easy");
+    QTest::newRow("easy mode") << true;
+    QTest::newRow("scrambled") << false;
+}
+
+void SelectDialogTest::easyModeDecidesOrientationAndBoardMode()
+{
+    QFETCH(bool, easy);
+    PlayRig rig;
+    WritePuzzle(rig.PuzzlePath(QStringLiteral("blue circle")), MakePuzzle(FourPieces()));
+    Opened o(rig);
+    o.window->Grid->fEasyMode = !easy;
+    o.window->PentoPanel->fEasyMode = !easy;
+    o.dialog->chkEasy->setChecked(easy);
+    o.dialog->cmdOk_Click();
+    QCOMPARE(o.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(shared::RandomRotation, !easy);
+    QCOMPARE(shared::RandomFlip, !easy);
+    QCOMPARE(o.window->Grid->fEasyMode, easy);
+    QCOMPARE(o.window->PentoPanel->fEasyMode, easy);
+    if (easy) {
+        for (const auto& record : FourPieces())
+            for (const auto& entry : o.window->PanelGrid().PentoCollection())
+                if (entry.Pento->PentoType() == record.PentoType) {
+                    QCOMPARE(entry.Pento->RotationCount, record.RotationCount);
+                    QCOMPARE(entry.Pento->FlipCount, record.FlipCount);
+                }
+    }
+}
+
+void SelectDialogTest::browseReadsThroughTheWindowsOpenFile()
+{
+    PlayRig rig;
+    const QString elsewhere = rig.ProgramFolder() + QStringLiteral("/elsewhere/any.pzl");
+    WritePuzzle(elsewhere, MakePuzzle(FourPieces()));
+    Opened o(rig);
+    o.dialog->chkEasy->setChecked(true);
+
+    // Cancelled: the dialog stays, nothing is said.
+    o.dialog->cmdBrowse_Click();
+    QVERIFY(o.dialog->isVisible());
+    QVERIFY(rig.doubles.messages.shown.empty());
+    QVERIFY(!shared::RandomRotation);
+    QVERIFY(o.window->Grid->fEasyMode);
+
+    rig.doubles.fileDialogs.answers.push_back(elsewhere);
+    o.dialog->cmdBrowse_Click();
+    QCOMPARE(o.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(shared::LastReadPuzzleFile, elsewhere);
+    QCOMPARE(rig.doubles.fileDialogs.shown.back().title, QStringLiteral("Open Puzzle"));
+}
+
+void SelectDialogTest::doubleClickReadsAndEscapeCancels()
+{
+    PlayRig rig;
+    WritePuzzle(rig.PuzzlePath(QStringLiteral("ten")), MakePuzzle(FourPieces()));
+    Opened o(rig);
+    QListWidget* list = o.dialog->lvwPuzzles[0];
+    const QRect ten = list->visualItemRect(list->item(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, ten.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, ten.center());
+    QCOMPARE(shared::LastReadPuzzleFile, rig.PuzzlePath(QStringLiteral("ten")));
+    QCOMPARE(o.dialog->result(), int(QDialog::Accepted));
+
+    shared::LastReadPuzzleFile.clear();
+    o.Reopen();
+    QTest::keyClick(o.dialog.get(), Qt::Key_Escape);
+    QVERIFY(!o.dialog->isVisible());
+    QCOMPARE(o.dialog->result(), int(QDialog::Rejected));
+    QVERIFY(shared::LastReadPuzzleFile.isEmpty());
+}
+
+void SelectDialogTest::helpOpensTheSelectionTopic()
+{
+    PlayRig rig;
+    Opened o(rig);
+    QTest::mouseClick(o.dialog->cmdHelp, Qt::LeftButton);
+    QCOMPARE(rig.doubles.help.requests.size(), size_t(1));
+    QCOMPARE(rig.doubles.help.requests[0].command, platform::HelpCommand::HelpContext);
+    QCOMPARE(rig.doubles.help.requests[0].number, 1100);
+    QCOMPARE(rig.doubles.help.requests[0].owner, o.dialog.get());
+    QVERIFY(o.dialog->isVisible());
+}
+
+QTEST_MAIN(SelectDialogTest)
+#include "test_select_dialog.moc"
