@@ -126,7 +126,7 @@ QPoint globalOf(PENTOWINDOW* board, QPoint surfacePos)
 void settle(int ms)
 {
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
