@@ -163,6 +163,12 @@ bool carry(frmMain* window, const puzzle_format::PieceRecord& record, bool drop)
     return true;
 }
 
+// Ends the run whatever is up: quit() would ask the windows first, and the finished dialog says no.
+void leave()
+{
+    QCoreApplication::exit(0);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -214,7 +220,7 @@ int main(int argc, char* argv[])
             std::printf("selection dialog ready %lld ms after the play window was shown\n", static_cast<long long>(ready));
             std::fflush(stdout);
             QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
-            QTimer::singleShot(50, &app, &QApplication::quit);
+            QTimer::singleShot(50, &app, &leave);
             return;
         }
         if (options.select.isEmpty())
@@ -267,7 +273,7 @@ int main(int argc, char* argv[])
                     std::printf("idle: %.3f s CPU in %.3f s wall = %.2f%% of one core\n", used,
                                 wall.elapsed() / 1000.0, 100.0 * used / (wall.elapsed() / 1000.0));
                     std::fflush(stdout);
-                    QTimer::singleShot(0, &app, &QApplication::quit);
+                    QTimer::singleShot(0, &app, &leave);
                 }
             });
             poll->start();
@@ -289,13 +295,13 @@ int main(int argc, char* argv[])
                 std::printf("redone %zu empty %d\n", window->PanelGrid().PentoCollection().size(),
                             int(window->Grid->EmptyCount()));
                 std::fflush(stdout);
-                QTimer::singleShot(0, &app, &QApplication::quit);
+                QTimer::singleShot(0, &app, &leave);
             });
             poll->start();
         });
     }
     if (options.quitAfterMs > 0)
-        QTimer::singleShot(options.quitAfterMs, &app, &QApplication::quit);
+        QTimer::singleShot(options.quitAfterMs, &app, &leave);
 
     sinceShow.start();
     windows.Show(WindowRegistry::Kind::Play);
