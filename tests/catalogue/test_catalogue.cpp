@@ -1,0 +1,245 @@
+// The shipped catalogue: its table, its 36 puzzle files read back as the program reads them, and
+// the pictures of its list.
+#include "model/pento.h"
+#include "model/pentogrid.h"
+#include "play/catalogue.h"
+#include "puzzlefile/puzzle_format.h"
+#include "tools/catalogue/catalogue_build.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using puzzle_format::CellIndex;
+
+fs::path sourceDir()
+{
+    const char* dir = std::getenv("TR_SOURCE_DIR");
+    return dir ? fs::path(dir) : fs::path(".");
+}
+
+std::vector<uint8_t> readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path puzzleFile(std::string_view key)
+{
+    return sourceDir() / "data" / "puzzles" / (std::string(key) + ".pzl");
+}
+
+TEST(CatalogueTable, NamesExactlyTheShippedPuzzleFiles)
+{
+    std::set<std::string> keys;
+    for (const auto& e : catalogue::Entries)
+        EXPECT_TRUE(keys.insert(std::string(e.Key)).second) << "key twice: " << e.Key;
+    std::set<std::string> files;
+    for (const auto& f : fs::directory_iterator(sourceDir() / "data" / "puzzles"))
+        files.insert(f.path().filename().string());
+    std::set<std::string> expected;
+    for (const std::string& k : keys)
+        expected.insert(k + ".pzl");
+    EXPECT_EQ(files, expected);
+}
+
+TEST(CatalogueTable, TabsInOrderWithNineEntriesEach)
+{
+    int previous = 0;
+    int perTab[4] = {};
+    for (const auto& e : catalogue::Entries) {
+        EXPECT_GE(e.Tab, previous) << e.Key;
+        ASSERT_GE(e.Tab, 0);
+        ASSERT_LT(e.Tab, catalogue::OtherTab);
+        previous = e.Tab;
+        ++perTab[e.Tab];
+    }
+    for (int n : perTab)
+        EXPECT_EQ(n, 9);
+    EXPECT_EQ(catalogue::TabCaptions[static_cast<size_t>(catalogue::OtherTab)], "Other");
+    const bool startListed = std::any_of(catalogue::Entries.begin(), catalogue::Entries.end(),
+                                         [](const auto& e) { return e.Key == catalogue::StartPuzzleKey; });
+    EXPECT_TRUE(startListed);
+}
+
+TEST(CatalogueTable, EveryPictureKeyIsInTheImageListOnce)
+{
+    const std::set<std::string_view> listed(catalogue::PictureKeys.begin(), catalogue::PictureKeys.end());
+    EXPECT_EQ(listed.size(), catalogue::PictureKeys.size());
+    std::set<std::string_view> used{catalogue::OwnPuzzlePicture};
+    for (const auto& e : catalogue::Entries)
+        used.insert(e.Picture);
+    EXPECT_EQ(used, listed);
+}
+
+// Each file as the program's reader sees it, and its pieces put down by the grid's own
+// placement rule: the editor's 14 x 14 board with its background ring.
+TEST(CatalogueFiles, ReadBackAsLockedPuzzlesWhoseSavedPiecesCoverTheFigure)
+{
+    for (const auto& e : catalogue::Entries) {
+        SCOPED_TRACE(std::string(e.Key));
+        const std::vector<uint8_t> bytes = readBytes(puzzleFile(e.Key));
+        ASSERT_GE(bytes.size(), puzzle_format::RecordsOffset);
+        EXPECT_TRUE(std::equal(puzzle_format::Magic.begin(), puzzle_format::Magic.end(), bytes.begin()));
+        const auto decoded = puzzle_format::Decode(bytes);
+        ASSERT_EQ(decoded.Error, puzzle_format::DecodeError::None);
+        const puzzle_format::PuzzleData& data = decoded.Data;
+        EXPECT_EQ(data.EditLock, 'L');
+        const size_t n = data.Pieces.size();
+        EXPECT_EQ(bytes.size(), 435 + 10 * n);
+        EXPECT_EQ(decoded.TrailingBytes, 0u);
+        EXPECT_GE(n, 2u);
+        EXPECT_LE(n, 15u);
+
+        PENTOGRID board;
+        board.SetGridSize(14, 14);
+        for (int i = 0; i < 14; ++i)
+            for (int j = 0; j < 14; ++j)
+                if (i == 0 || j == 0 || i == 13 || j == 13)
+                    board.SetGridBackground(i, j);
+        std::set<std::pair<int, int>> covered;
+        for (const auto& record : data.Pieces) {
+            ASSERT_GE(record.PentoType, 0);
+            ASSERT_LT(record.PentoType, 12);
+            EXPECT_GE(record.RotationCount, 0);
+            EXPECT_LE(record.RotationCount, 3);
+            EXPECT_GE(record.FlipCount, 0);
+            EXPECT_LE(record.FlipCount, 1);
+            auto piece = std::make_shared<PENTO>();
+            piece->SetPentoType(record.PentoType);
+            for (int i = 0; i < record.RotationCount; ++i)
+                piece->Rotate();
+            for (int i = 0; i < record.FlipCount; ++i)
+                piece->Flip();
+            EXPECT_TRUE(board.AddPento(piece, record.X, record.Y)) << "piece at " << record.X << "," << record.Y;
+            for (int i = 0; i < 5; ++i)
+                covered.insert({record.X + piece->GridX(i), record.Y + piece->GridY(i)});
+        }
+        std::set<std::pair<int, int>> figure;
+        for (int x = 0; x < 14; ++x)
+            for (int y = 0; y < 14; ++y) {
+                const int16_t v = data.Cells[CellIndex(x, y)];
+                EXPECT_TRUE(v == 0 || v == -1) << x << "," << y;
+                if (v == 0)
+                    figure.insert({x, y});
+            }
+        EXPECT_EQ(figure, covered);
+        EXPECT_EQ(figure.size(), 5 * n);
+
+        // Centred in the field: the margins left and right (top and bottom) differ by at most one.
+        int minX = 14, maxX = -1, minY = 14, maxY = -1;
+        for (const auto& [x, y] : figure) {
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+        EXPECT_LE(std::abs((minX - 1) - (12 - maxX)), 1);
+        EXPECT_LE(std::abs((minY - 1) - (12 - maxY)), 1);
+    }
+}
+
+// The committed files are exactly what the generator makes from the figures today.
+TEST(CatalogueFiles, AreUpToDateWithTheFigures)
+{
+    std::ifstream in(sourceDir() / "tools" / "catalogue" / "figures.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto figures = catalogue_build::ParseFigures(text);
+    EXPECT_EQ(figures.size(), catalogue::Entries.size());
+    for (const auto& e : catalogue::Entries) {
+        SCOPED_TRACE(std::string(e.Key));
+        const auto it = std::find_if(figures.begin(), figures.end(), [&](const auto& f) { return f.Key == e.Key; });
+        ASSERT_NE(it, figures.end());
+        EXPECT_EQ(catalogue_build::CheckFigure(*it), "");
+        EXPECT_EQ(puzzle_format::Encode(catalogue_build::MakePuzzle(*it)), readBytes(puzzleFile(e.Key)));
+    }
+}
+
+// The build tree's copy is the one the program reads.
+TEST(CatalogueFiles, ShipIntoTheProgramsPuzzleFolder)
+{
+    const char* dataDir = std::getenv("TR_DATA_DIR");
+    ASSERT_NE(dataDir, nullptr);
+    for (const auto& e : catalogue::Entries)
+        EXPECT_EQ(readBytes(fs::path(dataDir) / "puzzles" / (std::string(e.Key) + ".pzl")), readBytes(puzzleFile(e.Key))) << e.Key;
+}
+
+QString qt(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+struct Extent {
+    int width = 0, height = 0, colours = 0;
+};
+
+Extent opaqueExtent(const QImage& image)
+{
+    int minX = image.width(), maxX = -1, minY = image.height(), maxY = -1;
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) < 128)
+                continue;
+            colours.insert(p);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    if (maxX < 0)
+        return {};
+    return {maxX - minX + 1, maxY - minY + 1, static_cast<int>(colours.size())};
+}
+
+// The pictures come from the resource file the program links, under the names it asks for.
+TEST(CataloguePictures, EveryKeyHasAPictureOfItsFigure)
+{
+    const QStringList files = QDir(QStringLiteral(":/puzzle_icons")).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), static_cast<qsizetype>(catalogue::PictureKeys.size()));
+    for (std::string_view key : catalogue::PictureKeys) {
+        SCOPED_TRACE(std::string(key));
+        const QImage image(QStringLiteral(":/puzzle_icons/%1.png").arg(qt(key)));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(32, 32));
+        const Extent drawn = opaqueExtent(image);
+        // Tiles in several colours with outlines, not a blank or one-colour placeholder.
+        EXPECT_GE(drawn.colours, 3);
+        EXPECT_GE(std::max(drawn.width, drawn.height), 24);
+    }
+    // A catalogue picture has the proportions of its puzzle's figure.
+    for (const auto& e : catalogue::Entries) {
+        SCOPED_TRACE(std::string(e.Key));
+        const auto decoded = puzzle_format::Decode(readBytes(puzzleFile(e.Key)));
+        int minX = 14, maxX = -1, minY = 14, maxY = -1;
+        for (int x = 0; x < 14; ++x)
+            for (int y = 0; y < 14; ++y)
+                if (decoded.Data.Cells[CellIndex(x, y)] == 0) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        const double figureAspect = double(maxX - minX + 1) / double(maxY - minY + 1);
+        const Extent drawn = opaqueExtent(QImage(QStringLiteral(":/puzzle_icons/%1.png").arg(qt(e.Picture))));
+        ASSERT_GT(drawn.height, 0);
+        EXPECT_NEAR(double(drawn.width) / drawn.height, figureAspect, 0.15 * std::max(1.0, figureAspect));
+    }
+}
+
+} // namespace
