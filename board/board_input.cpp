@@ -241,13 +241,19 @@ void PENTOWINDOW::WatchCursor()
             emit Capture();
         captured_ = true;
         floatShown_ = true;
+        watchAtCarryPace();
         return;
     }
     captured_ = false;
     emit Uncapture();
-    if (p == lastCursorPos_)
+    if (p == lastCursorPos_) {
+        // A pointer resting outside the window sends no events: keep watching, at a gentler pace.
+        if (pentoFloating_ && ++restingTicks_ == RestingTicksBeforeSlowing)
+            hideFloatTimer_.setInterval(RestingWatchInterval);
         return;
+    }
     lastCursorPos_ = p;
+    watchAtCarryPace();
     if (pentoFloating_) {
         const QPoint s = surface_->pos();
         floatingPento_->SetPosition(toInt16(p.x() - b.left - s.x() - grabX_), toInt16(p.y() - b.top - s.y() - grabY_));

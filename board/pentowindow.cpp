@@ -203,7 +203,15 @@ void PENTOWINDOW::setPentoFloating(bool on)
     pentoFloating_ = on;
     // Following a carried piece needs every millisecond; an idle board only keeps Capture and
     // Uncapture flowing, which nothing can tell from a slower pace, and an idle game stays quiet.
+    restingTicks_ = 0;
     hideFloatTimer_.setInterval(on ? CarryWatchInterval : IdleWatchInterval);
+}
+
+void PENTOWINDOW::watchAtCarryPace()
+{
+    restingTicks_ = 0;
+    if (pentoFloating_ && hideFloatTimer_.interval() != CarryWatchInterval)
+        hideFloatTimer_.setInterval(CarryWatchInterval);
 }
 
 void PENTOWINDOW::catchUpIdleWatch()

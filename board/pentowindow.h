@@ -45,6 +45,10 @@ public:
     /// The watch timer's period while a piece is attached, and while none is, in milliseconds.
     static constexpr int CarryWatchInterval = 1;
     static constexpr int IdleWatchInterval = 25;
+    /// While a piece floats and the pointer rests outside the board, the timer slows down after
+    /// this many unchanged ticks, and picks up again at the pointer's next move.
+    static constexpr int RestingTicksBeforeSlowing = 100;
+    static constexpr int RestingWatchInterval = 20;
 
     explicit PENTOWINDOW(const platform::Services& services, QWidget* parent = nullptr);
     ~PENTOWINDOW() override;
@@ -174,6 +178,7 @@ private:
     void WatchCursor();
     void setPentoFloating(bool on);
     void catchUpIdleWatch();
+    void watchAtCarryPace();
     void RecentreGrab();
     bool askEasyMode(const QString& question);
     void turnKeyText();
@@ -208,4 +213,5 @@ private:
     BoardSurface* surface_ = nullptr;
     QLineEdit* keyField_ = nullptr;
     QTimer hideFloatTimer_;
+    int restingTicks_ = 0;
 };

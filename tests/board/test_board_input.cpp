@@ -143,6 +143,14 @@ void BoardInputTest::pieceTravelsFromOneBoardToTheOther()
     QVERIFY2(g.host.Count("A:Uncapture") > ticks + 3, qPrintable(QString::number(g.host.Count("A:Uncapture"))));
     QCOMPARE(QPoint(piece->X(), piece->Y()), resting);
 
+    // Resting longer, the watch slows down yet keeps raising Uncapture; the next move restores it.
+    QTRY_COMPARE_WITH_TIMEOUT(A->tmrHideFloat().interval(), PENTOWINDOW::RestingWatchInterval, 3000);
+    const int slowTicks = g.host.Count("A:Uncapture");
+    QTest::qWait(70);
+    QVERIFY(g.host.Count("A:Uncapture") > slowTicks);
+    QTest::mouseMove(&g.host, QPoint(304, 152));
+    QTRY_COMPARE(A->tmrHideFloat().interval(), PENTOWINDOW::CarryWatchInterval);
+
     // Over B's surface: B captures, the host hides the piece on A, B draws it.
     g.Hover(B, {100, 100});
     QCOMPARE(g.host.Count("B:Capture"), 1);
