@@ -169,6 +169,69 @@ TEST(CatalogueFiles, AreUpToDateWithTheFigures)
     }
 }
 
+TEST(FiguresFile, MalformedInputIsRefusedNamingTheLine)
+{
+    struct Case {
+        const char* text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"pieces: X\n== a\n", "line 1"},
+        {"== a\npieces: X\n", "line 1"},                  // no picture
+        {"== a\n#####\n", "line 1"},                      // no pieces line
+        {"== a\npieces: XQ\n#####\n", "line 2"},          // not a pentomino letter
+        {"== a\nchoice: some\npieces: X\n", "line 2"},
+        {"== a\npieces: X\n#####\n##x##\n", "line 4"},    // cells are '#' and '.'
+        {"== a\npieces: X\n#####\n== a\n", "line 4"},     // key twice
+        {"==\n", "line 1"},
+    };
+    for (const Case& c : cases) {
+        try {
+            catalogue_build::ParseFigures(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.line), std::string::npos) << e.what();
+        }
+    }
+    const auto ok = catalogue_build::ParseFigures("# a comment\n== a b\nchoice: first\npieces: LW\n#...\n##..\n###.\n####\n");
+    ASSERT_EQ(ok.size(), 1u);
+    EXPECT_EQ(ok[0].Key, "a b");
+    EXPECT_EQ(ok[0].Choice, "first");
+    EXPECT_EQ(ok[0].Figure.CellCount(), 10);
+}
+
+TEST(FiguresFile, FiguresThatCannotBeCataloguePuzzles)
+{
+    auto entry = [](solver::Figure figure, const char* pieces) {
+        catalogue_build::FigureEntry e;
+        e.Key = "k";
+        e.Pieces = pieces;
+        e.Figure = std::move(figure);
+        return e;
+    };
+    struct Case {
+        catalogue_build::FigureEntry entry;
+        const char* problem; // "" when it is fine
+    };
+    const Case cases[] = {
+        {entry(solver::Figure::Rectangle(5, 2), "LL"), ""},
+        {entry(solver::Figure::Rectangle(13, 5), "IIIIIIIIIIIII"), "larger than the 12 x 12 field"},
+        {entry(solver::Figure::Rectangle(3, 7), "IIII"), "not a multiple of five"},
+        {entry(solver::Figure::Rectangle(10, 8), "IIIIIIIIIIIIIIII"), "more than the editor's 15"},
+        {entry(solver::Figure::Rectangle(5, 2), "L"), "names 1 pieces for 10 cells"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = catalogue_build::CheckFigure(c.entry);
+        if (std::string(c.problem).empty())
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+    // Pieces that cannot make the figure are refused rather than written.
+    EXPECT_THROW(catalogue_build::MakePuzzle(entry(solver::Figure::Rectangle(5, 2), "LP")), std::runtime_error);
+    EXPECT_THROW(catalogue_build::MakePuzzle(entry(solver::Figure::Rectangle(3, 7), "IIII")), std::runtime_error);
+}
+
 // The build tree's copy is the one the program reads.
 TEST(CatalogueFiles, ShipIntoTheProgramsPuzzleFolder)
 {

@@ -31,7 +31,7 @@ std::vector<FigureEntry> ParseFigures(const std::string& text)
 {
     std::vector<FigureEntry> entries;
     std::vector<std::string> rows;
-    auto close = [&](int line) {
+    auto close = [&]() {
         if (entries.empty())
             return;
         FigureEntry& e = entries.back();
@@ -39,9 +39,6 @@ std::vector<FigureEntry> ParseFigures(const std::string& text)
             fail(e.Line, "\"" + e.Key + "\" has no picture");
         if (e.Pieces.empty())
             fail(e.Line, "\"" + e.Key + "\" has no pieces line");
-        for (const std::string& row : rows)
-            if (row.find_first_not_of("#.") != std::string::npos)
-                fail(line, "picture rows hold only '#' and '.'");
         e.Figure = solver::Figure::FromRows(rows);
         rows.clear();
     };
@@ -55,7 +52,7 @@ std::vector<FigureEntry> ParseFigures(const std::string& text)
         if (line.empty() || line.rfind("# ", 0) == 0)
             continue;
         if (line.rfind("==", 0) == 0) {
-            close(lineNo);
+            close();
             FigureEntry e;
             e.Key = trim(line.substr(2));
             e.Line = lineNo;
@@ -84,10 +81,12 @@ std::vector<FigureEntry> ParseFigures(const std::string& text)
         } else {
             if (entries.empty())
                 fail(lineNo, "picture before the first ==");
+            if (line.find_first_not_of("#.") != std::string::npos)
+                fail(lineNo, "picture rows hold only '#' and '.'");
             rows.push_back(line);
         }
     }
-    close(lineNo);
+    close();
     return entries;
 }
 
