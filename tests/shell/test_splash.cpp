@@ -73,6 +73,9 @@ private slots:
         QCOMPARE(splash->windowTitle(), QStringLiteral("TessoRumba"));
         QCOMPARE(shared::ColorDepth, depth);
         QCOMPARE(splash->PictureResource(), picture);
+        const QPixmap shown = splash->Image1->pixmap();
+        QCOMPARE(shown.size(), QSize(203, 284));
+        QVERIFY(!splash->imgPlay->pixmap().isNull());
     }
 
     void enterAtStartUpOpensThePlayWindow()
