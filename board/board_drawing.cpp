@@ -26,6 +26,30 @@ int walkStart(int32_t origin, int step)
     return -(origin % step);
 }
 
+/// Visits the tile positions of the buffer that show a figure cell: inside the grid, never at
+/// negative surface positions, and not background (which has no tile and no outline).
+template <typename Visit>
+void forEachFigureCell(const QImage& buffer, const PENTOWINDOW::Area& area, int t, const PENTOGRID& grid, Visit&& visit)
+{
+    for (int y = walkStart(area.Top, t); y <= buffer.height(); y += t) {
+        const int py = y + area.Top;
+        if (py < 0)
+            continue;
+        const int r = py / t;
+        if (r >= grid.Height())
+            continue;
+        for (int x = walkStart(area.Left, t); x <= buffer.width(); x += t) {
+            const int px = x + area.Left;
+            if (px < 0)
+                continue;
+            const int c = px / t;
+            if (c >= grid.Width() || grid.IsBackground(c, r))
+                continue;
+            visit(x, y, c, r);
+        }
+    }
+}
+
 void fillRow(QImage& image, int x, int y, int length)
 {
     if (y < 0 || y >= image.height())
@@ -184,34 +208,18 @@ void PENTOWINDOW::drawBackground(QImage& buffer) const
 void PENTOWINDOW::drawCells(QImage& buffer) const
 {
     const int t = tileSize_;
-    const int width = grid_->Width();
-    const int height = grid_->Height();
     QPainter p(&buffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int y = walkStart(repaintArea_.Top, t); y <= buffer.height(); y += t) {
-        const int py = y + repaintArea_.Top;
-        if (py < 0)
-            continue;
-        const int r = py / t;
-        if (r >= height)
-            continue;
-        for (int x = walkStart(repaintArea_.Left, t); x <= buffer.width(); x += t) {
-            const int px = x + repaintArea_.Left;
-            if (px < 0)
-                continue;
-            const int c = px / t;
-            if (c >= width || grid_->IsBackground(c, r))
-                continue;
-            int index = EmptyCellTexture;
-            if (!grid_->IsEmpty(c, r)) {
-                const std::shared_ptr<PENTO> piece = grid_->PentoAt(c, r);
-                if (!piece || piece->PentoType() < 0 || piece->PentoType() >= PENTO::TypeCount)
-                    continue;
-                index = piece->PentoType();
-            }
-            p.drawImage(x, y, textures_, t * (index % 4), t * (index / 4), t, t);
+    forEachFigureCell(buffer, repaintArea_, t, *grid_, [&](int x, int y, int c, int r) {
+        int index = EmptyCellTexture;
+        if (!grid_->IsEmpty(c, r)) {
+            const std::shared_ptr<PENTO> piece = grid_->PentoAt(c, r);
+            if (!piece || piece->PentoType() < 0 || piece->PentoType() >= PENTO::TypeCount)
+                return;
+            index = piece->PentoType();
         }
-    }
+        p.drawImage(x, y, textures_, t * (index % 4), t * (index / 4), t, t);
+    });
 }
 
 void PENTOWINDOW::drawOutlines(QImage& buffer) const
@@ -219,31 +227,17 @@ void PENTOWINDOW::drawOutlines(QImage& buffer) const
     const int t = tileSize_;
     const int width = grid_->Width();
     const int height = grid_->Height();
-    for (int y = walkStart(repaintArea_.Top, t); y <= buffer.height(); y += t) {
-        const int py = y + repaintArea_.Top;
-        if (py < 0)
-            continue;
-        const int r = py / t;
-        if (r >= height)
-            continue;
-        for (int x = walkStart(repaintArea_.Left, t); x <= buffer.width(); x += t) {
-            const int px = x + repaintArea_.Left;
-            if (px < 0)
-                continue;
-            const int c = px / t;
-            if (c >= width || grid_->IsBackground(c, r))
-                continue;
-            const int32_t id = grid_->PentoID(c, r);
-            if (r > 0 && grid_->PentoID(c, r - 1) != id)
-                fillRow(buffer, x, y, t);
-            if (c > 0 && grid_->PentoID(c - 1, r) != id)
-                fillColumn(buffer, x, y, t);
-            if (r < height - 1 && grid_->PentoID(c, r + 1) != id)
-                fillRow(buffer, x, y + t - 1, t);
-            if (c < width - 1 && grid_->PentoID(c + 1, r) != id)
-                fillColumn(buffer, x + t - 1, y, t);
-        }
-    }
+    forEachFigureCell(buffer, repaintArea_, t, *grid_, [&](int x, int y, int c, int r) {
+        const int32_t id = grid_->PentoID(c, r);
+        if (r > 0 && grid_->PentoID(c, r - 1) != id)
+            fillRow(buffer, x, y, t);
+        if (c > 0 && grid_->PentoID(c - 1, r) != id)
+            fillColumn(buffer, x, y, t);
+        if (r < height - 1 && grid_->PentoID(c, r + 1) != id)
+            fillRow(buffer, x, y + t - 1, t);
+        if (c < width - 1 && grid_->PentoID(c + 1, r) != id)
+            fillColumn(buffer, x + t - 1, y, t);
+    });
 }
 
 void PENTOWINDOW::drawFloatingPento(QImage& buffer) const
