@@ -91,14 +91,14 @@ frmEdit::~frmEdit()
 
 void frmEdit::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuFileNew = mnuFile->addAction(QStringLiteral("New"), this, &frmEdit::FileNew);
-    mnuFileOpen = mnuFile->addAction(QStringLiteral("Open..."), this, &frmEdit::FileOpen);
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileNew = mnuFile->addAction(QStringLiteral("&New"), this, &frmEdit::FileNew);
+    mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open..."), this, &frmEdit::FileOpen);
     mnuFile->addSeparator();
-    mnuFileSave = mnuFile->addAction(QStringLiteral("Save"), this, &frmEdit::FileSave);
-    mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save as..."), this, &frmEdit::FileSaveAs);
+    mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"), this, &frmEdit::FileSave);
+    mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &as..."), this, &frmEdit::FileSaveAs);
     mnuFile->addSeparator();
-    mnuFilePlay = mnuFile->addAction(QStringLiteral("Play..."), this, &frmEdit::FilePlay);
+    mnuFilePlay = mnuFile->addAction(QStringLiteral("&Play..."), this, &frmEdit::FilePlay);
     mnuFile->addSeparator();
     for (int i = 0; i < RecentCount; ++i) {
         mnuFileRecent[i] = mnuFile->addAction(QString(), this, [this, i] { FileRecent(i); });
@@ -106,17 +106,17 @@ void frmEdit::buildMenus()
     }
     mnuFileRecent[RecentCount] = mnuFile->addSeparator();
     mnuFileRecent[RecentCount]->setVisible(false);
-    mnuFileClose = mnuFile->addAction(QStringLiteral("Close"), this, &frmEdit::FileClose);
+    mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"), this, &frmEdit::FileClose);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("Contents..."), this, [this] {
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0);
     });
-    mnuHelpCreate = mnuHelp->addAction(QStringLiteral("How to create puzzles..."), this, [this] {
+    mnuHelpCreate = mnuHelp->addAction(QStringLiteral("&How to create puzzles..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::CreatingContext);
     });
     mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("About..."), this, &frmEdit::About);
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."), this, &frmEdit::About);
 }
 
 QPushButton* frmEdit::pictureButton(const QRect& place)

@@ -275,17 +275,19 @@ private slots:
         QVERIFY(e->EditingGrid().IsBackground(0, 5) && e->EditingGrid().IsBackground(13, 13));
         QVERIFY(e->EditingGrid().IsEmpty(1, 1) && e->EditingGrid().IsEmpty(12, 12));
 
+        // The captions as shown; "&" only marks the access key.
         QStringList entries;
         for (QAction* a : e->mnuFile->actions())
-            entries << (a->isSeparator() ? QString("-") : a->text());
+            entries << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
         QCOMPARE(entries, QStringList({"New", "Open...", "-", "Save", "Save as...", "-", "Play...", "-", "", "",
                                        "", "", "-", "Close"}));
         for (QAction* a : e->mnuFileRecent)
             QVERIFY(!a->isVisible());
         entries.clear();
         for (QAction* a : e->mnuHelp->actions())
-            entries << (a->isSeparator() ? QString("-") : a->text());
+            entries << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
         QCOMPARE(entries, QStringList({"Contents...", "How to create puzzles...", "-", "About..."}));
+        QCOMPARE(e->mnuFile->title(), QStringLiteral("&File"));
     }
 
     void buildSaveAndOpenAgain()
