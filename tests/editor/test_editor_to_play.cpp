@@ -25,19 +25,6 @@ using Kind = WindowRegistry::Kind;
 
 namespace {
 
-QPoint surfacePoint(PENTOWINDOW* board, QPoint surfacePos)
-{
-    return board->pctFore()->DrawingArea().topLeft() + surfacePos;
-}
-
-std::shared_ptr<PENTO> pieceOfType(const PENTOGRID& grid, int16_t type)
-{
-    for (const auto& entry : grid.PentoCollection())
-        if (entry.Pento->PentoType() == type)
-            return entry.Pento;
-    return nullptr;
-}
-
 /// A piece button, a turn or two with the right button, and a left press over the board.
 void place(frmEdit* e, int type, int c, int r, int rightClicks)
 {
@@ -45,7 +32,7 @@ void place(frmEdit* e, int type, int c, int r, int rightClicks)
     PENTOWINDOW* board = e->Grid;
     auto at = [&] {
         const int t = board->TileWidth();
-        return surfacePoint(board, QPoint(c * t + board->GrabX(), r * t + board->GrabY()));
+        return SurfacePoint(board, QPoint(c * t + board->GrabX(), r * t + board->GrabY()));
     };
     QTest::mouseMove(board->pctFore(), at());
     for (int i = 0; i < rightClicks; ++i)
@@ -151,11 +138,11 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
     bool finishedSeen = false;
     for (size_t i = 0; i < records.size(); ++i) {
         const auto& record = records[i];
-        auto piece = pieceOfType(window->PanelGrid(), record.PentoType);
+        auto piece = PieceOfType(window->PanelGrid(), record.PentoType);
         QVERIFY(piece);
         const int16_t tp = panel->TileWidth();
         const QPoint cell(piece->X() + piece->GridX(0), piece->Y() + piece->GridY(0));
-        const QPoint press = surfacePoint(panel, cell * tp + QPoint(tp / 2, tp / 2));
+        const QPoint press = SurfacePoint(panel, cell * tp + QPoint(tp / 2, tp / 2));
         QTest::mouseMove(panel->pctFore(), press);
         QTest::mouseClick(panel->pctFore(), Qt::LeftButton, {}, press);
         QVERIFY(panel->PentoFloating());
@@ -163,7 +150,7 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
 
         const int16_t tf = figure->TileWidth();
         const QPoint target(record.X * tf + figure->GrabX(), record.Y * tf + figure->GrabY());
-        QCursor::setPos(figure->pctFore()->mapToGlobal(surfacePoint(figure, target)));
+        QCursor::setPos(figure->pctFore()->mapToGlobal(SurfacePoint(figure, target)));
         QVERIFY(WaitFor([&] { return figure->Captured() && figure->FloatShown() && !panel->FloatShown(); }));
         if (i + 1 == records.size()) {
             WhenModal<frmFinished>([&](frmFinished* finished) {
@@ -173,7 +160,7 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
                 QTest::mouseClick(finished->lblEdit, Qt::LeftButton);
             });
         }
-        QTest::mouseClick(figure->pctFore(), Qt::LeftButton, {}, surfacePoint(figure, target));
+        QTest::mouseClick(figure->pctFore(), Qt::LeftButton, {}, SurfacePoint(figure, target));
     }
     QVERIFY(finishedSeen);
     QVERIFY(WaitFor([&] { return rig.windows.Find(Kind::Editor) && !rig.windows.Find(Kind::Play); }));

@@ -1,6 +1,9 @@
 // The play test rig.
 #include "play_rig.h"
 
+#include "board/board_surface.h"
+#include "board/pentowindow.h"
+
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "shell/shared_values.h"
@@ -246,6 +249,19 @@ void WhenModalWidget(std::function<bool(QWidget*)> accept, std::function<void(QW
         }
     });
     timer->start();
+}
+
+QPoint SurfacePoint(PENTOWINDOW* board, QPoint surfacePos)
+{
+    return board->pctFore()->DrawingArea().topLeft() + surfacePos;
+}
+
+std::shared_ptr<PENTO> PieceOfType(const PENTOGRID& grid, int16_t type)
+{
+    for (const auto& entry : grid.PentoCollection())
+        if (entry.Pento->PentoType() == type)
+            return entry.Pento;
+    return nullptr;
 }
 
 bool WaitFor(const std::function<bool()>& cond, int timeoutMs)

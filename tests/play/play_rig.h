@@ -88,6 +88,11 @@ void WhenModal(std::function<void(T*)> act, int timeoutMs)
                     [act](QWidget* w) { act(qobject_cast<T*>(w)); }, timeoutMs);
 }
 
+/// The board widget's position of a point given in surface coordinates (inside the frame).
+QPoint SurfacePoint(PENTOWINDOW* board, QPoint surfacePos);
+/// The first piece of that type on the grid, or null.
+std::shared_ptr<PENTO> PieceOfType(const PENTOGRID& grid, int16_t type);
+
 /// Runs events until cond holds or timeoutMs passes; returns cond's last answer.
 bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 5000);
 

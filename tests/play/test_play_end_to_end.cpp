@@ -20,20 +20,6 @@ using namespace play_test;
 
 namespace {
 
-// Where a surface pixel lies in the surface widget's own coordinates.
-QPoint surfacePoint(PENTOWINDOW* board, QPoint surfacePos)
-{
-    return board->pctFore()->DrawingArea().topLeft() + surfacePos;
-}
-
-std::shared_ptr<PENTO> pieceOfType(const PENTOGRID& grid, int16_t type)
-{
-    for (const auto& entry : grid.PentoCollection())
-        if (entry.Pento->PentoType() == type)
-            return entry.Pento;
-    return nullptr;
-}
-
 bool sameOrientation(const PENTO& piece, const puzzle_format::PieceRecord& record)
 {
     return piece.RotationCount == record.RotationCount && piece.FlipCount == record.FlipCount;
@@ -99,7 +85,7 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
     QCOMPARE(window->FigureGrid().PentoCollection().size(), size_t(0));
     QCOMPARE(window->Grid->EmptyCount(), int16_t(20));
     for (const auto& record : records) {
-        auto piece = pieceOfType(window->PanelGrid(), record.PentoType);
+        auto piece = PieceOfType(window->PanelGrid(), record.PentoType);
         QVERIFY(piece);
         QVERIFY(sameOrientation(*piece, record));
     }
@@ -111,14 +97,14 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
 
     for (size_t i = 0; i < records.size(); ++i) {
         const auto& record = records[i];
-        auto piece = pieceOfType(window->PanelGrid(), record.PentoType);
+        auto piece = PieceOfType(window->PanelGrid(), record.PentoType);
         QVERIFY(piece);
 
         // Pick it up on the panel by one of its cells.
         const int16_t tp = panel->TileWidth();
         QVERIFY(tp > 0);
         const QPoint cell(piece->X() + piece->GridX(0), piece->Y() + piece->GridY(0));
-        const QPoint press = surfacePoint(panel, cell * tp + QPoint(tp / 2, tp / 2));
+        const QPoint press = SurfacePoint(panel, cell * tp + QPoint(tp / 2, tp / 2));
         QTest::mouseMove(panel->pctFore(), press);
         QTest::mouseClick(panel->pctFore(), Qt::LeftButton, {}, press);
         QVERIFY(panel->PentoFloating());
@@ -128,7 +114,7 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
         // Carry it over the figure board to where its top-left corner meets its saved cell.
         const int16_t tf = figure->TileWidth();
         const QPoint target(record.X * tf + figure->GrabX(), record.Y * tf + figure->GrabY());
-        QCursor::setPos(figure->pctFore()->mapToGlobal(surfacePoint(figure, target)));
+        QCursor::setPos(figure->pctFore()->mapToGlobal(SurfacePoint(figure, target)));
         QVERIFY(WaitFor([&] { return figure->Captured() && figure->FloatShown() && !panel->FloatShown(); }));
 
         const bool last = i + 1 == records.size();
@@ -149,7 +135,7 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
             });
         }
         // Put it down; the finished dialog (if this solves the puzzle) runs inside this press.
-        QTest::mouseClick(figure->pctFore(), Qt::LeftButton, {}, surfacePoint(figure, target));
+        QTest::mouseClick(figure->pctFore(), Qt::LeftButton, {}, SurfacePoint(figure, target));
         if (!last) {
             QVERIFY(!figure->PentoFloating());
             QCOMPARE(window->FigureGrid().PentoAt(record.X + piece->GridX(0), record.Y + piece->GridY(0)), piece);
@@ -172,7 +158,7 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
     QVERIFY(!panel->FloatingPento());
     QVERIFY(!figure->FloatingPento());
     for (const auto& record : records)
-        QVERIFY(sameOrientation(*pieceOfType(window->PanelGrid(), record.PentoType), record));
+        QVERIFY(sameOrientation(*PieceOfType(window->PanelGrid(), record.PentoType), record));
 }
 
 QTEST_MAIN(PlayEndToEnd)
