@@ -42,12 +42,19 @@ public:
         content = files.value(path).left(maxBytes);
         return true;
     }
-    std::unique_ptr<platform::ReplacementFile> BeginReplace(const QString& path, QString&) override
+    std::unique_ptr<platform::ReplacementFile> BeginReplace(const QString& path, QString& error) override
     {
+        if (refuse == Refuse::Open) {
+            error = path + QStringLiteral(": Permission denied");
+            return nullptr;
+        }
         return std::make_unique<File>(*this, path);
     }
 
+    /// A disk that refuses a save, when it is opened or while it is written.
+    enum class Refuse { Nothing, Open, Write };
     QMap<QString, QByteArray> files;
+    Refuse refuse = Refuse::Nothing;
     mutable int reads = 0;
 
 private:
@@ -56,6 +63,8 @@ private:
         File(MemoryFiles& owner, const QString& path) : owner_(owner), path_(path) {}
         bool Write(const QByteArray& bytes) override
         {
+            if (owner_.refuse == Refuse::Write)
+                return false;
             bytes_ += bytes;
             return true;
         }
@@ -64,7 +73,7 @@ private:
             owner_.files[path_] = bytes_;
             return true;
         }
-        QString ErrorText() const override { return {}; }
+        QString ErrorText() const override { return path_ + QStringLiteral(": No space left on device"); }
 
     private:
         MemoryFiles& owner_;
@@ -207,6 +216,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(static_cast<size_t>(files.files[copy].size()) == puzzle_format::FileSize(before.size()));
         require(tiles.LoadPuzzle(copy, true));
         require(piecesOf(rig.editorGrid) == before);
+
+        // A refused save reports the disk's reason, keeps the copy and tells the editor nothing.
+        const QByteArray kept = files.files[copy];
+        files.refuse = size % 2 == 0 ? MemoryFiles::Refuse::Open : MemoryFiles::Refuse::Write;
+        require(!tiles.SavePuzzle(copy, rig.editor));
+        files.refuse = MemoryFiles::Refuse::Nothing;
+        require(shared::LastFileError.startsWith(copy + QStringLiteral(": ")));
+        require(files.files[copy] == kept);
+        require(rig.saves == saves + 1);
     }
     shared::DeveloperBuild = false;
 
@@ -239,5 +257,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     shared::RandomRotation = true;
     shared::RandomFlip = true;
+
+    // A name with no file behind it changes nothing on the boards.
+    const std::vector<Piece> panel = piecesOf(rig.panelGrid);
+    require(!tiles.LoadPuzzle(QStringLiteral("/fuzz/missing.pzl"), false));
+    require(shared::LastFileError == QStringLiteral("File does not exist."));
+    require(piecesOf(rig.panelGrid) == panel);
     return 0;
 }
