@@ -8,7 +8,10 @@ namespace {
 
 std::string keyFor(int32_t id)
 {
-    return "P" + std::to_string(id);
+    // Appended rather than "P" + text: GCC 12 warns of a false overlap in the operator+ form.
+    std::string key(1, 'P');
+    key += std::to_string(id);
+    return key;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// File system operations on QFile/QDir; replacements go through QSaveFile.
+// File system operations on QFile/QDir and the system's file calls; replacements go through QSaveFile.
 #include "file_system.h"
 
 #include <QDir>
@@ -6,23 +6,101 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
 
+QString named(const QString& path, const QString& reason)
+{
+    return path + QStringLiteral(": ") + reason;
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A folder, pipe or device is refused before anything could block on it or read it endlessly.
+QString notAFile(const struct stat& info)
+{
+    return S_ISDIR(info.st_mode) ? systemText(EISDIR) : QStringLiteral("Not a regular file");
+}
+
 class QtReplacementFile final : public ReplacementFile {
 public:
-    explicit QtReplacementFile(const QString& path) : file_(path) {}
-    bool Open() { return file_.open(QIODevice::WriteOnly); }
-    bool Write(const QByteArray& bytes) override { return file_.write(bytes) == bytes.size(); }
-    bool Commit() override { return file_.commit(); }
-    QString ErrorText() const override { return file_.errorString(); }
+    explicit QtReplacementFile(const QString& path) : path_(path), file_(path) {}
+    bool Open()
+    {
+        if (file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return true;
+        error_ = file_.errorString();
+        return false;
+    }
+    // The bytes go to the temporary file's descriptor directly, so every short write is seen with
+    // the system's own reason (Qt's buffer reports a partial write as "Unknown error").
+    bool Write(const QByteArray& bytes) override
+    {
+        if (!error_.isEmpty())
+            return false;
+        const char* at = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t written = ::write(file_.handle(), at, static_cast<size_t>(left));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return fail(written < 0 ? systemText(errno) : systemText(ENOSPC));
+            at += written;
+            left -= written;
+        }
+        return true;
+    }
+    bool Commit() override
+    {
+        if (!error_.isEmpty())
+            return false;
+        // QSaveFile's commit can report success when writing failed, so the bytes are made to
+        // reach the disk here first, where a failure can still be seen.
+        if (::fsync(file_.handle()) != 0)
+            return fail(systemText(errno));
+        if (!file_.commit()) {
+            error_ = file_.errorString();
+            return false;
+        }
+        return true;
+    }
+    QString ErrorText() const override { return named(path_, error_.isEmpty() ? file_.errorString() : error_); }
 
 private:
+    bool fail(const QString& reason)
+    {
+        error_ = reason.isEmpty() ? QStringLiteral("Write error") : reason;
+        file_.cancelWriting();
+        return false;
+    }
+
+    QString path_;
     QSaveFile file_;
+    QString error_;
 };
 
 } // namespace
+
+bool FileSystem::ReadStart(const QString& path, qint64 maxBytes, QByteArray& content, QString& error) const
+{
+    if (!ReadAll(path, content, error))
+        return false;
+    content.truncate(maxBytes);
+    return true;
+}
 
 bool QtFileSystem::Exists(const QString& path) const
 {
@@ -44,23 +122,64 @@ QStringList QtFileSystem::ListFiles(const QString& folder, const QString& patter
     QDir dir(folder);
     if (!dir.exists())
         return {};
-    // "*.*" on the old platform matched every file, with or without a dot.
+    // "*.*" on the old platform matched every file, with or without a dot; hidden files it never listed.
     const QString filter = pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern;
-    return dir.entryList({filter}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+    return dir.entryList({filter}, QDir::Files, QDir::Unsorted);
 }
 
 bool QtFileSystem::ReadAll(const QString& path, QByteArray& content, QString& error) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    return ReadStart(path, std::numeric_limits<qint64>::max(), content, error);
+}
+
+bool QtFileSystem::ReadStart(const QString& path, qint64 maxBytes, QByteArray& content, QString& error) const
+{
+    content.clear();
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        error = named(path, systemText(errno));
         return false;
     }
-    content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
+    if (!S_ISREG(info.st_mode)) {
+        error = named(path, notAFile(info));
         return false;
     }
+    // Non-blocking, and checked again on the open file, in case a pipe took the name's place meanwhile.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = named(path, systemText(errno));
+        return false;
+    }
+    auto failWith = [&](const QString& reason) {
+        ::close(fd);
+        error = named(path, reason);
+        content.clear();
+        return false;
+    };
+    if (::fstat(fd, &info) != 0)
+        return failWith(systemText(errno));
+    if (!S_ISREG(info.st_mode))
+        return failWith(notAFile(info));
+
+    constexpr qint64 chunk = 64 * 1024;
+    while (content.size() < maxBytes) {
+        const qint64 want = std::min(chunk, maxBytes - content.size());
+        const qsizetype at = content.size();
+        content.resize(at + want);
+        const ssize_t got = ::read(fd, content.data() + at, static_cast<size_t>(want));
+        if (got < 0) {
+            if (errno == EINTR) {
+                content.resize(at);
+                continue;
+            }
+            return failWith(systemText(errno));
+        }
+        content.resize(at + got);
+        if (got == 0)
+            break;
+    }
+    ::close(fd);
     return true;
 }
 

@@ -1,7 +1,12 @@
 // QMessageBox behind the message box interface.
 #include "message_boxes.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace platform {
 
@@ -37,6 +42,26 @@ QMessageBox::Icon toQt(MsgIcon i)
     return QMessageBox::NoIcon;
 }
 
+// QMessageBox sizes itself by its text alone, so a short message leaves the title bar too narrow
+// for its caption. The room asked for: the title in a bold face (as window managers draw
+// captions) plus the window icon and three caption buttons.
+int titleWidth(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int button = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QFontMetrics(bold).horizontalAdvance(title) + 4 * button;
+}
+
+void makeRoomForTitle(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    grid->addItem(new QSpacerItem(titleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 } // namespace
 
 MsgAnswer QtMessageBoxes::Show(QWidget* owner, const MessageRequest& request)
@@ -56,6 +81,7 @@ MsgAnswer QtMessageBoxes::Show(QWidget* owner, const MessageRequest& request)
         break;
     }
     box.setDefaultButton(toQt(request.defaultButton));
+    makeRoomForTitle(box, request.title);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgAnswer::Yes;

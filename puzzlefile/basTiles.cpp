@@ -85,6 +85,19 @@ void orient(PENTO& piece, int16_t rotations, int16_t flips)
         piece.Flip();
 }
 
+// The grid's store has an extra column and row that the editor never shows; a piece there would
+// be saved without being seen.
+bool withinShownCells(const PENTO& piece, int x, int y, const PENTOGRID& grid)
+{
+    for (int i = 0; i < 5; ++i) {
+        const int cx = x + piece.GridX(i);
+        const int cy = y + piece.GridY(i);
+        if (cx >= grid.Width() || cy >= grid.Height())
+            return false;
+    }
+    return true;
+}
+
 bool hasGrid(const PENTOWINDOW* board)
 {
     return board != nullptr && board->Grid() != nullptr;
@@ -110,10 +123,11 @@ bool basTiles::LoadPuzzle(const QString& path, bool EditMode)
     }
     shared::LastFileError.clear();
 
-    // The file is read whole first; it is opened and closed within this one call.
+    // Read first, opened and closed within this one call, and never more than the largest puzzle
+    // (plus a byte that tells a longer file apart): what lies past the last record is never looked at.
     QByteArray content;
     QString error;
-    if (!services_.files->ReadAll(path, content, error)) {
+    if (!services_.files->ReadStart(path, static_cast<qint64>(puzzle_format::MaxFileSize) + 1, content, error)) {
         shared::LastFileError = orDefault(error, kNotRead);
         return false;
     }
@@ -184,7 +198,9 @@ bool basTiles::putBack(const DecodeResult& file, PENTOGRID& grid)
     for (const PieceRecord& record : file.Data.Pieces) {
         auto piece = makePiece(record);
         orient(*piece, record.RotationCount, record.FlipCount);
-        grid.AddPento(piece, record.X, record.Y); // an overlapping piece is left out silently
+        // An overlapping piece, or one reaching into the hidden column or row, is left out silently.
+        if (withinShownCells(*piece, record.X, record.Y, grid))
+            grid.AddPento(piece, record.X, record.Y);
     }
     return true;
 }

@@ -43,7 +43,9 @@ std::vector<uint8_t> Encode(const PuzzleData& data)
 {
     std::vector<uint8_t> out;
     out.reserve(FileSize(data.Pieces.size()));
-    out.insert(out.end(), Magic.begin(), Magic.end());
+    // Byte by byte: GCC 12 warns of a false overflow when the magic is inserted as a range.
+    for (const char c : Magic)
+        out.push_back(static_cast<uint8_t>(c));
     put32(out, TR_VERSION_MAJOR);
     put32(out, TR_VERSION_MINOR);
     put32(out, TR_VERSION_PATCH);

@@ -49,6 +49,10 @@ inline constexpr size_t CellIndex(int x, int y) { return static_cast<size_t>(x *
 /// The file size for n pieces: 435 + 10n.
 inline constexpr size_t FileSize(size_t pieceCount) { return RecordsOffset + RecordSize * pieceCount; }
 
+/// No file's records reach past this: the largest count the reader accepts is 32767. A reader
+/// needs no more of a file than this to decide on it.
+inline constexpr size_t MaxFileSize = FileSize(32767);
+
 /// The whole file, with this program's version numbers; exactly FileSize(data.Pieces.size()) bytes.
 /// The count is written as 32 bits; callers keep it within the 16-bit range the reader accepts.
 std::vector<uint8_t> Encode(const PuzzleData& data);

@@ -63,5 +63,18 @@ int main(int argc, char** argv)
     odd.Cells[CellIndex(5, 5)] = 5;
     odd.Pieces.push_back({8, -3, 32767, 32767, -1});
     write(folder, "odd_values.pzl", Encode(odd));
+
+    // 48 pieces need 240 cells, two more than the piece panel has: play gives up after its passes.
+    PuzzleData crowded = background();
+    for (int i = 0; i < 48; ++i)
+        crowded.Pieces.push_back({static_cast<int16_t>(i % 12), 1, 1, static_cast<int16_t>(i % 4), 0});
+    write(folder, "crowded.pzl", Encode(crowded));
+
+    // Pieces in the grid's extra column and row, which the editor does not show, beside one it does.
+    PuzzleData hidden = background();
+    hidden.Pieces.push_back({1, 14, 2, 1, 0});
+    hidden.Pieces.push_back({1, 2, 14, 0, 0});
+    hidden.Pieces.push_back({1, 3, 3, 0, 0});
+    write(folder, "hidden_rows.pzl", Encode(hidden));
     return 0;
 }

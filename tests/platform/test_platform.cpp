@@ -1,13 +1,21 @@
-// Platform services that need no window: rounding, the settings store, file listing and replacement.
+// Platform services: rounding, the settings store, file listing, reading and replacement, and the
+// message box's width.
 #include "platform/file_system.h"
+#include "platform/message_boxes.h"
 #include "platform/random_source.h"
 #include "platform/rounding.h"
 #include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -50,7 +58,8 @@ TEST(SettingsStore, ReadsDefaultsAndWritesIntoTheTestHome)
 TEST(FileSystem, ListsMatchingFilesAndAnyFileForStarDotStar)
 {
     QTemporaryDir dir;
-    for (const char* name : {"a.pzl", "b.PZL", "c.mid", "noext"}) {
+    // Dot-files (a "._a.pzl" left by another system, ".hidden") are hidden and never listed.
+    for (const char* name : {"a.pzl", "b.PZL", "c.mid", "noext", "._a.pzl", ".hidden", "._clip.mid"}) {
         QFile f(dir.path() + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
@@ -93,4 +102,88 @@ TEST(FileSystem, AnUncommittedReplacementLeavesTheOldFile)
 
     EXPECT_FALSE(fs.BeginReplace(dir.path() + "/missing/x.pzl", error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(FileSystem, ReadsOnlyTheStartOfAHugeFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/huge.pzl";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("start");
+        ASSERT_TRUE(f.resize(qint64{1} << 40)); // a terabyte, almost all of it hole
+    }
+    platform::QtFileSystem fs;
+    QByteArray content;
+    QString error;
+    ASSERT_TRUE(fs.ReadStart(path, 300000, content, error)) << error.toStdString();
+    EXPECT_EQ(content.size(), 300000);
+    EXPECT_EQ(content.left(5), QByteArray("start"));
+    ASSERT_TRUE(fs.ReadStart(path, 3, content, error));
+    EXPECT_EQ(content, QByteArray("sta"));
+}
+
+TEST(FileSystem, ErrorsNameTheFile)
+{
+    QTemporaryDir dir;
+    platform::QtFileSystem fs;
+    QByteArray content;
+    QString error;
+    const QString missing = dir.path() + "/missing.pzl";
+    EXPECT_FALSE(fs.ReadStart(missing, 10, content, error));
+    EXPECT_EQ(error, missing + ": No such file or directory");
+    const QString nowhere = dir.path() + "/no folder/x.pzl";
+    EXPECT_FALSE(fs.BeginReplace(nowhere, error));
+    EXPECT_TRUE(error.startsWith(nowhere + ": ")) << error.toStdString();
+    EXPECT_GT(error.size(), nowhere.size() + 2);
+}
+
+namespace {
+
+// The widest the title bar's caption can need: the title in a bold face of the application font,
+// and room for the window manager's icon and three caption buttons.
+int titleNeeds(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int button = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QFontMetrics(bold).horizontalAdvance(title) + 4 * button;
+}
+
+} // namespace
+
+TEST(MessageBoxes, TheBoxIsWideEnoughForItsTitle)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "test_platform";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+
+    platform::QtMessageBoxes boxes;
+    const struct {
+        QString title, text;
+    } cases[] = {{"TessoRumba", "Permission denied"},
+                 {"TessoRumba", "x"},
+                 {"A much longer title for a box with a short message", "No."}};
+    for (const auto& c : cases) {
+        int width = 0;
+        // The real modal box, answered once it is up and laid out.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(10);
+        platform::MessageRequest request;
+        request.title = c.title;
+        request.text = c.text;
+        request.icon = platform::MsgIcon::Critical;
+        EXPECT_EQ(boxes.Show(nullptr, request), platform::MsgAnswer::Ok);
+        EXPECT_GE(width, titleNeeds(c.title)) << c.title.toStdString() << " / " << c.text.toStdString();
+    }
 }

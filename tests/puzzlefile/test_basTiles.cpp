@@ -18,12 +18,18 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
+#include <thread>
 
 using fixtures::Bytes;
 
@@ -125,6 +131,7 @@ public:
     bool CreateFolder(const QString& p) override { return real_.CreateFolder(p); }
     QStringList ListFiles(const QString& f, const QString& pattern) const override { return real_.ListFiles(f, pattern); }
     bool ReadAll(const QString& p, QByteArray& c, QString& e) const override { return real_.ReadAll(p, c, e); }
+    bool ReadStart(const QString& p, qint64 n, QByteArray& c, QString& e) const override { return real_.ReadStart(p, n, c, e); }
     std::unique_ptr<platform::ReplacementFile> BeginReplace(const QString& path, QString& error) override
     {
         if (how_ == Fail::Open) {
@@ -200,6 +207,63 @@ private:
         ::close(fd);
     }
     QString path_;
+    bool ok_ = false;
+};
+
+/// A small tmpfs on a folder, unmounted again at the end; needs root.
+class SmallTmpfs {
+public:
+    explicit SmallTmpfs(const QString& folder) : folder_(QFile::encodeName(folder))
+    {
+        ok_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallTmpfs()
+    {
+        if (ok_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool Ok() const { return ok_; }
+    /// Writes a file until the file system refuses more bytes.
+    bool Fill(const QString& path) const
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0)
+            return false;
+        const std::vector<char> block(4096, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+private:
+    QByteArray folder_;
+    bool ok_ = false;
+};
+
+/// Lowers the process's file size limit with SIGXFSZ ignored, so a write past it fails with EFBIG
+/// instead of killing the process; both are put back at the end.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
     bool ok_ = false;
 };
 
@@ -283,6 +347,14 @@ private slots:
     void saveIntoAnUnwritableFolderKeepsTheOldFile();
     void saveFailingHalfwayKeepsTheOldFile_data();
     void saveFailingHalfwayKeepsTheOldFile();
+    void saveOntoAFullDiskFailsAndKeepsEverything_data();
+    void saveOntoAFullDiskFailsAndKeepsEverything();
+    void platformErrorsNameTheFile();
+    void onlyRegularFilesAreOpened_data();
+    void onlyRegularFilesAreOpened();
+    void fifoIsRefusedWithoutWaitingForAWriter();
+    void hugeFileIsReadOnlyAsFarAsAPuzzleReaches();
+    void recordInTheHiddenColumnOrRowIsLeftOut();
     void reloadLaysOutTheLastPuzzleAgain();
     void reloadOfAVanishedFileReportsIt();
 
@@ -877,6 +949,156 @@ void TestBasTiles::saveFailingHalfwayKeepsTheOldFile()
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.pzl")});
     QCOMPARE(boards_->fFileChanged, true);
     QCOMPARE(boards_->recent, QStringList{QStringLiteral("/elsewhere/a.pzl")});
+}
+
+void TestBasTiles::saveOntoAFullDiskFailsAndKeepsEverything_data()
+{
+    QTest::addColumn<bool>("tmpfs");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("file size limit, replacing") << false << true;
+    QTest::newRow("file size limit, new file") << false << false;
+    QTest::newRow("full tmpfs, replacing") << true << true;
+    QTest::newRow("full tmpfs, new file") << true << false;
+}
+
+void TestBasTiles::saveOntoAFullDiskFailsAndKeepsEverything()
+{
+    QFETCH(bool, tmpfs);
+    QFETCH(bool, replace);
+    const QString folder = dir_->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(folder));
+    std::optional<SmallTmpfs> mounted;
+    if (tmpfs) {
+        if (::geteuid() != 0)
+            QSKIP("mounting a tmpfs needs root");
+        mounted.emplace(folder);
+        QVERIFY2(mounted->Ok(), "root could not mount a tmpfs");
+    }
+    const QString path = folder + QStringLiteral("/mine.pzl");
+    QByteArray old;
+    if (replace) {
+        const std::vector<uint8_t> bytes = Bytes{}.Header().Matrix(square(3, 3, 5)).I32(0).data;
+        old = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(old), old.size());
+    }
+    if (tmpfs)
+        QVERIFY(mounted->Fill(folder + QStringLiteral("/filler")));
+    const QStringList entriesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    boards_->recent = {QStringLiteral("/elsewhere/a.pzl")};
+    placeTwelve(boards_->editorGrid);
+
+    bool saved = true;
+    if (tmpfs) {
+        saved = tiles_->SavePuzzle(path, boards_->editor);
+    } else {
+        FileSizeLimit limit(200);
+        QVERIFY(limit.Ok());
+        saved = tiles_->SavePuzzle(path, boards_->editor);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(shared::LastFileError,
+             path + (tmpfs ? QStringLiteral(": No space left on device") : QStringLiteral(": File too large")));
+    if (replace)
+        QCOMPARE(contentOf(path), old);
+    else
+        QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), entriesBefore);
+    QCOMPARE(boards_->fFileChanged, true);
+    QCOMPARE(boards_->recent, QStringList{QStringLiteral("/elsewhere/a.pzl")});
+}
+
+void TestBasTiles::platformErrorsNameTheFile()
+{
+    const QString missing = dir_->filePath(QStringLiteral("no folder/mine.pzl"));
+    boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
+    QVERIFY(!tiles_->SavePuzzle(missing, boards_->editor));
+    QVERIFY2(shared::LastFileError.startsWith(missing + QStringLiteral(": ")), qPrintable(shared::LastFileError));
+    QVERIFY(shared::LastFileError.size() > missing.size() + 2);
+}
+
+void TestBasTiles::onlyRegularFilesAreOpened_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << QString() << QStringLiteral("Is a directory");
+    QTest::newRow("/dev/null") << QStringLiteral("/dev/null") << QStringLiteral("Not a regular file");
+    QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero") << QStringLiteral("Not a regular file");
+}
+
+void TestBasTiles::onlyRegularFilesAreOpened()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    if (path.isEmpty())
+        path = dir_->path();
+    for (bool editMode : {true, false}) {
+        QVERIFY(!tiles_->LoadPuzzle(path, editMode));
+        QCOMPARE(shared::LastFileError, path + QStringLiteral(": ") + reason);
+        QVERIFY(shared::LastReadPuzzleFile.isEmpty());
+    }
+}
+
+void TestBasTiles::fifoIsRefusedWithoutWaitingForAWriter()
+{
+    const QString fifo = dir_->filePath(QStringLiteral("pipe.pzl"));
+    const QByteArray native = QFile::encodeName(fifo);
+    QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+    // Should the reader wait for a writer, this one comes along, writes nothing and leaves, so the
+    // test ends with a wrong answer instead of hanging.
+    std::thread writer([&native] {
+        const int fd = ::open(native.constData(), O_WRONLY);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    const bool loaded = tiles_->LoadPuzzle(fifo, false);
+    const QString error = shared::LastFileError;
+    // Releases the writer if nobody opened the other end.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (fd >= 0)
+        ::close(fd);
+    QVERIFY(!loaded);
+    QCOMPARE(error, fifo + QStringLiteral(": Not a regular file"));
+}
+
+void TestBasTiles::hugeFileIsReadOnlyAsFarAsAPuzzleReaches()
+{
+    // A valid one-piece puzzle followed by a terabyte of hole: readers never look past the last
+    // record, so it opens, and reading it must not need the whole file in memory.
+    const QString path = write(QStringLiteral("huge.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(1)
+                                                               .Record(1, 3, 3, 0, 0).data);
+    QVERIFY(QFile::resize(path, qint64{1} << 40));
+    shared::RandomRotation = false;
+    shared::RandomFlip = false;
+    QVERIFY2(tiles_->LoadPuzzle(path, false), qPrintable(shared::LastFileError));
+    QCOMPARE(boards_->panelGrid.PentoCollection().size(), size_t{1});
+    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
+}
+
+void TestBasTiles::recordInTheHiddenColumnOrRowIsLeftOut()
+{
+    // An I standing in the extra column x = 14, one lying in the extra row y = 14, one ending in the
+    // extra corner, and one I in the figure. Only the last is on the board the editor shows.
+    const QString path = write(QStringLiteral("hidden.pzl"), Bytes{}.Header().Background().I32(4)
+                                                                 .Record(1, 14, 2, 1, 0).Record(1, 2, 14, 0, 0)
+                                                                 .Record(1, 10, 14, 0, 0).Record(1, 3, 3, 0, 0).data);
+    QVERIFY(tiles_->LoadPuzzle(path, true));
+    const auto& pieces = boards_->editorGrid.PentoCollection();
+    QCOMPARE(pieces.size(), size_t{1});
+    QCOMPARE(pieces[0].Pento->X(), int16_t{3});
+    QCOMPARE(pieces[0].Pento->Y(), int16_t{3});
+    for (int i = 0; i <= 14; ++i) {
+        QCOMPARE(boards_->editorGrid.PentoID(14, i), 0);
+        QCOMPARE(boards_->editorGrid.PentoID(i, 14), 0);
+    }
+
+    // What the editor shows is what it saves.
+    const QString again = dir_->filePath(QStringLiteral("again.pzl"));
+    QVERIFY(tiles_->SavePuzzle(again, boards_->editor));
+    QCOMPARE(QFileInfo(again).size(), qint64{445});
 }
 
 void TestBasTiles::reloadLaysOutTheLastPuzzleAgain()
