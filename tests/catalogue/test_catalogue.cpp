@@ -395,6 +395,19 @@ TEST(CataloguePictures, AreSilhouettesWithoutInnerBorders)
         }
         EXPECT_EQ(outline.size(), 1u);
         EXPECT_GT(interior, 0);
+
+        // Centred: the clear margins left and right (top and bottom) differ by at most a pixel.
+        int minX = image.width(), maxX = -1, minY = image.height(), maxY = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (opaque(x, y)) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        EXPECT_LE(std::abs(minX - (image.width() - 1 - maxX)), 1);
+        EXPECT_LE(std::abs(minY - (image.height() - 1 - maxY)), 1);
     }
 }
 
