@@ -5,6 +5,7 @@
 #include "play/catalogue.h"
 #include "puzzlefile/puzzle_format.h"
 #include "tools/catalogue/catalogue_build.h"
+#include "tools/catalogue/puzzle_icon.h"
 
 #include <QDir>
 #include <QFile>
@@ -281,7 +282,7 @@ TEST(CataloguePictures, EveryKeyHasAPictureOfItsFigure)
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), QSize(32, 32));
         const Extent drawn = opaqueExtent(image);
-        // Tiles in several colours with outlines, not a blank or one-colour placeholder.
+        // A shaded fill and its outline, not a blank or one-colour placeholder.
         EXPECT_GE(drawn.colours, 3);
         EXPECT_GE(std::max(drawn.width, drawn.height), 24);
     }
@@ -302,6 +303,111 @@ TEST(CataloguePictures, EveryKeyHasAPictureOfItsFigure)
         const Extent drawn = opaqueExtent(QImage(QStringLiteral(":/puzzle_icons/%1.png").arg(qt(e.Picture))));
         ASSERT_GT(drawn.height, 0);
         EXPECT_NEAR(double(drawn.width) / drawn.height, figureAspect, 0.15 * std::max(1.0, figureAspect));
+    }
+}
+
+fs::path pictureFile(std::string_view key)
+{
+    return sourceDir() / "data" / "puzzle_icons" / (std::string(key) + ".png");
+}
+
+// The committed pictures are byte for byte what the generator makes from the puzzle files today.
+TEST(CataloguePictures, AreUpToDateWithThePuzzleFiles)
+{
+    for (const auto& e : catalogue::Entries) {
+        SCOPED_TRACE(std::string(e.Key));
+        const auto decoded = puzzle_format::Decode(readBytes(puzzleFile(e.Key)));
+        ASSERT_EQ(decoded.Error, puzzle_format::DecodeError::None);
+        const QByteArray png = puzzle_icon::EncodePng(puzzle_icon::RenderPuzzle(decoded.Data, e.Tab));
+        EXPECT_TRUE(std::vector<uint8_t>(png.begin(), png.end()) == readBytes(pictureFile(e.Picture)))
+            << pictureFile(e.Picture) << " differs from the generator's; rebuild the update_catalogue target";
+    }
+    const QByteArray own = puzzle_icon::EncodePng(puzzle_icon::RenderOwnPuzzles());
+    EXPECT_TRUE(std::vector<uint8_t>(own.begin(), own.end()) == readBytes(pictureFile(catalogue::OwnPuzzlePicture)))
+        << "the picture of the player's own puzzles differs from the generator's";
+}
+
+// The same figure laid with other pieces gives the same picture: it cannot tell the saved
+// solution. The rectangles can all be laid with straight pieces alone.
+TEST(CataloguePictures, ShowTheFigureAndNotTheSavedPieces)
+{
+    for (std::string_view key : {"tiny box", "pento02", "small box", "bigger box"}) {
+        SCOPED_TRACE(std::string(key));
+        const auto entry = std::find_if(catalogue::Entries.begin(), catalogue::Entries.end(),
+                                        [&](const auto& e) { return e.Key == key; });
+        ASSERT_NE(entry, catalogue::Entries.end());
+        const auto decoded = puzzle_format::Decode(readBytes(puzzleFile(key)));
+        ASSERT_EQ(decoded.Error, puzzle_format::DecodeError::None);
+        const std::vector<solver::Cell> cells = catalogue_build::Rebuild(decoded.Data).FigureCells;
+        solver::Figure figure(puzzle_format::Width, puzzle_format::Height);
+        for (const solver::Cell& c : cells)
+            figure.Set(c.x, c.y);
+        solver::PieceCounts straight{};
+        straight[1] = static_cast<int>(cells.size() / 5); // I
+        const auto found = solver::FindTiling(figure, straight);
+        ASSERT_TRUE(found.Tiling.has_value());
+        const puzzle_format::PuzzleData relaid = catalogue_build::BuildPuzzle(figure, *found.Tiling);
+        ASSERT_EQ(relaid.Cells, decoded.Data.Cells);
+        ASSERT_NE(catalogue_build::Rebuild(relaid).PieceCells, catalogue_build::Rebuild(decoded.Data).PieceCells);
+
+        const QImage shipped(QStringLiteral(":/puzzle_icons/%1.png").arg(qt(entry->Picture)));
+        ASSERT_FALSE(shipped.isNull());
+        EXPECT_TRUE(puzzle_icon::RenderPuzzle(relaid, entry->Tab) == shipped.convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+// Every picture is a silhouette: fully opaque or fully clear pixels; one outline colour on every
+// figure pixel that touches the outside or a hole; inside it one colour per row, so no border
+// between two pieces can show.
+TEST(CataloguePictures, AreSilhouettesWithoutInnerBorders)
+{
+    for (std::string_view key : catalogue::PictureKeys) {
+        SCOPED_TRACE(std::string(key));
+        const QImage image = QImage(QStringLiteral(":/puzzle_icons/%1.png").arg(qt(key))).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(puzzle_icon::Size, puzzle_icon::Size));
+        auto opaque = [&](int x, int y) { return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) != 0; };
+        std::set<QRgb> outline;
+        int interior = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            std::set<QRgb> row;
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                ASSERT_TRUE(alpha == 0 || alpha == 255) << x << "," << y;
+                if (alpha == 0)
+                    continue;
+                bool edge = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        edge = edge || !opaque(x + dx, y + dy);
+                if (edge) {
+                    outline.insert(image.pixel(x, y));
+                } else {
+                    row.insert(image.pixel(x, y));
+                    ++interior;
+                }
+            }
+            EXPECT_LE(row.size(), 1u) << "row " << y;
+            ASSERT_LE(outline.size(), 1u) << "row " << y;
+            if (!row.empty() && !outline.empty()) {
+                EXPECT_NE(*row.begin(), *outline.begin()) << "row " << y;
+                EXPECT_LT(qGray(*outline.begin()), qGray(*row.begin())) << "row " << y;
+            }
+        }
+        EXPECT_EQ(outline.size(), 1u);
+        EXPECT_GT(interior, 0);
+
+        // Centred: the clear margins left and right (top and bottom) differ by at most a pixel.
+        int minX = image.width(), maxX = -1, minY = image.height(), maxY = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (opaque(x, y)) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        EXPECT_LE(std::abs(minX - (image.width() - 1 - maxX)), 1);
+        EXPECT_LE(std::abs(minY - (image.height() - 1 - maxY)), 1);
     }
 }
 

@@ -4,7 +4,9 @@
 TEST_NAME=system_play
 source "$(dirname "$0")/lib.sh"
 
-# The README's run command: installs what is missing, builds the release and starts it.
+# The README's run command: installs what is missing, builds the release and starts it. It builds
+# into this test's folder in the build tree, so the checkout stays as it was.
+export TR_RELEASE_DIR="$TR_BUILD_DIR/system_play/release"
 start_game "$TR_SOURCE_DIR/scripts/run"
 splash=$(wait_window TessoRumba 900)
 shot system_play_1_splash
