@@ -4,7 +4,7 @@
 #include "board/pentowindow.h"
 #include "play/catalogue.h"
 #include "play/frmMain.h"
-#include "platform/rounding.h"
+#include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
 #include "shell/shared_values.h"
@@ -80,10 +80,7 @@ const QStringList& frmOpen::PictureKeys()
 
 QRect frmOpen::twips(int left, int top, int width, int height) const
 {
-    const double tx = main_.Services().display ? main_.Services().display->TwipsPerPixelX() : 15.0;
-    const double ty = main_.Services().display ? main_.Services().display->TwipsPerPixelY() : 15.0;
-    return QRect(platform::RoundHalfEven(left / tx), platform::RoundHalfEven(top / ty),
-                 platform::RoundHalfEven(width / tx), platform::RoundHalfEven(height / ty));
+    return platform::TwipsToPixels(main_.Services().display, left, top, width, height);
 }
 
 frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
