@@ -1,6 +1,7 @@
 // The play window: layout, the solved test, the modal-dialog protocol, OpenFile, sound and menus.
 #include "play_rig.h"
 
+#include "board/board_surface.h"
 #include "board/pentowindow.h"
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
@@ -136,8 +137,14 @@ void PlayWindowTest::layoutSizesBoardsAndTiles_data()
     QTest::addColumn<QRect>("figure");
     QTest::addColumn<int>("panelTile");
     QTest::addColumn<int>("figureTile");
-    QTest::newRow("1000 x 700") << QSize(1000, 700) << QRect(0, 0, 200, 700) << QRect(200, 0, 800, 700) << 18 << 44;
-    QTest::newRow("figure 700 x 648") << QSize(875, 648) << QRect(0, 0, 175, 648) << QRect(175, 0, 700, 648) << 16 << 40;
+    QTest::addColumn<QRect>("surface"); // the figure's surface, centred in its board
+    QTest::newRow("1000 x 700") << QSize(1000, 700) << QRect(0, 0, 200, 700) << QRect(200, 0, 800, 700) << 18 << 44
+                                << QRect(92, 42, 616, 616);
+    QTest::newRow("figure 700 x 648") << QSize(875, 648) << QRect(0, 0, 175, 648) << QRect(175, 0, 700, 648) << 16
+                                      << 40 << QRect(70, 44, 560, 560);
+    // 203 - 14 x 12 leaves 35 pixels: the half goes to the even side, 18 left and 17 right.
+    QTest::newRow("figure 203 wide") << QSize(254, 192) << QRect(0, 0, 51, 192) << QRect(51, 0, 203, 192) << 5 << 12
+                                     << QRect(18, 12, 168, 168);
 }
 
 void PlayWindowTest::layoutSizesBoardsAndTiles()
@@ -154,6 +161,7 @@ void PlayWindowTest::layoutSizesBoardsAndTiles()
     QTEST(window->Grid->geometry(), "figure");
     QTEST(int(window->PentoPanel->TileWidth()), "panelTile");
     QTEST(int(window->Grid->TileWidth()), "figureTile");
+    QTEST(window->Grid->pctFore()->geometry(), "surface");
     QVERIFY(window->Grid->Redraw);
     // Once play has started, every layout takes its cover down again.
     QVERIFY(window->fraCover->isHidden());
