@@ -285,12 +285,41 @@ void frmMain::ShowCover()
     fraCover->raise();
 }
 
+bool frmMain::event(QEvent* event)
+{
+    // A dialog choice that closes this window unloads it from inside the dialog's own loop, and
+    // Qt deletes a window there too: with the dialog, a child of this window, still running on
+    // the stack of one of its handlers. The deletion waits until that handler is back.
+    if (event->type() == QEvent::DeferredDelete && modalDepth_ > 0) {
+        deleteHeld_ = true;
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void frmMain::WaitInModal(const std::function<void()>& showDialog)
+{
+    struct Depth {
+        explicit Depth(frmMain& w) : window(w) { ++window.modalDepth_; }
+        ~Depth()
+        {
+            if (--window.modalDepth_ == 0 && window.deleteHeld_) {
+                window.deleteHeld_ = false;
+                // Posted by hand: deleteLater may refuse a second request for the same object.
+                QCoreApplication::postEvent(&window, new QDeferredDeleteEvent());
+            }
+        }
+        frmMain& window;
+    } depth(*this);
+    showDialog();
+}
+
 void frmMain::RunModal(const std::function<void()>& showDialog, bool coverAlreadyUp)
 {
     if (shared::ColorDepth < 16 && !coverAlreadyUp)
         ShowCover();
     fCancelLoad = false;
-    showDialog();
+    WaitInModal(showDialog);
     if (fCancelLoad) {
         fCancelLoad = false;
         return;
@@ -364,7 +393,7 @@ void frmMain::About()
         ShowCover();
     QPointer<frmMain> self(this);
     if (context_.showAbout)
-        context_.showAbout(this);
+        WaitInModal([this] { context_.showAbout(this); });
     if (!self || closed_ || shared::ColorDepth >= 16)
         return;
     // No palette to take here; the background textures stay off while the window is loaded.
