@@ -117,7 +117,7 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
             cmdCreate = new QPushButton(QStringLiteral("Create puzzles"), page);
             cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
             cmdCreate->setFixedHeight(twips(0, 0, 0, 372).height());
-            cmdCreate->setAutoDefault(false);
+            cmdCreate->setAutoDefault(true);
             layout->addWidget(cmdCreate);
         }
         lvwPuzzles[tab] = makeIconList(page);
@@ -131,22 +131,24 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(twips(4140, 60, 1095, 375));
+    // Ok is the default; a button with the focus takes Enter for itself (auto-default), and
+    // Ok gets it back when the focus moves on to anything that is not a button.
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twips(4140, 540, 1095, 375));
-    cmdCancel->setAutoDefault(false);
+    cmdCancel->setAutoDefault(true);
     cmdBrowse = new QPushButton(QStringLiteral("Browse"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setGeometry(twips(4140, 1380, 1095, 375));
-    cmdBrowse->setAutoDefault(false);
+    cmdBrowse->setAutoDefault(true);
     chkEasy = new QCheckBox(QStringLiteral("Easy mode"), this);
     chkEasy->setObjectName(QStringLiteral("chkEasy"));
     chkEasy->setGeometry(twips(4140, 1980, 1275, 255));
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp->setGeometry(twips(4140, 3420, 1095, 375));
-    cmdHelp->setAutoDefault(false);
+    cmdHelp->setAutoDefault(true);
 
     // The etched divider between the tabs and the buttons: shadow, then highlight beside it.
     const int shadowX = twips(3960, 0, 0, 0).left();

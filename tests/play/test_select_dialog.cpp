@@ -68,6 +68,8 @@ private slots:
     void browseReadsThroughTheWindowsOpenFile();
     void doubleClickReadsAndEscapeCancels();
     void helpOpensTheSelectionTopic();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 void SelectDialogTest::firstOpeningShowsTheCatalogueInOrder()
@@ -322,6 +324,73 @@ void SelectDialogTest::helpOpensTheSelectionTopic()
     QCOMPARE(rig.doubles.help.requests[0].number, 1100);
     QCOMPARE(rig.doubles.help.requests[0].owner, o.dialog.get());
     QVERIFY(o.dialog->isVisible());
+}
+
+void SelectDialogTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QStringList>("focusPath"); // widgets given the focus in turn, the last one keeps it
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");
+    for (const auto& [name, key] : {std::pair{"Return", Qt::Key_Return}, std::pair{"keypad Enter", Qt::Key_Enter}}) {
+        const auto row = [&](const char* what) { return QByteArray(what) + " (" + name + ")"; };
+        QTest::newRow(row("Ok")) << QStringList{"cmdOk"} << int(key) << "cmdOk";
+        QTest::newRow(row("Cancel")) << QStringList{"cmdCancel"} << int(key) << "cmdCancel";
+        QTest::newRow(row("Browse")) << QStringList{"cmdBrowse"} << int(key) << "cmdBrowse";
+        QTest::newRow(row("Help")) << QStringList{"cmdHelp"} << int(key) << "cmdHelp";
+        QTest::newRow(row("Create puzzles")) << QStringList{"cmdCreate"} << int(key) << "cmdCreate";
+        // No button has the focus: Ok, the default, is pressed.
+        QTest::newRow(row("list")) << QStringList{"lvwPuzzles0"} << int(key) << "cmdOk";
+        QTest::newRow(row("Easy mode")) << QStringList{"chkEasy"} << int(key) << "cmdOk";
+        QTest::newRow(row("list after Cancel")) << QStringList{"cmdCancel", "lvwPuzzles0"} << int(key) << "cmdOk";
+    }
+}
+
+void SelectDialogTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QStringList, focusPath);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    PlayRig rig;
+    WritePuzzle(rig.PuzzlePath(QStringLiteral("blue circle")), MakePuzzle(FourPieces()));
+    QPointer<frmMain> window = rig.ShowAndCancel();
+    QVERIFY(window);
+    shared::LastReadPuzzleFile.clear();
+
+    QStringList clicked;
+    bool answered = false;
+    WhenModal<frmOpen>([&](frmOpen* dialog) {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            connect(button, &QPushButton::clicked, dialog, [&clicked, button] { clicked << button->objectName(); });
+        if (focusPath.contains(QStringLiteral("cmdCreate")))
+            dialog->tabGames->setCurrentIndex(4);
+        QTRY_VERIFY(dialog->isActiveWindow());
+        for (const QString& name : focusPath) {
+            auto* target = dialog->findChild<QWidget*>(name);
+            QVERIFY2(target, qPrintable(name));
+            target->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(target->hasFocus());
+        }
+        // Through the window, as the platform delivers a key: to whatever has the focus.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key(key));
+        answered = true;
+        if (dialog->isVisible()) // Browse (its file dialog cancelled) and Help leave it open
+            dialog->reject();
+    });
+    window->mnuFileSelect->trigger();
+    QVERIFY(WaitFor([&] { return answered && !QApplication::activeModalWidget(); }));
+    QVERIFY(!ModalWatchTimedOut);
+    QCOMPARE(clicked, QStringList{pressed});
+    // What the pressed button does, done once.
+    QCOMPARE(shared::LastReadPuzzleFile.isEmpty(), pressed != QLatin1String("cmdOk"));
+    QCOMPARE(rig.doubles.fileDialogs.shown.size(), size_t(pressed == QLatin1String("cmdBrowse")));
+    QCOMPARE(rig.doubles.help.requests.size(), size_t(pressed == QLatin1String("cmdHelp")));
+    QCOMPARE(rig.editorsShown, int(pressed == QLatin1String("cmdCreate")));
+    // Create puzzles closed the play window from inside the dialog's loop: it goes once the
+    // dialog has returned, not while the dialog still runs on its stack.
+    if (pressed == QLatin1String("cmdCreate"))
+        QVERIFY(WaitFor([&] { return window.isNull(); }));
+    else
+        QVERIFY(window && !window->Closed());
 }
 
 QTEST_MAIN(SelectDialogTest)
