@@ -9,6 +9,7 @@
 #include "shell/help_requests.h"
 #include "shell/shared_values.h"
 #include "shell/window_registry.h"
+#include "platform/twips.h"
 #include "sound/basKelvoMusic.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 
 #include <exception>
 
@@ -25,6 +27,10 @@ namespace {
 const QString StartPuzzle = QStringLiteral("/puzzles/rocket.pzl");
 const QString FigureBackTexture = QStringLiteral(":/images/back_teal.png");
 const QString PanelBackTexture = QStringLiteral(":/images/back_violet.png");
+// The size the window gets back when restored from maximised: 800 x 600 at 96 DPI, tiles of
+// about 36 pixels on the figure.
+constexpr int NormalWidth = 12000;
+constexpr int NormalHeight = 9000;
 
 // Steps that only arrange the screen carry on past a failing one.
 template <typename Step>
@@ -126,6 +132,10 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     wireBoards();
     // Only now is everything there that the layout moves.
     client_->installEventFilter(this);
+    QSize normal = platform::TwipsToPixels(services_.display, 0, 0, NormalWidth, NormalHeight).size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        normal = normal.boundedTo(screen->availableSize());
+    resize(normal);
     setWindowState(Qt::WindowMaximized);
 }
 

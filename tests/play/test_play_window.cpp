@@ -6,6 +6,7 @@
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
+#include "play/play_layout.h"
 #include "shell/shared_values.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -60,6 +62,8 @@ private slots:
     void layoutSizesBoardsAndTiles_data();
     void layoutSizesBoardsAndTiles();
     void minimisedWindowIsLeftAlone();
+    void restoringTheMaximisedWindowGivesItsNormalSize_data();
+    void restoringTheMaximisedWindowGivesItsNormalSize();
     void colourDepthSteersTexturesAndCover_data();
     void colourDepthSteersTexturesAndCover();
     void solvedTestOnlyAfterFigureDropsAtZero();
@@ -182,6 +186,43 @@ void PlayWindowTest::minimisedWindowIsLeftAlone()
     QCOMPARE(window->Grid->geometry(), figure);
     QVERIFY(window->fraCover->isHidden());
     QCOMPARE(counter.hides, 0);
+}
+
+void PlayWindowTest::restoringTheMaximisedWindowGivesItsNormalSize_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<QSize>("normal");
+    // Never larger than the screen (800 x 800 offscreen).
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    QTest::newRow("96 DPI") << 15.0 << QSize(800, 600).boundedTo(screen);
+    QTest::newRow("120 DPI") << 12.0 << QSize(1000, 750).boundedTo(screen);
+    QTest::newRow("144 DPI") << 10.0 << QSize(1200, 900).boundedTo(screen);
+}
+
+void PlayWindowTest::restoringTheMaximisedWindowGivesItsNormalSize()
+{
+    QFETCH(double, twipsPerPixel);
+    QFETCH(QSize, normal);
+    PlayRig rig;
+    rig.doubles.display.twipsPerPixel = twipsPerPixel;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    QVERIFY(window->isMaximized());
+    const int maximisedTile = window->Grid->TileWidth();
+
+    window->showNormal();
+    QTRY_VERIFY(!window->isMaximized());
+    QTRY_COMPARE(window->size(), normal);
+    const QSize client = window->ClientArea()->size();
+    QTRY_COMPARE(window->Grid->geometry(), play_layout::PlaceBoards(client.width(), client.height()).figure);
+    QCOMPARE(window->Grid->TileWidth(), play_layout::FigureTileSize(window->Grid->width(), window->Grid->height()));
+    // Tiles a player can aim at, not the 4 pixels of a 200 x 100 window.
+    QVERIFY2(window->Grid->TileWidth() >= 30, qPrintable(QString::number(window->Grid->TileWidth())));
+    QVERIFY(window->PentoPanel->TileWidth() >= 12);
+
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_COMPARE(int(window->Grid->TileWidth()), maximisedTile);
 }
 
 void PlayWindowTest::colourDepthSteersTexturesAndCover_data()
