@@ -277,7 +277,8 @@ TEST(ZoRecentAbbreviate, CountsAndCutsWholeCharacters)
         // What is kept after the dots starts with a whole character of the path, not a mark.
         const QString kept = s.startsWith("../") ? s.mid(3) : s.startsWith("..") ? s.mid(2) : s;
         ASSERT_TRUE(c.path.endsWith(kept));
-        if (!kept.isEmpty())
+        if (!kept.isEmpty()) {
             EXPECT_NE(kept.at(0).category(), QChar::Mark_NonSpacing);
+        }
     }
 }
