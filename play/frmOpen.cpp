@@ -44,10 +44,29 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_TabBarTabHSpace)
-            return 10;
+            return space;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+    int space = 10;
 };
+
+// The design's font is narrow; the faces standing in for it are wider (DejaVu Sans needs some 30
+// pixels more for the five captions). Less padding first, then a smaller font, until all five
+// tabs show whole.
+void fitTabs(QTabWidget* tabs, CompactTabs* style)
+{
+    QTabBar* bar = tabs->tabBar();
+    const int room = tabs->width();
+    while (bar->sizeHint().width() > room && style->space > 4) {
+        style->space -= 2;
+        bar->setStyle(style); // lays the tabs out again with the new padding
+    }
+    QFont font = bar->font();
+    while (bar->sizeHint().width() > room && font.pointSizeF() > 6.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        bar->setFont(font);
+    }
+}
 
 QListWidget* makeIconList(QWidget* parent)
 {
@@ -127,6 +146,7 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
             layout->addStretch(0);
         tabGames->addTab(page, text(catalogue::TabCaptions[tab]));
     }
+    fitTabs(tabGames, compact);
 
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));

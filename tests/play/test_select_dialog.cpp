@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -68,6 +70,8 @@ private slots:
     void browseReadsThroughTheWindowsOpenFile();
     void doubleClickReadsAndEscapeCancels();
     void helpOpensTheSelectionTopic();
+    void allFiveTabsShowWhole_data();
+    void allFiveTabsShowWhole();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
 };
@@ -324,6 +328,54 @@ void SelectDialogTest::helpOpensTheSelectionTopic()
     QCOMPARE(rig.doubles.help.requests[0].number, 1100);
     QCOMPARE(rig.doubles.help.requests[0].owner, o.dialog.get());
     QVERIFY(o.dialog->isVisible());
+}
+
+void SelectDialogTest::allFiveTabsShowWhole_data()
+{
+    QTest::addColumn<QString>("family"); // the application's font; empty: as the machine has it
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::newRow("this machine's stand-in, 96 DPI") << QString() << 15.0;
+    QTest::newRow("this machine's stand-in, 120 DPI") << QString() << 12.0;
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans" << 15.0;
+    QTest::newRow("Liberation Sans, Arial's stand-in") << "Liberation Sans" << 15.0;
+    QTest::newRow("DejaVu Sans Mono, a wide face") << "DejaVu Sans Mono" << 15.0;
+}
+
+void SelectDialogTest::allFiveTabsShowWhole()
+{
+    QFETCH(QString, family);
+    QFETCH(double, twipsPerPixel);
+    const QFont before = QApplication::font();
+    if (!family.isEmpty()) {
+        QFont f = before;
+        f.setFamilies({family});
+        QApplication::setFont(f);
+        if (QFontInfo(f).family() != family)
+            QSKIP("font not installed");
+    }
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    PlayRig rig;
+    rig.doubles.display.twipsPerPixel = twipsPerPixel;
+    Opened o(rig);
+    QTabBar* bar = o.dialog->tabGames->tabBar();
+    QTRY_VERIFY(bar->isVisible());
+    const QString measured = QStringLiteral("tab bar %1 wanted, %2 there, font %3 %4 pt")
+                                 .arg(bar->sizeHint().width())
+                                 .arg(o.dialog->tabGames->width())
+                                 .arg(QFontInfo(bar->font()).family())
+                                 .arg(bar->font().pointSizeF());
+    qInfo("%s", qPrintable(measured));
+    QVERIFY2(bar->sizeHint().width() <= o.dialog->tabGames->width(), qPrintable(measured));
+    // Left of the divider between the tabs and the buttons.
+    const int divider = qRound(3960 / twipsPerPixel);
+    for (int i = 0; i < 5; ++i) {
+        const QRect tab = bar->tabRect(i);
+        QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
+        QVERIFY2(bar->mapTo(o.dialog.get(), tab.topRight()).x() < divider, qPrintable(bar->tabText(i)));
+        QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->tabText(i)) < tab.width(), qPrintable(bar->tabText(i)));
+    }
+    // Still a size to read.
+    QVERIFY(bar->font().pointSizeF() >= 6.0);
 }
 
 void SelectDialogTest::enterPressesTheFocusedButton_data()
