@@ -216,6 +216,8 @@ void PlayWindowTest::restoringTheMaximisedWindowGivesItsNormalSize()
     const QSize client = window->ClientArea()->size();
     QTRY_COMPARE(window->Grid->geometry(), play_layout::PlaceBoards(client.width(), client.height()).figure);
     QCOMPARE(window->Grid->TileWidth(), play_layout::FigureTileSize(window->Grid->width(), window->Grid->height()));
+    qInfo("restored %dx%d: figure tiles %d px, panel tiles %d px", window->width(), window->height(),
+          int(window->Grid->TileWidth()), int(window->PentoPanel->TileWidth()));
     // Tiles a player can aim at, not the 4 pixels of a 200 x 100 window.
     QVERIFY2(window->Grid->TileWidth() >= 30, qPrintable(QString::number(window->Grid->TileWidth())));
     QVERIFY(window->PentoPanel->TileWidth() >= 12);
