@@ -2,6 +2,7 @@
 #include "pentowindow.h"
 
 #include "board/board_surface.h"
+#include "platform/rounding.h"
 #include "shell/shared_values.h"
 
 #include <QImageReader>
@@ -114,7 +115,7 @@ void PENTOWINDOW::layoutSurface()
 {
     const int w = grid_->Width() * tileSize_;
     const int h = grid_->Height() * tileSize_;
-    surface_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    surface_->setGeometry(platform::RoundHalfEven((width() - w) / 2.0), platform::RoundHalfEven((height() - h) / 2.0), w, h);
     surface_->FitImage();
 }
 

@@ -4,7 +4,7 @@
 #include "board/board_properties.h"
 #include "board/pentowindow.h"
 #include "editor/piece_pictures.h"
-#include "platform/rounding.h"
+#include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
 #include "shell/shared_values.h"
@@ -204,10 +204,7 @@ void frmEdit::loadBoard()
 
 QRect frmEdit::toPixels(double left, double top, double width, double height) const
 {
-    const double tx = services_.display->TwipsPerPixelX();
-    const double ty = services_.display->TwipsPerPixelY();
-    return QRect(platform::RoundHalfEven(left / tx), platform::RoundHalfEven(top / ty),
-                 platform::RoundHalfEven(width / tx), platform::RoundHalfEven(height / ty));
+    return platform::TwipsToPixels(services_.display, left, top, width, height);
 }
 
 bool frmEdit::event(QEvent* e)

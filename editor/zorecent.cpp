@@ -1,6 +1,9 @@
 // The recent files list: reading, saving, ordering and the menu captions.
 #include "zorecent.h"
 
+#include <QList>
+#include <QTextBoundaryFinder>
+
 void ZoRecent::SetMenuCount(int16_t count)
 {
     const int n = count < 0 ? 0 : count;
@@ -31,17 +34,33 @@ QString ZoRecent::FileName(int index) const
     return files_.at(index);
 }
 
+namespace {
+
+/// Where each character (grapheme cluster) of s starts, plus s.size() at the end: an emoji or a
+/// letter with its combining marks counts as one character and is never cut apart.
+QList<qsizetype> characterStarts(const QString& s)
+{
+    QList<qsizetype> starts;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
+    for (qsizetype p = 0; p >= 0 && p < s.size(); p = finder.toNextBoundary())
+        starts.append(p);
+    starts.append(s.size());
+    return starts;
+}
+
+} // namespace
+
 QString ZoRecent::Abbreviate(const QString& path)
 {
     // The search starts at the fourth character (index 3): that skips the root "/" of an absolute
     // path and the "/" of an earlier "../", so each pass drops the first folder name still left.
     QString s = path;
-    while (s.size() > 30) {
-        const qsizetype p = s.indexOf(QLatin1Char('/'), 3);
+    for (QList<qsizetype> starts = characterStarts(s); starts.size() - 1 > 30; starts = characterStarts(s)) {
+        const qsizetype p = s.indexOf(QLatin1Char('/'), starts.at(3));
         if (p >= 0)
             s = QStringLiteral("../") + s.mid(p + 1);
         else
-            s = QStringLiteral("..") + s.right(25);
+            s = QStringLiteral("..") + s.mid(starts.at(starts.size() - 1 - 25));
     }
     return s;
 }

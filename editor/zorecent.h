@@ -38,7 +38,8 @@ public:
     /// The full path of entry index; empty for an empty entry or an index out of range.
     QString FileName(int index) const;
 
-    /// The shortened form used in menu captions: at most 30 characters.
+    /// The shortened form used in menu captions: at most 30 characters, counted as the reader sees
+    /// them (an emoji or a letter with its accents is one), and never a character cut in half.
     static QString Abbreviate(const QString& path);
 
     /// Puts path at the top (moving it up if it is held already), saves the list and updates the menu.

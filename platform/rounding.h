@@ -5,16 +5,11 @@
 
 namespace platform {
 
+/// The program never changes the floating-point rounding mode, so nearbyint rounds to nearest,
+/// halves to even.
 inline int RoundHalfEven(double v)
 {
-    const double floor = std::floor(v);
-    const double diff = v - floor;
-    if (diff > 0.5)
-        return static_cast<int>(floor) + 1;
-    if (diff < 0.5)
-        return static_cast<int>(floor);
-    const int f = static_cast<int>(floor);
-    return (f % 2 == 0) ? f : f + 1;
+    return static_cast<int>(std::nearbyint(v));
 }
 
 } // namespace platform

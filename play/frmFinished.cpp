@@ -4,7 +4,7 @@
 #include "board/board_cursors.h"
 #include "play/choice_label.h"
 #include "play/frmMain.h"
-#include "platform/rounding.h"
+#include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/shared_values.h"
 
@@ -48,11 +48,7 @@ void makeTransparentText(QLabel* label, const QFont& font)
 
 QRect frmFinished::twips(int left, int top, int width, int height) const
 {
-    const platform::Display* display = main_.Services().display;
-    const double tx = display ? display->TwipsPerPixelX() : 15.0;
-    const double ty = display ? display->TwipsPerPixelY() : 15.0;
-    return QRect(platform::RoundHalfEven(left / tx), platform::RoundHalfEven(top / ty),
-                 platform::RoundHalfEven(width / tx), platform::RoundHalfEven(height / ty));
+    return platform::TwipsToPixels(main_.Services().display, left, top, width, height);
 }
 
 frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)

@@ -9,6 +9,7 @@
 #include "shell/help_requests.h"
 #include "shell/shared_values.h"
 #include "shell/window_registry.h"
+#include "platform/twips.h"
 #include "sound/basKelvoMusic.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 
 #include <exception>
 
@@ -25,6 +27,10 @@ namespace {
 const QString StartPuzzle = QStringLiteral("/puzzles/rocket.pzl");
 const QString FigureBackTexture = QStringLiteral(":/images/back_teal.png");
 const QString PanelBackTexture = QStringLiteral(":/images/back_violet.png");
+// The size the window gets back when restored from maximised: 800 x 600 at 96 DPI, tiles of
+// about 36 pixels on the figure.
+constexpr int NormalWidth = 12000;
+constexpr int NormalHeight = 9000;
 
 // Steps that only arrange the screen carry on past a failing one.
 template <typename Step>
@@ -126,6 +132,10 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     wireBoards();
     // Only now is everything there that the layout moves.
     client_->installEventFilter(this);
+    QSize normal = platform::TwipsToPixels(services_.display, 0, 0, NormalWidth, NormalHeight).size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        normal = normal.boundedTo(screen->availableSize());
+    resize(normal);
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -285,12 +295,41 @@ void frmMain::ShowCover()
     fraCover->raise();
 }
 
+bool frmMain::event(QEvent* event)
+{
+    // A dialog choice that closes this window unloads it from inside the dialog's own loop, and
+    // Qt deletes a window there too: with the dialog, a child of this window, still running on
+    // the stack of one of its handlers. The deletion waits until that handler is back.
+    if (event->type() == QEvent::DeferredDelete && modalDepth_ > 0) {
+        deleteHeld_ = true;
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void frmMain::WaitInModal(const std::function<void()>& showDialog)
+{
+    struct Depth {
+        explicit Depth(frmMain& w) : window(w) { ++window.modalDepth_; }
+        ~Depth()
+        {
+            if (--window.modalDepth_ == 0 && window.deleteHeld_) {
+                window.deleteHeld_ = false;
+                // Posted by hand: deleteLater may refuse a second request for the same object.
+                QCoreApplication::postEvent(&window, new QDeferredDeleteEvent());
+            }
+        }
+        frmMain& window;
+    } depth(*this);
+    showDialog();
+}
+
 void frmMain::RunModal(const std::function<void()>& showDialog, bool coverAlreadyUp)
 {
     if (shared::ColorDepth < 16 && !coverAlreadyUp)
         ShowCover();
     fCancelLoad = false;
-    showDialog();
+    WaitInModal(showDialog);
     if (fCancelLoad) {
         fCancelLoad = false;
         return;
@@ -364,7 +403,7 @@ void frmMain::About()
         ShowCover();
     QPointer<frmMain> self(this);
     if (context_.showAbout)
-        context_.showAbout(this);
+        WaitInModal([this] { context_.showAbout(this); });
     if (!self || closed_ || shared::ColorDepth >= 16)
         return;
     // No palette to take here; the background textures stay off while the window is loaded.

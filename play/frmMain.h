@@ -85,6 +85,7 @@ public:
     static QColor BackgroundColour();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +101,8 @@ private:
     /// The modal-dialog protocol: cover below 16 bits, fCancelLoad, and the cover down afterwards
     /// unless the dialog closed this window.
     void RunModal(const std::function<void()>& showDialog, bool coverAlreadyUp = false);
+    /// Runs a modal dialog; this window is not deleted before it returns.
+    void WaitInModal(const std::function<void()>& showDialog);
 
     platform::Services services_;
     PlayContext context_;
@@ -111,4 +114,6 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool closed_ = false;
+    int modalDepth_ = 0;
+    bool deleteHeld_ = false;
 };

@@ -4,7 +4,7 @@
 #include "board/pentowindow.h"
 #include "play/catalogue.h"
 #include "play/frmMain.h"
-#include "platform/rounding.h"
+#include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
 #include "shell/shared_values.h"
@@ -44,10 +44,29 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_TabBarTabHSpace)
-            return 10;
+            return space;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+    int space = 10;
 };
+
+// The design's font is narrow; the faces standing in for it are wider (DejaVu Sans needs some 30
+// pixels more for the five captions). Less padding first, then a smaller font, until all five
+// tabs show whole.
+void fitTabs(QTabWidget* tabs, CompactTabs* style)
+{
+    QTabBar* bar = tabs->tabBar();
+    const int room = tabs->width();
+    while (bar->sizeHint().width() > room && style->space > 4) {
+        style->space -= 2;
+        bar->setStyle(style); // lays the tabs out again with the new padding
+    }
+    QFont font = bar->font();
+    while (bar->sizeHint().width() > room && font.pointSizeF() > 6.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        bar->setFont(font);
+    }
+}
 
 QListWidget* makeIconList(QWidget* parent)
 {
@@ -80,10 +99,7 @@ const QStringList& frmOpen::PictureKeys()
 
 QRect frmOpen::twips(int left, int top, int width, int height) const
 {
-    const double tx = main_.Services().display ? main_.Services().display->TwipsPerPixelX() : 15.0;
-    const double ty = main_.Services().display ? main_.Services().display->TwipsPerPixelY() : 15.0;
-    return QRect(platform::RoundHalfEven(left / tx), platform::RoundHalfEven(top / ty),
-                 platform::RoundHalfEven(width / tx), platform::RoundHalfEven(height / ty));
+    return platform::TwipsToPixels(main_.Services().display, left, top, width, height);
 }
 
 frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
@@ -120,7 +136,7 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
             cmdCreate = new QPushButton(QStringLiteral("Create puzzles"), page);
             cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
             cmdCreate->setFixedHeight(twips(0, 0, 0, 372).height());
-            cmdCreate->setAutoDefault(false);
+            cmdCreate->setAutoDefault(true);
             layout->addWidget(cmdCreate);
         }
         lvwPuzzles[tab] = makeIconList(page);
@@ -130,26 +146,29 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
             layout->addStretch(0);
         tabGames->addTab(page, text(catalogue::TabCaptions[tab]));
     }
+    fitTabs(tabGames, compact);
 
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(twips(4140, 60, 1095, 375));
+    // Ok is the default; a button with the focus takes Enter for itself (auto-default), and
+    // Ok gets it back when the focus moves on to anything that is not a button.
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twips(4140, 540, 1095, 375));
-    cmdCancel->setAutoDefault(false);
+    cmdCancel->setAutoDefault(true);
     cmdBrowse = new QPushButton(QStringLiteral("Browse"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setGeometry(twips(4140, 1380, 1095, 375));
-    cmdBrowse->setAutoDefault(false);
+    cmdBrowse->setAutoDefault(true);
     chkEasy = new QCheckBox(QStringLiteral("Easy mode"), this);
     chkEasy->setObjectName(QStringLiteral("chkEasy"));
     chkEasy->setGeometry(twips(4140, 1980, 1275, 255));
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp->setGeometry(twips(4140, 3420, 1095, 375));
-    cmdHelp->setAutoDefault(false);
+    cmdHelp->setAutoDefault(true);
 
     // The etched divider between the tabs and the buttons: shadow, then highlight beside it.
     const int shadowX = twips(3960, 0, 0, 0).left();

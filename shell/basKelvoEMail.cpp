@@ -79,8 +79,7 @@ QString ContactMessageText(const platform::SettingsStore& settings)
 
 void VisitWebSite(const platform::Services& services)
 {
-    if (!services.shell->Open(WebSiteAddress(*services.settings)))
-        ShowContactMessage(services);
+    services.shell->Open(WebSiteAddress(*services.settings), [services] { ShowContactMessage(services); });
 }
 
 void EMailSupport(const platform::Services& services)
@@ -91,8 +90,7 @@ void EMailSupport(const platform::Services& services)
 void OpenMailTo(const platform::Services& services, const QString& address, const QString& subject, const QString& body)
 {
     // Handed over as a URL only; the desktop shell never builds a command line from it.
-    if (!services.shell->Open(MailToAddress(address, subject, body)))
-        ShowContactMessage(services);
+    services.shell->Open(MailToAddress(address, subject, body), [services] { ShowContactMessage(services); });
 }
 
 void ShowContactMessage(const platform::Services& services)

@@ -34,6 +34,8 @@ QString MailToAddress(const QString& address, const QString& subject, const QStr
 /// in Qt's message boxes; no break after the last line.
 QString ContactMessageText(const platform::SettingsStore& settings);
 
+/// The contact message comes when the desktop reports that it could not open the address, which
+/// may be after these have returned; services must outlive the desktop shell's openers.
 void VisitWebSite(const platform::Services& services);
 void EMailSupport(const platform::Services& services);
 void OpenMailTo(const platform::Services& services, const QString& address, const QString& subject, const QString& body);

@@ -7,6 +7,8 @@
 #include "tr_version.h"
 #include "window_registry.h"
 
+#include "platform/twips.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -121,9 +123,7 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
 
 QRect frmSplash::twips(int left, int top, int width, int height) const
 {
-    const double tx = services_.display->TwipsPerPixelX();
-    const double ty = services_.display->TwipsPerPixelY();
-    return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
+    return platform::TwipsToPixels(services_.display, left, top, width, height);
 }
 
 ClickableLabel* frmSplash::linkImage(const QString& resource, int left, int top, int size)
@@ -187,7 +187,7 @@ void frmSplash::centreLinkLabels()
 {
     const std::pair<QLabel*, QLabel*> pairs[] = {{imgVisit, lblVisit}, {imgEMail, lblEMail}, {imgEdit, lblEdit}, {imgPlay, Play}};
     for (auto [image, label] : pairs)
-        label->move(image->x() + image->width() / 2 - label->width() / 2, label->y());
+        label->move(platform::RoundHalfEven(image->x() + (image->width() - label->width()) / 2.0), label->y());
 }
 
 void frmSplash::unload()

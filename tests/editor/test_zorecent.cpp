@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBoundaryFinder>
+
 #include <map>
 #include <vector>
 
@@ -215,4 +217,68 @@ TEST(ZoRecentAbbreviate, FallbackKeepsTheLastTwentyFiveCharacters)
     const QString s = ZoRecent::Abbreviate(path);
     EXPECT_EQ(s.size(), 27);
     EXPECT_EQ(s, QStringLiteral("..") + path.right(25));
+}
+
+namespace {
+
+/// Characters as the reader sees them: grapheme clusters.
+int characters(const QString& s)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
+    int n = 0;
+    while (finder.toNextBoundary() >= 0)
+        ++n;
+    return n;
+}
+
+QString times(const QString& unit, int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += unit;
+    return s;
+}
+
+} // namespace
+
+TEST(ZoRecentAbbreviate, CountsAndCutsWholeCharacters)
+{
+    const QString grin = QStringLiteral("\U0001F600");                   // one emoji, two UTF-16 units
+    const QString acuteE = QStringLiteral("e\u0301");                    // e and a combining acute accent
+    const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");         // a flag: two regional indicators
+    const QString family = QStringLiteral("\U0001F469\u200D\U0001F467"); // woman, joiner, girl
+    const std::vector<AbbreviateCase> cases = {
+        // 27 characters but 37 UTF-16 units: short enough, unchanged.
+        {"/home/player/" + times(grin, 10) + ".pzl", "/home/player/" + times(grin, 10) + ".pzl"},
+        // 28 characters, 31 units.
+        {"/home/player/Caf" + acuteE + " Am" + acuteE + "li" + acuteE + ".pzl",
+         "/home/player/Caf" + acuteE + " Am" + acuteE + "li" + acuteE + ".pzl"},
+        // No separator: the last 25 characters, not 25 units (which would split an emoji).
+        {"/" + times(grin, 40), ".." + times(grin, 25)},
+        {"/" + times(acuteE, 40), ".." + times(acuteE, 25)},
+        {"/" + times(flag, 40), ".." + times(flag, 25)},
+        {"/" + times(family, 40), ".." + times(family, 25)},
+        // The fourth character is found by characters too: "/", an emoji and "/" are skipped.
+        {"/" + grin + "/" + times(grin, 26) + "/c.pzl", "../c.pzl"},
+        {"/" + acuteE + "/" + times(acuteE, 22) + "/c.pzl", "../c.pzl"},
+        // Exactly 30 characters (32 units) stay whole.
+        {"/" + grin + "/" + times("x", 23) + ".pzl", "/" + grin + "/" + times("x", 23) + ".pzl"},
+        // Folder names with accents are dropped one at a time, as any other.
+        {"/M" + QStringLiteral("u\u0308") + "ller/R" + QStringLiteral("a\u0308") + "tsel/W" + QStringLiteral("u\u0308")
+             + "rfel-und-Str" + QStringLiteral("a\u0308") + "ucher.pzl",
+         "../W" + QStringLiteral("u\u0308") + "rfel-und-Str" + QStringLiteral("a\u0308") + "ucher.pzl"},
+    };
+    for (const AbbreviateCase& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString s = ZoRecent::Abbreviate(c.path);
+        EXPECT_EQ(s.toStdString(), c.shortened.toStdString());
+        EXPECT_LE(characters(s), 30);
+        EXPECT_TRUE(s.isValidUtf16());
+        // What is kept after the dots starts with a whole character of the path, not a mark.
+        const QString kept = s.startsWith("../") ? s.mid(3) : s.startsWith("..") ? s.mid(2) : s;
+        ASSERT_TRUE(c.path.endsWith(kept));
+        if (!kept.isEmpty()) {
+            EXPECT_NE(kept.at(0).category(), QChar::Mark_NonSpacing);
+        }
+    }
 }

@@ -1,10 +1,12 @@
 // The play window: layout, the solved test, the modal-dialog protocol, OpenFile, sound and menus.
 #include "play_rig.h"
 
+#include "board/board_surface.h"
 #include "board/pentowindow.h"
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
+#include "play/play_layout.h"
 #include "shell/shared_values.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -59,6 +62,8 @@ private slots:
     void layoutSizesBoardsAndTiles_data();
     void layoutSizesBoardsAndTiles();
     void minimisedWindowIsLeftAlone();
+    void restoringTheMaximisedWindowGivesItsNormalSize_data();
+    void restoringTheMaximisedWindowGivesItsNormalSize();
     void colourDepthSteersTexturesAndCover_data();
     void colourDepthSteersTexturesAndCover();
     void solvedTestOnlyAfterFigureDropsAtZero();
@@ -136,8 +141,14 @@ void PlayWindowTest::layoutSizesBoardsAndTiles_data()
     QTest::addColumn<QRect>("figure");
     QTest::addColumn<int>("panelTile");
     QTest::addColumn<int>("figureTile");
-    QTest::newRow("1000 x 700") << QSize(1000, 700) << QRect(0, 0, 200, 700) << QRect(200, 0, 800, 700) << 18 << 44;
-    QTest::newRow("figure 700 x 648") << QSize(875, 648) << QRect(0, 0, 175, 648) << QRect(175, 0, 700, 648) << 16 << 40;
+    QTest::addColumn<QRect>("surface"); // the figure's surface, centred in its board
+    QTest::newRow("1000 x 700") << QSize(1000, 700) << QRect(0, 0, 200, 700) << QRect(200, 0, 800, 700) << 18 << 44
+                                << QRect(92, 42, 616, 616);
+    QTest::newRow("figure 700 x 648") << QSize(875, 648) << QRect(0, 0, 175, 648) << QRect(175, 0, 700, 648) << 16
+                                      << 40 << QRect(70, 44, 560, 560);
+    // 203 - 14 x 12 leaves 35 pixels: the half goes to the even side, 18 left and 17 right.
+    QTest::newRow("figure 203 wide") << QSize(254, 192) << QRect(0, 0, 51, 192) << QRect(51, 0, 203, 192) << 5 << 12
+                                     << QRect(18, 12, 168, 168);
 }
 
 void PlayWindowTest::layoutSizesBoardsAndTiles()
@@ -154,6 +165,7 @@ void PlayWindowTest::layoutSizesBoardsAndTiles()
     QTEST(window->Grid->geometry(), "figure");
     QTEST(int(window->PentoPanel->TileWidth()), "panelTile");
     QTEST(int(window->Grid->TileWidth()), "figureTile");
+    QTEST(window->Grid->pctFore()->geometry(), "surface");
     QVERIFY(window->Grid->Redraw);
     // Once play has started, every layout takes its cover down again.
     QVERIFY(window->fraCover->isHidden());
@@ -174,6 +186,45 @@ void PlayWindowTest::minimisedWindowIsLeftAlone()
     QCOMPARE(window->Grid->geometry(), figure);
     QVERIFY(window->fraCover->isHidden());
     QCOMPARE(counter.hides, 0);
+}
+
+void PlayWindowTest::restoringTheMaximisedWindowGivesItsNormalSize_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<QSize>("normal");
+    // Never larger than the screen (800 x 800 offscreen).
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    QTest::newRow("96 DPI") << 15.0 << QSize(800, 600).boundedTo(screen);
+    QTest::newRow("120 DPI") << 12.0 << QSize(1000, 750).boundedTo(screen);
+    QTest::newRow("144 DPI") << 10.0 << QSize(1200, 900).boundedTo(screen);
+}
+
+void PlayWindowTest::restoringTheMaximisedWindowGivesItsNormalSize()
+{
+    QFETCH(double, twipsPerPixel);
+    QFETCH(QSize, normal);
+    PlayRig rig;
+    rig.doubles.display.twipsPerPixel = twipsPerPixel;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    QVERIFY(window->isMaximized());
+    const int maximisedTile = window->Grid->TileWidth();
+
+    window->showNormal();
+    QTRY_VERIFY(!window->isMaximized());
+    QTRY_COMPARE(window->size(), normal);
+    const QSize client = window->ClientArea()->size();
+    QTRY_COMPARE(window->Grid->geometry(), play_layout::PlaceBoards(client.width(), client.height()).figure);
+    QCOMPARE(window->Grid->TileWidth(), play_layout::FigureTileSize(window->Grid->width(), window->Grid->height()));
+    qInfo("restored %dx%d: figure tiles %d px, panel tiles %d px", window->width(), window->height(),
+          int(window->Grid->TileWidth()), int(window->PentoPanel->TileWidth()));
+    // Tiles a player can aim at, not the 4 pixels of a 200 x 100 window.
+    QVERIFY2(window->Grid->TileWidth() >= 30, qPrintable(QString::number(window->Grid->TileWidth())));
+    QVERIFY(window->PentoPanel->TileWidth() >= 12);
+
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_COMPARE(int(window->Grid->TileWidth()), maximisedTile);
 }
 
 void PlayWindowTest::colourDepthSteersTexturesAndCover_data()

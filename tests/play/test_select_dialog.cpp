@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -68,6 +70,10 @@ private slots:
     void browseReadsThroughTheWindowsOpenFile();
     void doubleClickReadsAndEscapeCancels();
     void helpOpensTheSelectionTopic();
+    void allFiveTabsShowWhole_data();
+    void allFiveTabsShowWhole();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 void SelectDialogTest::firstOpeningShowsTheCatalogueInOrder()
@@ -322,6 +328,121 @@ void SelectDialogTest::helpOpensTheSelectionTopic()
     QCOMPARE(rig.doubles.help.requests[0].number, 1100);
     QCOMPARE(rig.doubles.help.requests[0].owner, o.dialog.get());
     QVERIFY(o.dialog->isVisible());
+}
+
+void SelectDialogTest::allFiveTabsShowWhole_data()
+{
+    QTest::addColumn<QString>("family"); // the application's font; empty: as the machine has it
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::newRow("this machine's stand-in, 96 DPI") << QString() << 15.0;
+    QTest::newRow("this machine's stand-in, 120 DPI") << QString() << 12.0;
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans" << 15.0;
+    QTest::newRow("Liberation Sans, Arial's stand-in") << "Liberation Sans" << 15.0;
+    QTest::newRow("DejaVu Sans Mono, a wide face") << "DejaVu Sans Mono" << 15.0;
+}
+
+void SelectDialogTest::allFiveTabsShowWhole()
+{
+    QFETCH(QString, family);
+    QFETCH(double, twipsPerPixel);
+    const QFont before = QApplication::font();
+    if (!family.isEmpty()) {
+        QFont f = before;
+        f.setFamilies({family});
+        QApplication::setFont(f);
+        if (QFontInfo(f).family() != family)
+            QSKIP("font not installed");
+    }
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    PlayRig rig;
+    rig.doubles.display.twipsPerPixel = twipsPerPixel;
+    Opened o(rig);
+    QTabBar* bar = o.dialog->tabGames->tabBar();
+    QTRY_VERIFY(bar->isVisible());
+    const QString measured = QStringLiteral("tab bar %1 wanted, %2 there, font %3 %4 pt")
+                                 .arg(bar->sizeHint().width())
+                                 .arg(o.dialog->tabGames->width())
+                                 .arg(QFontInfo(bar->font()).family())
+                                 .arg(bar->font().pointSizeF());
+    qInfo("%s", qPrintable(measured));
+    QVERIFY2(bar->sizeHint().width() <= o.dialog->tabGames->width(), qPrintable(measured));
+    // Left of the divider between the tabs and the buttons.
+    const int divider = qRound(3960 / twipsPerPixel);
+    for (int i = 0; i < 5; ++i) {
+        const QRect tab = bar->tabRect(i);
+        QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
+        QVERIFY2(bar->mapTo(o.dialog.get(), tab.topRight()).x() < divider, qPrintable(bar->tabText(i)));
+        QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->tabText(i)) < tab.width(), qPrintable(bar->tabText(i)));
+    }
+    // Still a size to read.
+    QVERIFY(bar->font().pointSizeF() >= 6.0);
+}
+
+void SelectDialogTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QStringList>("focusPath"); // widgets given the focus in turn, the last one keeps it
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");
+    for (const auto& [name, key] : {std::pair{"Return", Qt::Key_Return}, std::pair{"keypad Enter", Qt::Key_Enter}}) {
+        const auto row = [&](const char* what) { return QByteArray(what) + " (" + name + ")"; };
+        QTest::newRow(row("Ok")) << QStringList{"cmdOk"} << int(key) << "cmdOk";
+        QTest::newRow(row("Cancel")) << QStringList{"cmdCancel"} << int(key) << "cmdCancel";
+        QTest::newRow(row("Browse")) << QStringList{"cmdBrowse"} << int(key) << "cmdBrowse";
+        QTest::newRow(row("Help")) << QStringList{"cmdHelp"} << int(key) << "cmdHelp";
+        QTest::newRow(row("Create puzzles")) << QStringList{"cmdCreate"} << int(key) << "cmdCreate";
+        // No button has the focus: Ok, the default, is pressed.
+        QTest::newRow(row("list")) << QStringList{"lvwPuzzles0"} << int(key) << "cmdOk";
+        QTest::newRow(row("Easy mode")) << QStringList{"chkEasy"} << int(key) << "cmdOk";
+        QTest::newRow(row("list after Cancel")) << QStringList{"cmdCancel", "lvwPuzzles0"} << int(key) << "cmdOk";
+    }
+}
+
+void SelectDialogTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QStringList, focusPath);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    PlayRig rig;
+    WritePuzzle(rig.PuzzlePath(QStringLiteral("blue circle")), MakePuzzle(FourPieces()));
+    QPointer<frmMain> window = rig.ShowAndCancel();
+    QVERIFY(window);
+    shared::LastReadPuzzleFile.clear();
+
+    QStringList clicked;
+    bool answered = false;
+    WhenModal<frmOpen>([&](frmOpen* dialog) {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            connect(button, &QPushButton::clicked, dialog, [&clicked, button] { clicked << button->objectName(); });
+        if (focusPath.contains(QStringLiteral("cmdCreate")))
+            dialog->tabGames->setCurrentIndex(4);
+        QTRY_VERIFY(dialog->isActiveWindow());
+        for (const QString& name : focusPath) {
+            auto* target = dialog->findChild<QWidget*>(name);
+            QVERIFY2(target, qPrintable(name));
+            target->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(target->hasFocus());
+        }
+        // Through the window, as the platform delivers a key: to whatever has the focus.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key(key));
+        answered = true;
+        if (dialog->isVisible()) // Browse (its file dialog cancelled) and Help leave it open
+            dialog->reject();
+    });
+    window->mnuFileSelect->trigger();
+    QVERIFY(WaitFor([&] { return answered && !QApplication::activeModalWidget(); }));
+    QVERIFY(!ModalWatchTimedOut);
+    QCOMPARE(clicked, QStringList{pressed});
+    // What the pressed button does, done once.
+    QCOMPARE(shared::LastReadPuzzleFile.isEmpty(), pressed != QLatin1String("cmdOk"));
+    QCOMPARE(rig.doubles.fileDialogs.shown.size(), size_t(pressed == QLatin1String("cmdBrowse")));
+    QCOMPARE(rig.doubles.help.requests.size(), size_t(pressed == QLatin1String("cmdHelp")));
+    QCOMPARE(rig.editorsShown, int(pressed == QLatin1String("cmdCreate")));
+    // Create puzzles closed the play window from inside the dialog's loop: it goes once the
+    // dialog has returned, not while the dialog still runs on its stack.
+    if (pressed == QLatin1String("cmdCreate"))
+        QVERIFY(WaitFor([&] { return window.isNull(); }));
+    else
+        QVERIFY(window && !window->Closed());
 }
 
 QTEST_MAIN(SelectDialogTest)

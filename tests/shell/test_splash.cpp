@@ -134,6 +134,32 @@ private slots:
         QVERIFY(windows->Find(WindowRegistry::Kind::Splash) == nullptr);
     }
 
+    void designPlacesRoundHalvesToEven_data()
+    {
+        QTest::addColumn<double>("twipsPerPixel");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("titleLeft");
+        QTest::addColumn<int>("noticeTop");
+        QTest::newRow("96 DPI") << 15.0 << QSize(467, 298) << 188 << 76;
+        QTest::newRow("120 DPI") << 12.0 << QSize(584, 373) << 235 << 95;
+        // 2820 / 8 = 352.5, 1140 / 8 = 142.5 and 4476 / 8 = 559.5: halves, as in the other windows.
+        QTest::newRow("180 DPI") << 8.0 << QSize(876, 560) << 352 << 142;
+    }
+
+    void designPlacesRoundHalvesToEven()
+    {
+        QFETCH(double, twipsPerPixel);
+        QFETCH(QSize, size);
+        QFETCH(int, titleLeft);
+        QFETCH(int, noticeTop);
+        t.display.twipsPerPixel = twipsPerPixel;
+        frmSplash* splash = startupSplash();
+        t.display.twipsPerPixel = 15.0;
+        QCOMPARE(splash->size(), size);
+        QCOMPARE(splash->lblTitle1->x(), titleLeft);
+        QCOMPARE(splash->lblNotice->y(), noticeTop);
+    }
+
     void linksCallTheirHandlersAndLabelsAreCentred()
     {
         frmSplash* splash = startupSplash();

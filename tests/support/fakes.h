@@ -82,13 +82,14 @@ public:
     QString failWith;
 };
 
-/// Records opened addresses and answers with result.
+/// Records opened addresses; when result is false it reports the failure at once.
 class DesktopShell final : public platform::DesktopShell {
 public:
-    bool Open(const QString& address) override
+    void Open(const QString& address, std::function<void()> failed) override
     {
         opened << address;
-        return result;
+        if (!result && failed)
+            failed();
     }
     QStringList opened;
     bool result = true;
