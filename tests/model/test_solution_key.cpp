@@ -1,6 +1,7 @@
 // Content keys of puzzles and canonical coverings, checked against every tiling of small figures.
 #include "model/solution_key.h"
 #include "solver/solver.h"
+#include "tests/support/brute_force_tilings.h"
 
 #include <gtest/gtest.h>
 
@@ -31,82 +32,6 @@ std::vector<Cell> fromRows(const std::vector<std::string>& rows)
             if (rows[y][x] == '#')
                 cells.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
     return cells;
-}
-
-// Every tiling of a small figure (up to 64 cells) with the given piece counts, by plain
-// backtracking over bitmasks: independent of the production solver's search, sharing only its
-// table of orientations.
-std::vector<std::vector<PlacedPiece>> allTilings(const std::vector<Cell>& figure, solver::PieceCounts counts)
-{
-    int w = 0, h = 0;
-    for (const Cell& c : figure) {
-        w = std::max(w, c.x + 1);
-        h = std::max(h, c.y + 1);
-    }
-    // Bit i is the i-th figure cell in scan order along the shorter side, so dead ends show early.
-    const bool byColumn = w >= h;
-    std::vector<int> bitOf(static_cast<size_t>(w * h), -1);
-    std::vector<Cell> cellOf;
-    for (int a = 0; a < (byColumn ? w : h); ++a)
-        for (int b = 0; b < (byColumn ? h : w); ++b) {
-            const int x = byColumn ? a : b, y = byColumn ? b : a;
-            for (const Cell& c : figure)
-                if (c.x == x && c.y == y) {
-                    bitOf[static_cast<size_t>(y * w + x)] = static_cast<int>(cellOf.size());
-                    cellOf.push_back(c);
-                }
-        }
-    EXPECT_LE(cellOf.size(), 64u);
-    struct Placement {
-        int type;
-        uint64_t mask;
-    };
-    std::vector<std::vector<Placement>> byLowest(cellOf.size()); // placements by their lowest bit
-    for (int t = 0; t < solver::TypeCount; ++t)
-        for (const solver::Orientation& o : solver::Orientations(t))
-            for (int dy = -4; dy < h; ++dy)
-                for (int dx = -4; dx < w; ++dx) {
-                    uint64_t mask = 0;
-                    bool fits = true;
-                    for (const solver::Cell& q : o.Squares) {
-                        const int x = dx + q.x, y = dy + q.y;
-                        const int bit = x >= 0 && y >= 0 && x < w && y < h ? bitOf[static_cast<size_t>(y * w + x)] : -1;
-                        fits = fits && bit >= 0;
-                        if (fits)
-                            mask |= uint64_t{1} << bit;
-                    }
-                    if (fits)
-                        byLowest[static_cast<size_t>(__builtin_ctzll(mask))].push_back({t, mask});
-                }
-    const uint64_t full = cellOf.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << cellOf.size()) - 1;
-    std::vector<std::vector<PlacedPiece>> out;
-    std::vector<Placement> current;
-    std::function<void(uint64_t)> search = [&](uint64_t covered) {
-        if (covered == full) {
-            std::vector<PlacedPiece> tiling;
-            for (const Placement& p : current) {
-                PlacedPiece piece{static_cast<int16_t>(p.type), {}};
-                size_t i = 0;
-                for (uint64_t m = p.mask; m; m &= m - 1)
-                    piece.cells[i++] = cellOf[static_cast<size_t>(__builtin_ctzll(m))];
-                tiling.push_back(piece);
-            }
-            out.push_back(tiling);
-            return;
-        }
-        const int lowest = __builtin_ctzll(~covered);
-        for (const Placement& p : byLowest[static_cast<size_t>(lowest)]) {
-            if ((p.mask & covered) || counts[static_cast<size_t>(p.type)] == 0)
-                continue;
-            --counts[static_cast<size_t>(p.type)];
-            current.push_back(p);
-            search(covered | p.mask);
-            current.pop_back();
-            ++counts[static_cast<size_t>(p.type)];
-        }
-    };
-    search(0);
-    return out;
 }
 
 std::set<std::string> keysOf(const std::vector<Cell>& figure, const std::vector<std::vector<PlacedPiece>>& tilings)
@@ -143,7 +68,7 @@ TEST(CanonicalSolution, KeysCountTheTilingsUpToTheFiguresSymmetry)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<Cell> figure = fromRows(c.rows);
-        const auto tilings = allTilings(figure, solver::ParseCounts(c.pieces));
+        const auto tilings = brute_force::AllTilings(figure, solver::ParseCounts(c.pieces));
         ASSERT_FALSE(tilings.empty());
         if (c.all > 0) {
             EXPECT_EQ(tilings.size(), c.all);
@@ -192,7 +117,7 @@ TEST(CanonicalSolution, IdenticalTypesSwappedAreOneSolutionButAnotherSplitIsNot)
 {
     // Two L pieces fill a 2 x 5 box in two ways that are mirror images of each other.
     const std::vector<Cell> box = rectangle(2, 5);
-    const auto tilings = allTilings(box, solver::ParseCounts("LL"));
+    const auto tilings = brute_force::AllTilings(box, solver::ParseCounts("LL"));
     ASSERT_FALSE(tilings.empty());
     std::vector<PlacedPiece> swapped(tilings[0].rbegin(), tilings[0].rend());
     EXPECT_EQ(solution_key::CanonicalSolution(box, swapped), solution_key::CanonicalSolution(box, tilings[0]));
@@ -200,7 +125,7 @@ TEST(CanonicalSolution, IdenticalTypesSwappedAreOneSolutionButAnotherSplitIsNot)
 
     // A figure without symmetry keeps coverings apart that only differ by a mirror of its parts.
     const std::vector<Cell> lopsided = fromRows({"##", "##", "##", "##", "#######"});
-    const auto ways = allTilings(lopsided, solver::ParseCounts("LLI"));
+    const auto ways = brute_force::AllTilings(lopsided, solver::ParseCounts("LLI"));
     ASSERT_GE(ways.size(), 2u);
     EXPECT_EQ(keysOf(lopsided, ways).size(), ways.size());
 }
