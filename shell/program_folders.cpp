@@ -14,7 +14,9 @@ QString ProgramFolderFor(const QString& exeDir)
 {
     const QDir dir(exeDir);
     const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral("../share/tessorumba")));
-    if (dir.dirName() == QLatin1String("bin") && QFileInfo(installed).isDir())
+    // Debian keeps games in <prefix>/games, everything else in <prefix>/bin.
+    const bool inPrefix = dir.dirName() == QLatin1String("bin") || dir.dirName() == QLatin1String("games");
+    if (inPrefix && QFileInfo(installed).isDir())
         return installed;
     return QDir::cleanPath(exeDir);
 }

@@ -10,7 +10,7 @@ class FileSystem;
 namespace program_folders {
 
 /// The program's folder for an executable in exeDir: <prefix>/share/tessorumba for
-/// <prefix>/bin, or exeDir itself for a portable copy with its data beside it.
+/// <prefix>/bin or <prefix>/games, or exeDir itself for a portable copy with its data beside it.
 QString ProgramFolderFor(const QString& exeDir);
 
 /// The program's folder of the running executable.

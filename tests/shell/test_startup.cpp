@@ -101,6 +101,9 @@ TEST(ProgramFolders, BuildTreeAndInstallResolveTheSameWay)
     ASSERT_TRUE(QDir().mkpath(prefix.path() + "/bin"));
     ASSERT_TRUE(QDir().mkpath(prefix.path() + "/share/tessorumba"));
     EXPECT_EQ(program_folders::ProgramFolderFor(prefix.path() + "/bin"), prefix.path() + "/share/tessorumba");
+    // Debian's place for games.
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + "/games"));
+    EXPECT_EQ(program_folders::ProgramFolderFor(prefix.path() + "/games"), prefix.path() + "/share/tessorumba");
 
     // A portable copy keeps its data beside the executable.
     QTemporaryDir portable;
