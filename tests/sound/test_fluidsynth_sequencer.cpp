@@ -7,15 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -517,22 +521,67 @@ TEST_F(FluidSynthSequencerTest, CommandsIgnoreCaseAndUnknownOnesAreIgnored)
     EXPECT_EQ(device->GetMode(), Mode::NotOpen);
 }
 
-TEST(FluidSynthEngine, WithoutAnyAudioOutputOpenLeavesTheDeviceNotOpen)
+// Everything written to the standard error stream (file descriptor 2) while it lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        EXPECT_TRUE(file_.open());
+        std::fflush(stderr);
+        saved_ = dup(2);
+        dup2(file_.handle(), 2);
+    }
+    ~StderrCapture() { Stop(); }
+    QStringList Lines()
+    {
+        Stop();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void Stop()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+TEST(FluidSynthEngine, WithoutAnyAudioOutputOpenLeavesTheDeviceNotOpenAndSaysSoInOneLine)
 {
     App();
-    // No sound server and no ALSA device, whatever this machine has: the test machines have none anyway.
     QTemporaryDir dir;
     const QString noAlsa = dir.filePath("asound.conf");
     {
         QFile empty(noAlsa);
         ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     }
+    // No sound server, whatever this machine has.
     qputenv("PULSE_SERVER", QByteArray("unix:") + dir.filePath("no-such-socket").toUtf8());
-    qputenv("ALSA_CONFIG_PATH", noAlsa.toUtf8());
-
-    const QStringList driverLists[] = {platform::FluidSynthEngine::DefaultAudioDrivers(), {"no-such-driver"}};
-    for (const QStringList& drivers : driverLists) {
-        platform::FluidSynthSequencerFactory factory({platform::FluidSynthEngine::DefaultSoundFonts(), drivers});
+    struct Case {
+        QStringList drivers;
+        bool emptyAlsaConfig; // otherwise the system's own: the test machines have no sound card
+    };
+    const Case cases[] = {
+        {platform::FluidSynthEngine::DefaultAudioDrivers(), false},
+        {{"alsa"}, false},
+        {platform::FluidSynthEngine::DefaultAudioDrivers(), true},
+        {{"no-such-driver"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drivers.join(",").toStdString() + (c.emptyAlsaConfig ? " without ALSA devices" : " on this machine"));
+        if (c.emptyAlsaConfig)
+            qputenv("ALSA_CONFIG_PATH", noAlsa.toUtf8());
+        else
+            qunsetenv("ALSA_CONFIG_PATH");
+        platform::FluidSynthSequencerFactory factory({platform::FluidSynthEngine::DefaultSoundFonts(), c.drivers});
+        StderrCapture stderrLines;
         for (int attempt = 0; attempt < 2; ++attempt) {
             auto device = factory.Create();
             int ended = 0;
@@ -540,13 +589,23 @@ TEST(FluidSynthEngine, WithoutAnyAudioOutputOpenLeavesTheDeviceNotOpen)
             device->SetDeviceType("Sequencer");
             device->SetFileName(MidiFolder("Wrong") + "buzz.mid");
             device->Command("Open");
-            EXPECT_EQ(device->GetMode(), Mode::NotOpen) << drivers.join(",").toStdString();
+            if (!c.emptyAlsaConfig && factory.Engine()->Started())
+                continue; // a machine with a sound card: nothing to say
+            EXPECT_EQ(device->GetMode(), Mode::NotOpen);
             device->Command("Play");
             EXPECT_EQ(device->GetMode(), Mode::NotOpen);
             QCoreApplication::processEvents();
             EXPECT_EQ(ended, 0);
         }
-        EXPECT_FALSE(factory.Engine()->Started());
+        // ALSA's own complaints stay off the terminal; one line of ours says what happened, once.
+        const QStringList lines = stderrLines.Lines();
+        if (factory.Engine()->Started()) {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
+        } else {
+            ASSERT_EQ(lines.size(), 1) << lines.join("\n").toStdString();
+            EXPECT_TRUE(lines[0].contains("no audio output")) << lines[0].toStdString();
+            EXPECT_TRUE(lines[0].contains(c.drivers.join(", "))) << lines[0].toStdString();
+        }
     }
     qunsetenv("PULSE_SERVER");
     qunsetenv("ALSA_CONFIG_PATH");
