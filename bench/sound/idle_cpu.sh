@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sound's idle cost, measured on a private PulseAudio server with a null sink (no sound card
-# needed): CPU and wake-ups of a process in the 30 s after one refused-drop clip, against one that
-# played nothing, and the first note's latency.
+# needed; with norewinds it takes audio in 50 ms blocks rather than 2 s ones, nearer to what a
+# sound card asks): CPU and wake-ups of a process in the 30 s after one refused-drop clip, against
+# one that played nothing, and the first note's latency (LATENCY=N runs, default none).
 # Usage: bench/sound/idle_cpu.sh <build dir> [seconds]
 set -euo pipefail
 build=${1:?usage: idle_cpu.sh <build dir> [seconds]}
@@ -21,7 +22,7 @@ trap cleanup EXIT
 mkdir -p "$dir/home" "$dir/runtime"
 HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime PULSE_RUNTIME_PATH=$dir/runtime \
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no --log-target=stderr \
-    -L "module-null-sink sink_name=idle_bench" \
+    -L "module-null-sink sink_name=idle_bench norewinds=1" \
     -L "module-native-protocol-unix auth-anonymous=1 socket=$dir/native" >"$dir/pulse.log" 2>&1 &
 pid=$!
 for _ in $(seq 100); do [[ -S $dir/native ]] && break; sleep 0.05; done

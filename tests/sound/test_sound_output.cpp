@@ -66,7 +66,7 @@ protected:
         server.setProcessEnvironment(env);
         server.setProcessChannelMode(QProcess::MergedChannels);
         server.start(pulseaudio, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
-                                  "-L", "module-null-sink sink_name=tests",
+                                  "-L", "module-null-sink sink_name=tests norewinds=1",
                                   "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir.filePath("native")});
         ASSERT_TRUE(server.waitForStarted());
         ASSERT_TRUE(WaitFor([this] { return QFileInfo::exists(dir.filePath("native")) || server.state() != QProcess::Running; }));
