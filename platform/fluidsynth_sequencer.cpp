@@ -7,7 +7,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
 namespace platform {
@@ -71,6 +75,30 @@ bool LooksLikeMidiFile(const QByteArray& bytes)
 
 // ---- FluidSynthEngine ----
 
+namespace {
+
+// ALSA reports each card it cannot find on the terminal; the game has no log, and a machine
+// without sound is told once, in one line of our own.
+void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietAlsa {
+public:
+    QuietAlsa() { snd_lib_error_set_handler(&DiscardAlsaMessage); }
+    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+};
+
+float Peak(const float* samples, int frames)
+{
+    float peak = 0.0f;
+    for (int i = 0; i < frames; ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
+    return peak;
+}
+
+} // namespace
+
 FluidSynthEngine::FluidSynthEngine(Options options) : options_(std::move(options))
 {
     QuietFluidSynthLog();
@@ -93,6 +121,7 @@ void FluidSynthEngine::Release()
     driver_ = nullptr;
     synth_ = nullptr;
     settings_ = nullptr;
+    outputRunning_ = false;
 }
 
 QStringList FluidSynthEngine::DefaultSoundFonts(const QString& fromSetting)
@@ -122,8 +151,14 @@ bool FluidSynthEngine::Start()
     // Clip timing follows the rendered samples, offline as well as on a sound card.
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
     fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
+    // A player that reaches FluidSynth's own end would otherwise reset the whole synth, cutting
+    // the other device's clip.
+    fluid_settings_setint(settings_, "player.reset-synth", 0);
     // FluidSynth's default gain of 0.2 is far quieter than other programs' sound.
     fluid_settings_setnum(settings_, "synth.gain", SynthGain);
+    double rate = 44100.0;
+    fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
+    sampleRate_ = int(rate);
     synth_ = new_fluid_synth(settings_);
     if (!synth_) {
         Release();
@@ -143,8 +178,31 @@ bool FluidSynthEngine::Start()
         return false;
     }
 
+    // The first clip follows at once as a rule; the output closes by itself if none does.
+    if (!options_.audioDrivers.isEmpty() && !OpenOutput()) {
+        std::fprintf(stderr, "TessoRumba: no audio output could be opened (tried %s); playing without sound.\n",
+                     qPrintable(options_.audioDrivers.join(QStringLiteral(", "))));
+        Release();
+        return false;
+    }
+    state_ = State::Running;
+    return true;
+}
+
+bool FluidSynthEngine::OpenOutput()
+{
+    if (outputRunning_)
+        return true;
+    {
+        std::lock_guard lock(renderLock_);
+        quietFrames_ = 0;
+        closeAsked_ = false;
+    }
     if (!options_.audioDrivers.isEmpty()) {
-        for (const QString& name : options_.audioDrivers) {
+        // Once a driver has worked, the output is reopened on that one.
+        const QStringList drivers = audioDriver_.isEmpty() ? options_.audioDrivers : QStringList{audioDriver_};
+        const QuietAlsa quiet;
+        for (const QString& name : drivers) {
             if (fluid_settings_setstr(settings_, "audio.driver", name.toLatin1().constData()) != FLUID_OK)
                 continue;
             driver_ = new_fluid_audio_driver2(settings_, &FluidSynthEngine::RenderForDriver, this);
@@ -153,25 +211,83 @@ bool FluidSynthEngine::Start()
                 break;
             }
         }
-        if (!driver_) {
-            Release();
+        if (!driver_)
             return false;
-        }
     }
-    state_ = State::Running;
+    outputRunning_ = true;
+    ++outputStarts_;
     return true;
+}
+
+void FluidSynthEngine::CloseOutputIfQuiet()
+{
+    {
+        std::lock_guard lock(renderLock_);
+        // A clip may have started since the rendering side asked.
+        if (!closeAsked_ || !playing_.empty())
+            return;
+    }
+    // Not under the lock: deleting the driver waits for its thread, which takes the lock to render.
+    fluid_audio_driver_t* driver = std::exchange(driver_, nullptr);
+    if (driver)
+        delete_fluid_audio_driver(driver);
+    outputRunning_ = false;
 }
 
 int FluidSynthEngine::RenderForDriver(void* self, int len, int nfx, float* fx[], int nout, float* out[])
 {
     auto* engine = static_cast<FluidSynthEngine*>(self);
     std::lock_guard lock(engine->renderLock_);
+    int result;
     if (nfx == 0) {
         // Drivers without separate effect buffers get reverb and chorus mixed into the dry output.
         float* mixed[4] = {out[0], out[1], out[0], out[1]};
-        return fluid_synth_process(engine->synth_, len, 4, mixed, nout, out);
+        result = fluid_synth_process(engine->synth_, len, 4, mixed, nout, out);
+    } else {
+        result = fluid_synth_process(engine->synth_, len, nfx, fx, nout, out);
     }
-    return fluid_synth_process(engine->synth_, len, nfx, fx, nout, out);
+    float peak = 0.0f;
+    for (int i = 0; i < nout; ++i)
+        peak = std::max(peak, Peak(out[i], len));
+    for (int i = 0; i < nfx; ++i)
+        peak = std::max(peak, Peak(fx[i], len));
+    engine->AfterBlock(len, peak);
+    return result;
+}
+
+void FluidSynthEngine::AfterBlock(int frames, float peak)
+{
+    for (size_t i = 0; i < playing_.size();) {
+        Playing& p = playing_[i];
+        // The player reads its file at its first step; until then it knows no length.
+        if (p.lastTick == 0)
+            p.lastTick = fluid_player_get_total_ticks(p.player);
+        const bool ended = fluid_player_get_status(p.player) != FLUID_PLAYER_PLAYING
+            || (p.lastTick > 0 && fluid_player_get_current_tick(p.player) >= p.lastTick);
+        if (!ended) {
+            ++i;
+            continue;
+        }
+        // FluidSynth's own end waits for every tail to die away; the clip is over with its last
+        // event. The player is left alone: stopping it would release notes on every channel at its
+        // next step, the next clip's first notes among them.
+        std::function<void()> atEnd = std::move(p.atEnd);
+        playing_.erase(playing_.begin() + qsizetype(i));
+        if (atEnd)
+            atEnd();
+    }
+    if (tap_)
+        tap_(frames, peak);
+
+    if (!playing_.empty() || peak >= SilentLevel || fluid_synth_get_active_voice_count(synth_) > 0) {
+        quietFrames_ = 0;
+        return;
+    }
+    quietFrames_ += frames;
+    if (!closeAsked_ && quietFrames_ >= long(QuietSecondsBeforeClose * sampleRate_)) {
+        closeAsked_ = true;
+        QMetaObject::invokeMethod(&uiThread_, [this] { CloseOutputIfQuiet(); }, Qt::QueuedConnection);
+    }
 }
 
 fluid_player_t* FluidSynthEngine::NewPlayer(const QByteArray& midiFile)
@@ -194,7 +310,36 @@ void FluidSynthEngine::DeletePlayer(fluid_player_t* player)
     if (!player)
         return;
     std::lock_guard lock(renderLock_);
+    std::erase_if(playing_, [player](const Playing& p) { return p.player == player; });
     delete_fluid_player(player);
+}
+
+bool FluidSynthEngine::PlayPlayer(fluid_player_t* player, std::function<void()> atEnd)
+{
+    if (state_ != State::Running || !player || !OpenOutput())
+        return false;
+    std::lock_guard lock(renderLock_);
+    if (fluid_player_play(player) != FLUID_OK)
+        return false;
+    std::erase_if(playing_, [player](const Playing& p) { return p.player == player; });
+    playing_.push_back({player, 0, std::move(atEnd)});
+    quietFrames_ = 0;
+    closeAsked_ = false;
+    return true;
+}
+
+void FluidSynthEngine::PausePlayer(fluid_player_t* player)
+{
+    std::lock_guard lock(renderLock_);
+    // A player that has come to its end is paused and rewound already.
+    if (std::erase_if(playing_, [player](const Playing& p) { return p.player == player; }) > 0)
+        fluid_player_stop(player);
+}
+
+void FluidSynthEngine::RewindPlayer(fluid_player_t* player)
+{
+    std::lock_guard lock(renderLock_);
+    fluid_player_seek(player, 0);
 }
 
 void FluidSynthEngine::CutSound()
@@ -205,23 +350,27 @@ void FluidSynthEngine::CutSound()
     fluid_synth_all_sounds_off(synth_, -1);
 }
 
+void FluidSynthEngine::SetBlockTap(std::function<void(int, float)> tap)
+{
+    std::lock_guard lock(renderLock_);
+    tap_ = std::move(tap);
+}
+
 void FluidSynthEngine::Render(float* left, float* right, int frames)
 {
-    if (state_ != State::Running || driver_) {
+    if (state_ != State::Running || !options_.audioDrivers.isEmpty()) {
         std::fill(left, left + frames, 0.0f);
         std::fill(right, right + frames, 0.0f);
         return;
     }
     std::lock_guard lock(renderLock_);
     fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
+    AfterBlock(frames, std::max(Peak(left, frames), Peak(right, frames)));
 }
 
 int FluidSynthEngine::SampleRate() const
 {
-    double rate = 44100.0;
-    if (settings_)
-        fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
-    return int(rate);
+    return sampleRate_;
 }
 
 // ---- FluidSynthSequencer ----
@@ -229,8 +378,6 @@ int FluidSynthEngine::SampleRate() const
 FluidSynthSequencer::FluidSynthSequencer(std::shared_ptr<FluidSynthEngine> engine, QObject* parent)
     : SequencerDevice(parent), engine_(std::move(engine))
 {
-    endWatch_.setInterval(EndWatchIntervalMs);
-    connect(&endWatch_, &QTimer::timeout, this, &FluidSynthSequencer::WatchForEnd);
 }
 
 FluidSynthSequencer::~FluidSynthSequencer()
@@ -262,39 +409,35 @@ void FluidSynthSequencer::Open()
     QFile file(fileName_);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxMidiFileBytes)
         return;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (!LooksLikeMidiFile(bytes))
         return;
     if (!engine_ || !engine_->Start())
         return;
     player_ = engine_->NewPlayer(bytes);
-    if (player_)
+    if (player_) {
+        clip_ = std::move(bytes);
         mode_ = Mode::Stopped;
+    }
 }
 
 void FluidSynthSequencer::Play()
 {
     if (mode_ != Mode::Stopped)
         return;
-    // After the clip has ended the player starts it again from the top.
-    {
-        auto hold = engine_->HoldRendering();
-        if (fluid_player_play(player_) != FLUID_OK)
-            return;
-    }
-    mode_ = Mode::Playing;
-    endWatch_.start();
+    const quint64 play = ++plays_;
+    // Runs on the rendering thread while this device is alive: Close takes the player off the
+    // engine before the device goes. The notice then reaches the device as an event.
+    auto atEnd = [this, play] { QMetaObject::invokeMethod(this, [this, play] { ClipEnded(play); }, Qt::QueuedConnection); };
+    if (engine_->PlayPlayer(player_, std::move(atEnd)))
+        mode_ = Mode::Playing;
 }
 
 void FluidSynthSequencer::Stop()
 {
     if (mode_ != Mode::Playing)
         return;
-    endWatch_.stop();
-    {
-        auto hold = engine_->HoldRendering();
-        fluid_player_stop(player_);
-    }
+    engine_->PausePlayer(player_);
     engine_->CutSound();
     mode_ = Mode::Stopped;
 }
@@ -303,34 +446,33 @@ void FluidSynthSequencer::Back()
 {
     if (mode_ == Mode::NotOpen)
         return;
-    auto hold = engine_->HoldRendering();
-    fluid_player_seek(player_, 0);
+    engine_->RewindPlayer(player_);
 }
 
 void FluidSynthSequencer::Close()
 {
-    endWatch_.stop();
     if (!player_)
         return;
     const bool wasPlaying = mode_ == Mode::Playing;
-    if (wasPlaying) {
-        auto hold = engine_->HoldRendering();
-        fluid_player_stop(player_);
-    }
     engine_->DeletePlayer(player_);
-    // Only a playing device may silence the shared synth: the other device may be playing.
+    // Only a playing device may silence the shared synth: the other device's clip may be sounding.
     if (wasPlaying)
         engine_->CutSound();
     player_ = nullptr;
+    clip_.clear();
     mode_ = Mode::NotOpen;
 }
 
-void FluidSynthSequencer::WatchForEnd()
+void FluidSynthSequencer::ClipEnded(quint64 play)
 {
-    if (mode_ != Mode::Playing || fluid_player_get_status(player_) != FLUID_PLAYER_DONE)
+    if (play != plays_ || mode_ != Mode::Playing)
         return;
-    endWatch_.stop();
-    mode_ = Mode::Stopped;
+    // The spent player goes; the notes it started ring on in the synth. A fresh one waits at the
+    // top of the clip, so a later Play starts it again.
+    fluid_player_t* fresh = engine_->NewPlayer(clip_);
+    engine_->DeletePlayer(player_);
+    player_ = fresh;
+    mode_ = player_ ? Mode::Stopped : Mode::NotOpen;
     emit PlaybackEnded();
 }
 

@@ -4,12 +4,14 @@
 #include "platform/sequencer_device.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
@@ -20,8 +22,9 @@ namespace platform {
 
 class SettingsStore;
 
-/// The one synthesizer the devices of a run share: the soundfont is loaded once and one audio
-/// output stream serves every clip. Devices hold it by shared pointer, so it outlives them.
+/// The one synthesizer the devices of a run share: the soundfont is loaded once. The audio output
+/// runs only while something sounds: a clip starts it, and it closes once the clips have ended and
+/// their release tails and the reverb have died away, so an idle game wakes nobody up.
 class FluidSynthEngine {
 public:
     struct Options {
@@ -37,8 +40,9 @@ public:
     FluidSynthEngine(const FluidSynthEngine&) = delete;
     FluidSynthEngine& operator=(const FluidSynthEngine&) = delete;
 
-    /// Loads the soundfont and opens the audio output on first use. A failure is final for the
-    /// run, so a machine without sound costs the attempt once, not at every clip.
+    /// Loads the soundfont and tries the audio output on first use. A failure is final for the
+    /// run, so a machine without sound costs the attempt once, not at every clip; it is told on
+    /// the terminal in one line.
     bool Start();
     bool Started() const { return state_ == State::Running; }
     /// The driver that opened ("" offline or before Start), and the soundfont in use.
@@ -49,10 +53,24 @@ public:
     fluid_player_t* NewPlayer(const QByteArray& midiFile);
     /// Deletes a player; never while a block of audio is being rendered.
     void DeletePlayer(fluid_player_t* player);
+
+    /// Starts a player from where it stands, with the audio output. atEnd runs once, on the thread
+    /// that renders and within the block, when the player has sent the last event of its file. The
+    /// player is then spent: the sound it started rings on, and it is to be deleted.
+    bool PlayPlayer(fluid_player_t* player, std::function<void()> atEnd);
+    /// Pauses a player where it stands; its atEnd will not run.
+    void PausePlayer(fluid_player_t* player);
+    /// Moves a player back to the start of its file.
+    void RewindPlayer(fluid_player_t* player);
     /// Silences every sounding note at once, release tails included.
     void CutSound();
-    /// Holds off the audio thread while a player is started, stopped or moved.
-    [[nodiscard]] std::unique_lock<std::mutex> HoldRendering() { return std::unique_lock(renderLock_); }
+
+    /// True while the audio output runs; offline, while a player plays or sound is dying away.
+    bool OutputRunning() const { return outputRunning_; }
+    /// How often the audio output has been started in this run (the probe of Start included).
+    int OutputStarts() const { return outputStarts_; }
+    /// Called on the rendering thread after each block with its length and peak level (measurements).
+    void SetBlockTap(std::function<void(int frames, float peak)> tap);
 
     /// Offline engines only: renders the next frames of stereo audio, as the sound card would pull them.
     void Render(float* left, float* right, int frames);
@@ -63,9 +81,23 @@ public:
     /// PipeWire serves the PulseAudio one; ALSA for systems without a sound server.
     static QStringList DefaultAudioDrivers();
 
+    /// Below this peak a block counts as silent: under one step of 16-bit audio.
+    static constexpr float SilentLevel = 3.0e-5f;
+    /// How much silence is rendered after the last sound before the output closes: more than any
+    /// driver keeps buffered, so nothing audible is cut off.
+    static constexpr double QuietSecondsBeforeClose = 0.3;
+
 private:
     enum class State { Idle, Running, Failed };
+    struct Playing {
+        fluid_player_t* player;
+        int lastTick; // 0 until the player has loaded its file
+        std::function<void()> atEnd;
+    };
     static int RenderForDriver(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
+    bool OpenOutput();
+    void CloseOutputIfQuiet();
+    void AfterBlock(int frames, float peak);
     void Release();
 
     Options options_;
@@ -74,15 +106,25 @@ private:
     QString soundFont_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
-    fluid_audio_driver_t* driver_ = nullptr;
-    // Held by the audio thread while it renders and by the UI thread while it adds or deletes a
-    // player: FluidSynth forbids deleting a player during rendering.
+    fluid_audio_driver_t* driver_ = nullptr; // touched on the user-interface thread only
+    bool outputRunning_ = false;
+    int outputStarts_ = 0;
+    int sampleRate_ = 44100;
+    // Lives on the user-interface thread: the rendering side posts "the output may close" to it.
+    QObject uiThread_;
+    // Held by the audio thread while it renders and by the UI thread while it starts, stops or
+    // deletes a player: FluidSynth forbids deleting a player during rendering. Guards the members below.
     std::mutex renderLock_;
+    std::vector<Playing> playing_;
+    std::function<void(int, float)> tap_;
+    long quietFrames_ = 0;
+    bool closeAsked_ = false;
 };
 
 /// One MIDI file player on the shared engine. Commands and file names are matched without
-/// regard to case, as the old multimedia command strings were. The end of a played clip is
-/// noticed by a timer on the user-interface thread, which emits PlaybackEnded.
+/// regard to case, as the old multimedia command strings were. A played clip ends with the last
+/// event of its file, not when its release tails have died away: PlaybackEnded is posted from the
+/// rendering side to the user-interface thread then, and a new clip may start while the tail rings.
 class FluidSynthSequencer final : public SequencerDevice {
     Q_OBJECT
 public:
@@ -94,23 +136,22 @@ public:
     void Command(const QString& command) override;
     Mode GetMode() const override { return mode_; }
 
-    /// How often a playing device looks whether its clip has ended.
-    static constexpr int EndWatchIntervalMs = 40;
-
 private:
     void Open();
     void Play();
     void Stop();
     void Back();
     void Close();
-    void WatchForEnd();
+    void ClipEnded(quint64 play);
 
     std::shared_ptr<FluidSynthEngine> engine_;
     QString deviceType_;
     QString fileName_;
     fluid_player_t* player_ = nullptr;
+    QByteArray clip_; // the open file, for a fresh player after each end
     Mode mode_ = Mode::NotOpen;
-    QTimer endWatch_;
+    // Counts the plays, so that the end notice of an earlier play is not taken for this one's.
+    quint64 plays_ = 0;
 };
 
 /// Makes the program's devices, all on one engine created with the factory and started by the

@@ -7,15 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -152,6 +156,8 @@ public:
                 const float a = std::max(std::fabs(l[i]), std::fabs(r[i]));
                 if (a > AudibleLevel)
                     lastAudible = Now() + double(i) / rate_;
+                if (a >= platform::FluidSynthEngine::SilentLevel)
+                    lastSound = Now() + double(i) / rate_;
             }
             rendered += Block;
             QCoreApplication::processEvents();
@@ -163,7 +169,8 @@ public:
     static constexpr int Block = 256;
     static constexpr float AudibleLevel = 0.001f; // -60 dBFS
     long rendered = 0;
-    double lastAudible = -1;
+    double lastAudible = -1; // above -60 dBFS
+    double lastSound = -1;   // above the engine's silence
     std::vector<float> captured;
 
 private:
@@ -218,15 +225,15 @@ TEST(MidiFileCheck, AcceptsStandardMidiFilesAndRejectsDamagedOnes)
             EXPECT_TRUE(platform::LooksLikeMidiFile(ReadFile(MidiFolder(channel) + name))) << name.toStdString();
 }
 
-TEST_F(FluidSynthSequencerTest, ShippedClipsAreAudibleForTheirLengthAndReportTheirEnd)
+TEST_F(FluidSynthSequencerTest, ShippedClipsEndWithTheirLastEventWhileTheirTailRingsOn)
 {
     struct Channel {
         QString name;
         int atLeast;
         double minSeconds, maxSeconds;
     };
-    // Wrong clips are a short reaction; songs are a short reward. Lengths include the release tails.
-    const Channel channels[] = {{"Wrong", 3, 0.2, 1.5}, {"Song", 5, 15.0, 40.0}};
+    // Wrong clips are a short reaction; songs are a short reward. Lengths to the last event.
+    const Channel channels[] = {{"Wrong", 3, 0.2, 1.2}, {"Song", 5, 15.0, 40.0}};
     for (const Channel& channel : channels) {
         const QStringList names = QDir(MidiFolder(channel.name)).entryList(QDir::Files);
         EXPECT_GE(names.size(), channel.atLeast) << channel.name.toStdString();
@@ -234,6 +241,8 @@ TEST_F(FluidSynthSequencerTest, ShippedClipsAreAudibleForTheirLengthAndReportThe
             SCOPED_TRACE(name.toStdString());
             const QString path = MidiFolder(channel.name) + name;
             const double seconds = MidiSeconds(ReadFile(path));
+            EXPECT_GE(seconds, channel.minSeconds);
+            EXPECT_LE(seconds, channel.maxSeconds);
             auto device = OpenClip(path);
             ASSERT_EQ(device->GetMode(), Mode::Stopped);
 
@@ -261,16 +270,91 @@ TEST_F(FluidSynthSequencerTest, ShippedClipsAreAudibleForTheirLengthAndReportThe
             EXPECT_GT(rmsDb, -40.0) << "too quiet";
             EXPECT_EQ(ended, 1);
             EXPECT_EQ(device->GetMode(), Mode::Stopped);
-            // The sound lasts as long as the notes, plus a short release; the notice comes after it.
+            // The notice comes with the last event (within a rendered block), not after the tail.
+            EXPECT_GE(endedAt, seconds - 0.01);
+            EXPECT_LE(endedAt, seconds + 2.0 * Renderer::Block / engine->SampleRate() + 0.01);
             EXPECT_GE(run.lastAudible, seconds - 0.3);
-            EXPECT_LE(run.lastAudible, seconds + 1.2);
-            EXPECT_GE(run.lastAudible, channel.minSeconds);
-            EXPECT_LE(run.lastAudible, channel.maxSeconds);
-            EXPECT_GE(endedAt, run.lastAudible);
+
+            // The tail goes on sounding after the notice, and dies away on its own.
+            const double tailFrom = run.Now();
+            while (engine->OutputRunning() && run.Now() < tailFrom + 30)
+                run.Run(0.25);
+            EXPECT_GT(run.lastSound, endedAt + 0.05);
+            EXPECT_LE(run.lastSound, endedAt + 8.0);
+            EXPECT_EQ(ended, 1);
             device->Command("Close");
             EXPECT_EQ(device->GetMode(), Mode::NotOpen);
         }
     }
+}
+
+TEST_F(FluidSynthSequencerTest, TheOutputRunsOnlyWhileAClipOrItsTailSounds)
+{
+    auto device = OpenClip(MidiFolder("Wrong") + "buzz.mid");
+    ASSERT_EQ(device->GetMode(), Mode::Stopped);
+    EXPECT_FALSE(engine->OutputRunning()) << "an opened clip does not start the output";
+    int ended = 0;
+    QObject::connect(device.get(), &platform::SequencerDevice::PlaybackEnded, [&] { ++ended; });
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        device->Command("Play");
+        ASSERT_EQ(device->GetMode(), Mode::Playing);
+        EXPECT_TRUE(engine->OutputRunning());
+        EXPECT_EQ(engine->OutputStarts(), round + 1);
+
+        // The first note sounds in the first block rendered after Play.
+        const double playedAt = audio.Now();
+        audio.Run(double(Renderer::Block) / engine->SampleRate());
+        EXPECT_GE(audio.lastSound, playedAt) << "no sound in the first block";
+
+        const double endBy = audio.Now() + 30;
+        while (ended == round && audio.Now() < endBy)
+            audio.Run(0.05);
+        ASSERT_EQ(ended, round + 1);
+        EXPECT_TRUE(engine->OutputRunning()) << "closed under the ringing tail";
+        while (engine->OutputRunning() && audio.Now() < endBy)
+            audio.Run(0.05);
+        EXPECT_FALSE(engine->OutputRunning());
+        // Closed after the sound had been silent for the whole margin, and not much later.
+        const double closedAt = audio.Now();
+        EXPECT_GE(closedAt - audio.lastSound, platform::FluidSynthEngine::QuietSecondsBeforeClose);
+        EXPECT_LE(closedAt - audio.lastSound, platform::FluidSynthEngine::QuietSecondsBeforeClose + 0.2);
+
+        // Nothing sounds any more, and nothing restarts the output by itself.
+        EXPECT_LT(audio.Run(1.0), platform::FluidSynthEngine::SilentLevel);
+        EXPECT_FALSE(engine->OutputRunning());
+        EXPECT_EQ(device->GetMode(), Mode::Stopped);
+        // Played again after its end, the clip starts from the top.
+    }
+}
+
+TEST_F(FluidSynthSequencerTest, AStopDuringTheTailAndANewClipKeepTheOutputFromClosingTooEarly)
+{
+    auto first = OpenClip(MidiFolder("Wrong") + "bonk.mid");
+    auto second = OpenClip(MidiFolder("Wrong") + "buzz.mid");
+    int ended = 0;
+    QObject::connect(first.get(), &platform::SequencerDevice::PlaybackEnded, [&] { ++ended; });
+    first->Command("Play");
+    while (ended == 0 && audio.Now() < 10)
+        audio.Run(0.01);
+    ASSERT_EQ(ended, 1);
+    // The next clip starts while the first one's tail rings: the output stays, the clip is heard.
+    second->Command("Play");
+    EXPECT_EQ(engine->OutputStarts(), 1);
+    EXPECT_EQ(second->GetMode(), Mode::Playing);
+    const double level = audio.Run(0.3);
+    EXPECT_GT(level, 0.01);
+    EXPECT_TRUE(engine->OutputRunning());
+    // A stop cuts the notes at once; the output closes once the reverb too has been silent long enough.
+    second->Command("Stop");
+    const double stoppedAt = audio.Now();
+    while (engine->OutputRunning() && audio.Now() < stoppedAt + 30)
+        audio.Run(0.01);
+    EXPECT_FALSE(engine->OutputRunning());
+    EXPECT_GE(audio.Now() - audio.lastSound, platform::FluidSynthEngine::QuietSecondsBeforeClose);
+    EXPECT_EQ(engine->OutputStarts(), 1);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(FluidSynthSequencerTest, StopCutsTheSoundBackRewindsAndPlayGoesOn)
@@ -437,22 +521,67 @@ TEST_F(FluidSynthSequencerTest, CommandsIgnoreCaseAndUnknownOnesAreIgnored)
     EXPECT_EQ(device->GetMode(), Mode::NotOpen);
 }
 
-TEST(FluidSynthEngine, WithoutAnyAudioOutputOpenLeavesTheDeviceNotOpen)
+// Everything written to the standard error stream (file descriptor 2) while it lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        EXPECT_TRUE(file_.open());
+        std::fflush(stderr);
+        saved_ = dup(2);
+        dup2(file_.handle(), 2);
+    }
+    ~StderrCapture() { Stop(); }
+    QStringList Lines()
+    {
+        Stop();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void Stop()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+TEST(FluidSynthEngine, WithoutAnyAudioOutputOpenLeavesTheDeviceNotOpenAndSaysSoInOneLine)
 {
     App();
-    // No sound server and no ALSA device, whatever this machine has: the test machines have none anyway.
     QTemporaryDir dir;
     const QString noAlsa = dir.filePath("asound.conf");
     {
         QFile empty(noAlsa);
         ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     }
+    // No sound server, whatever this machine has.
     qputenv("PULSE_SERVER", QByteArray("unix:") + dir.filePath("no-such-socket").toUtf8());
-    qputenv("ALSA_CONFIG_PATH", noAlsa.toUtf8());
-
-    const QStringList driverLists[] = {platform::FluidSynthEngine::DefaultAudioDrivers(), {"no-such-driver"}};
-    for (const QStringList& drivers : driverLists) {
-        platform::FluidSynthSequencerFactory factory({platform::FluidSynthEngine::DefaultSoundFonts(), drivers});
+    struct Case {
+        QStringList drivers;
+        bool emptyAlsaConfig; // otherwise the system's own: the test machines have no sound card
+    };
+    const Case cases[] = {
+        {platform::FluidSynthEngine::DefaultAudioDrivers(), false},
+        {{"alsa"}, false},
+        {platform::FluidSynthEngine::DefaultAudioDrivers(), true},
+        {{"no-such-driver"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drivers.join(",").toStdString() + (c.emptyAlsaConfig ? " without ALSA devices" : " on this machine"));
+        if (c.emptyAlsaConfig)
+            qputenv("ALSA_CONFIG_PATH", noAlsa.toUtf8());
+        else
+            qunsetenv("ALSA_CONFIG_PATH");
+        platform::FluidSynthSequencerFactory factory({platform::FluidSynthEngine::DefaultSoundFonts(), c.drivers});
+        StderrCapture stderrLines;
         for (int attempt = 0; attempt < 2; ++attempt) {
             auto device = factory.Create();
             int ended = 0;
@@ -460,13 +589,23 @@ TEST(FluidSynthEngine, WithoutAnyAudioOutputOpenLeavesTheDeviceNotOpen)
             device->SetDeviceType("Sequencer");
             device->SetFileName(MidiFolder("Wrong") + "buzz.mid");
             device->Command("Open");
-            EXPECT_EQ(device->GetMode(), Mode::NotOpen) << drivers.join(",").toStdString();
+            if (!c.emptyAlsaConfig && factory.Engine()->Started())
+                continue; // a machine with a sound card: nothing to say
+            EXPECT_EQ(device->GetMode(), Mode::NotOpen);
             device->Command("Play");
             EXPECT_EQ(device->GetMode(), Mode::NotOpen);
             QCoreApplication::processEvents();
             EXPECT_EQ(ended, 0);
         }
-        EXPECT_FALSE(factory.Engine()->Started());
+        // ALSA's own complaints stay off the terminal; one line of ours says what happened, once.
+        const QStringList lines = stderrLines.Lines();
+        if (factory.Engine()->Started()) {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
+        } else {
+            ASSERT_EQ(lines.size(), 1) << lines.join("\n").toStdString();
+            EXPECT_TRUE(lines[0].contains("no audio output")) << lines[0].toStdString();
+            EXPECT_TRUE(lines[0].contains(c.drivers.join(", "))) << lines[0].toStdString();
+        }
     }
     qunsetenv("PULSE_SERVER");
     qunsetenv("ALSA_CONFIG_PATH");
