@@ -7,6 +7,7 @@
 #include <bit>
 #include <limits>
 #include <stdexcept>
+#include <mutex>
 #include <thread>
 #include <variant>
 
@@ -99,6 +100,86 @@ struct Problem {
     std::vector<std::vector<int>> image;
 };
 
+// Every placement is one of the 63 orientations at the least of its cells, its anchor: so the
+// candidates at a cell are bits of one word, in type order, and a piece set, the symmetry rule
+// and the filled cells just after the anchor each cut them down with one AND.
+inline constexpr int OrientationTotal = 63;
+
+struct OrientationIndex {
+    std::array<int, TypeCount + 1> first{}; // type t's bits start at first[t]
+    std::array<uint64_t, TypeCount> block{};
+    std::array<int8_t, 64> type{};
+};
+
+const OrientationIndex& orientationIndex()
+{
+    static const OrientationIndex index = [] {
+        OrientationIndex x;
+        for (int t = 0; t < TypeCount; ++t) {
+            x.first[static_cast<size_t>(t + 1)] = x.first[static_cast<size_t>(t)] + static_cast<int>(Orientations(t).size());
+            for (int o = x.first[static_cast<size_t>(t)]; o < x.first[static_cast<size_t>(t + 1)]; ++o) {
+                x.block[static_cast<size_t>(t)] |= uint64_t{1} << o;
+                x.type[static_cast<size_t>(o)] = static_cast<int8_t>(t);
+            }
+        }
+        return x;
+    }();
+    return index;
+}
+
+
+int orientationBit(const Problem::Placement& p)
+{
+    return orientationIndex().first[static_cast<size_t>(p.type)] + p.orientation;
+}
+
+// The orientation bit that symmetry g of the box (as numbered in makeProblem) turns `bit` into.
+int orientationImage(int g, int bit)
+{
+    static const std::array<std::array<int8_t, 64>, 8> images = [] {
+        const OrientationIndex& index = orientationIndex();
+        auto normalised = [](std::array<Cell, 5> cells) {
+            int minX = cells[0].x, minY = cells[0].y;
+            for (const Cell& c : cells) {
+                minX = std::min(minX, c.x);
+                minY = std::min(minY, c.y);
+            }
+            for (Cell& c : cells)
+                c = {c.x - minX, c.y - minY};
+            std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+            return cells;
+        };
+        std::array<std::array<int8_t, 64>, 8> table{};
+        for (int g = 0; g < 8; ++g)
+            for (int t = 0; t < TypeCount; ++t) {
+                const auto& orientations = Orientations(t);
+                for (size_t o = 0; o < orientations.size(); ++o) {
+                    std::array<Cell, 5> turned = orientations[o].Squares;
+                    for (Cell& c : turned) {
+                        const int x = c.x, y = c.y;
+                        switch (g) {
+                        case 0: c = {x, y}; break;
+                        case 1: c = {-x, y}; break;
+                        case 2: c = {x, -y}; break;
+                        case 3: c = {-x, -y}; break;
+                        case 4: c = {y, x}; break;
+                        case 5: c = {-y, x}; break;
+                        case 6: c = {y, -x}; break;
+                        default: c = {-y, -x}; break;
+                        }
+                    }
+                    turned = normalised(turned);
+                    for (size_t k = 0; k < orientations.size(); ++k)
+                        if (normalised(orientations[k].Squares) == turned)
+                            table[static_cast<size_t>(g)][static_cast<size_t>(index.first[static_cast<size_t>(t)]) + o] =
+                                static_cast<int8_t>(index.first[static_cast<size_t>(t)] + static_cast<int>(k));
+                }
+            }
+        return table;
+    }();
+    return images[static_cast<size_t>(g)][static_cast<size_t>(bit)];
+}
+
 // The order in which the search fills the cells: along columns or rows, from either end.
 struct Scan {
     bool columns = false;
@@ -190,7 +271,7 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
     }
 
     // The eight rotations and reflections of the box; those that keep the figure are symmetries.
-    std::vector<std::array<int, 5>> sortedCells;
+    std::vector<int> at; // anchor * 64 + orientation bit -> placement
     for (int g = 0; g < 8; ++g) {
         const bool swaps = g >= 4;
         if (swaps && w != h)
@@ -216,27 +297,22 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
         }
         if (!keeps)
             continue;
-        // The image has the same type and the least permuted cell as its anchor: look for it in
-        // that short (anchor, type) run.
-        if (sortedCells.empty())
-            for (const auto& p : pr.placements) {
-                sortedCells.push_back(p.cells);
-                std::sort(sortedCells.back().begin(), sortedCells.back().end());
-            }
+        // The image has the same type, the turned or mirrored orientation and the least
+        // permuted cell as its anchor.
+        if (at.empty()) {
+            at.assign(static_cast<size_t>(pr.cellCount) * 64, -1);
+            for (size_t i = 0; i < pr.placements.size(); ++i)
+                at[static_cast<size_t>(pr.placements[i].anchor) * 64 + static_cast<size_t>(orientationBit(pr.placements[i]))] =
+                    static_cast<int>(i);
+        }
         std::vector<int> img(pr.placements.size());
         for (size_t i = 0; i < pr.placements.size(); ++i) {
             const auto& p = pr.placements[i];
-            std::array<int, 5> cells{};
-            for (size_t k = 0; k < 5; ++k)
-                cells[k] = perm[static_cast<size_t>(p.cells[k])];
-            std::sort(cells.begin(), cells.end());
-            const size_t run = static_cast<size_t>(cells[0] * (TypeCount + 1) + p.type);
-            img[i] = -1;
-            for (int r = pr.byAnchor[run]; r < pr.byAnchor[run + 1] && img[i] < 0; ++r) {
-                const int q = pr.order[static_cast<size_t>(r)];
-                if (sortedCells[static_cast<size_t>(q)] == cells)
-                    img[i] = q;
-            }
+            int anchor = std::numeric_limits<int>::max();
+            for (int cell : p.cells)
+                anchor = std::min(anchor, perm[static_cast<size_t>(cell)]);
+            const int bit = orientationImage(g, orientationBit(p));
+            img[i] = at[static_cast<size_t>(anchor) * 64 + static_cast<size_t>(bit)];
             if (img[i] < 0)
                 throw std::logic_error("symmetry image of a placement is missing");
         }
@@ -511,33 +587,6 @@ FindResult find(const Problem& pr, const PieceCounts& remaining, int maxRepeats,
 }
 
 
-// Every placement is one of the 63 orientations at the least of its cells, its anchor: so the
-// candidates at a cell are bits of one word, in type order, and a piece set, the symmetry rule
-// and the filled cells just after the anchor each cut them down with one AND.
-inline constexpr int OrientationTotal = 63;
-
-struct OrientationIndex {
-    std::array<int, TypeCount + 1> first{}; // type t's bits start at first[t]
-    std::array<uint64_t, TypeCount> block{};
-    std::array<int8_t, 64> type{};
-};
-
-const OrientationIndex& orientationIndex()
-{
-    static const OrientationIndex index = [] {
-        OrientationIndex x;
-        for (int t = 0; t < TypeCount; ++t) {
-            x.first[static_cast<size_t>(t + 1)] = x.first[static_cast<size_t>(t)] + static_cast<int>(Orientations(t).size());
-            for (int o = x.first[static_cast<size_t>(t)]; o < x.first[static_cast<size_t>(t + 1)]; ++o) {
-                x.block[static_cast<size_t>(t)] |= uint64_t{1} << o;
-                x.type[static_cast<size_t>(o)] = static_cast<int8_t>(t);
-            }
-        }
-        return x;
-    }();
-    return index;
-}
-
 template <size_t N>
 struct CountTable {
     struct Entry {
@@ -612,23 +661,24 @@ CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
     table.nearFit.assign(cells * 64, 0);
     table.farFit.assign(cells * 64, 0);
     for (int c = 0; c < pr.cellCount; ++c) {
-        // Each orientation's cells in the two windows after the anchor.
-        std::array<uint64_t, 64> nearCells{}, farCells{};
-        for (int bit = 0; bit < OrientationTotal; ++bit) {
-            const auto& e = table.entries[static_cast<size_t>(c) * 64 + static_cast<size_t>(bit)];
-            const uint64_t after = e.bits.Window(c + 1);
-            nearCells[static_cast<size_t>(bit)] = after & ((uint64_t{1} << window) - 1);
-            farCells[static_cast<size_t>(bit)] = (after >> window) & ((uint64_t{1} << window) - 1);
+        // The orientations clear of each single cell in the windows; a pattern's set is the
+        // intersection over its cells.
+        std::array<uint64_t, 2 * window> clear{};
+        clear.fill(table.present[static_cast<size_t>(c)]);
+        for (uint64_t bits = table.present[static_cast<size_t>(c)]; bits != 0; bits &= bits - 1) {
+            const int bit = std::countr_zero(bits);
+            const uint64_t after = table.entries[static_cast<size_t>(c) * 64 + static_cast<size_t>(bit)].bits.Window(c + 1);
+            for (size_t j = 0; j < 2 * window; ++j)
+                if (after >> j & 1)
+                    clear[j] &= ~(uint64_t{1} << bit);
         }
-        for (int pattern = 0; pattern < (1 << window); ++pattern) {
-            uint64_t nearFit = 0, farFit = 0;
-            for (uint64_t bits = table.present[static_cast<size_t>(c)]; bits != 0; bits &= bits - 1) {
-                const int bit = std::countr_zero(bits);
-                nearFit |= (nearCells[static_cast<size_t>(bit)] & static_cast<uint64_t>(pattern)) != 0 ? 0 : uint64_t{1} << bit;
-                farFit |= (farCells[static_cast<size_t>(bit)] & static_cast<uint64_t>(pattern)) != 0 ? 0 : uint64_t{1} << bit;
-            }
-            table.nearFit[static_cast<size_t>(c) * 64 + static_cast<size_t>(pattern)] = nearFit;
-            table.farFit[static_cast<size_t>(c) * 64 + static_cast<size_t>(pattern)] = farFit;
+        uint64_t* nearFit = &table.nearFit[static_cast<size_t>(c) * 64];
+        uint64_t* farFit = &table.farFit[static_cast<size_t>(c) * 64];
+        nearFit[0] = farFit[0] = table.present[static_cast<size_t>(c)];
+        for (size_t pattern = 1; pattern < (size_t{1} << window); ++pattern) {
+            const size_t low = static_cast<size_t>(std::countr_zero(pattern));
+            nearFit[pattern] = nearFit[pattern & (pattern - 1)] & clear[low];
+            farFit[pattern] = farFit[pattern & (pattern - 1)] & clear[window + low];
         }
     }
     return table;
@@ -1072,29 +1122,39 @@ CountView makeView(Problem problem)
 struct PreparedFigure::Tables {
     // For counting: the four fill orders (along columns or rows, from either end); which one
     // prunes best depends on the figure, by a factor of ten on some. The first is the one that
-    // finding uses, whose first tilings the catalogue keeps.
+    // finding uses, whose first tilings the catalogue keeps; the others are built the first time
+    // a search looks long enough to be worth choosing for.
     std::vector<CountView> views;
+    Figure figure;
+    std::once_flag othersBuilt;
     const Problem& problem() const { return views.front().problem; }
+
+    void BuildOthers()
+    {
+        const Scan first = defaultScan(problem().figure);
+        // Starting from the other end is the same search where the mirror image is the figure.
+        const Figure& f = problem().figure;
+        auto mirrorKeeps = [&](bool columns) {
+            for (int y = 0; y < f.Height(); ++y)
+                for (int x = 0; x < f.Width(); ++x)
+                    if (f.At(x, y) != (columns ? f.At(f.Width() - 1 - x, y) : f.At(x, f.Height() - 1 - y)))
+                        return false;
+            return true;
+        };
+        std::vector<CountView> others;
+        for (const Scan scan : {Scan{first.columns, true}, Scan{!first.columns, false}, Scan{!first.columns, true}})
+            if (!scan.reversed || !mirrorKeeps(scan.columns))
+                others.push_back(makeView(makeProblem(figure, scan)));
+        for (CountView& view : others)
+            views.push_back(std::move(view));
+    }
 };
 
 PreparedFigure::PreparedFigure(const Figure& figure) : tables_(std::make_unique<Tables>())
 {
+    tables_->figure = figure;
+    tables_->views.reserve(4);
     tables_->views.push_back(makeView(makeProblem(figure)));
-    const Scan first = defaultScan(tables_->problem().figure);
-    // Small figures count in no time in any order. Starting from the other end is the same
-    // search where the figure's mirror image is the figure itself.
-    const Figure f = tables_->problem().figure;
-    auto mirrorKeeps = [&](bool columns) {
-        for (int y = 0; y < f.Height(); ++y)
-            for (int x = 0; x < f.Width(); ++x)
-                if (f.At(x, y) != (columns ? f.At(f.Width() - 1 - x, y) : f.At(x, f.Height() - 1 - y)))
-                    return false;
-        return true;
-    };
-    if (tables_->problem().cellCount >= 40)
-        for (const Scan scan : {Scan{first.columns, true}, Scan{!first.columns, false}, Scan{!first.columns, true}})
-            if (!scan.reversed || !mirrorKeeps(scan.columns))
-                tables_->views.push_back(makeView(makeProblem(figure, scan)));
 }
 
 PreparedFigure::~PreparedFigure() = default;
@@ -1116,39 +1176,39 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
     if (!coverable(tables_->problem(), pieces))
         return {};
     // The fill order and strategy with the smallest estimated search, by random probes (the
-    // same at every run). A second, longer round where the search is large enough to pay for it.
-    const auto& views = tables_->views;
+    // same at every run): first in the finding order alone, then, where the search is large
+    // enough to pay for it, in every order with more probes.
     struct Choice {
         size_t view = 0;
         bool preset = false;
         double size = 0;
     };
-    std::vector<Choice> choices;
-    for (size_t v = 0; v < views.size(); ++v)
-        for (bool preset : {false, true})
-            choices.push_back({v, preset, 0});
-    auto measure = [&](int probes) {
-        for (Choice& c : choices)
-            c.size = std::visit(
-                [&](const auto& table) {
-                    const auto setup = setUp(views[c.view], table, pieces, counting, options, c.preset);
-                    if (c.preset && setup.starts.size() == 1 && setup.starts.front().depth == 0)
-                        return std::numeric_limits<double>::infinity(); // nothing to put down first
-                    return estimate(views[c.view], table, setup, probes);
-                },
-                views[c.view].table);
-        return std::min_element(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.size < b.size; });
+    auto measure = [&](size_t views, int probes) {
+        std::vector<Choice> choices;
+        for (size_t v = 0; v < views; ++v)
+            for (bool preset : {false, true}) {
+                const CountView& view = tables_->views[v];
+                const double size = std::visit(
+                    [&](const auto& table) {
+                        const auto setup = setUp(view, table, pieces, counting, options, preset);
+                        if (preset && setup.starts.size() == 1 && setup.starts.front().depth == 0)
+                            return std::numeric_limits<double>::infinity(); // nothing to put down first
+                        return estimate(view, table, setup, probes);
+                    },
+                    view.table);
+                choices.push_back({v, preset, size});
+            }
+        return *std::min_element(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.size < b.size; });
     };
-    Choice best{};
-    if (views.size() > 1) {
-        auto pick = measure(32);
-        if (pick->size > 20000)
-            pick = measure(400);
-        best = *pick;
+    Choice best = measure(1, 32);
+    if (best.size > 20000) {
+        std::call_once(tables_->othersBuilt, [&] { tables_->BuildOthers(); });
+        best = measure(tables_->views.size(), 400);
     }
+    const auto& views = tables_->views;
     // Threads pay for themselves only on a long search.
     CountOptions chosen = options;
-    if (best.size < 200000)
+    if (best.size < 50000)
         chosen.Threads = 1;
     return std::visit(
         [&](const auto& table) {
