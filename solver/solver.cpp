@@ -1183,32 +1183,47 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
         bool preset = false;
         double size = 0;
     };
-    auto measure = [&](size_t views, int probes) {
+    // Putting a piece down first wins more often than the estimates say (their spread is wide):
+    // it has to look twice as large to lose.
+    auto weighed = [](const Choice& c) { return c.preset ? c.size / 2 : c.size; };
+    auto measure = [&](std::vector<Choice> choices, int probes) {
+        for (Choice& c : choices) {
+            const CountView& view = tables_->views[c.view];
+            c.size = std::visit(
+                [&](const auto& table) {
+                    const auto setup = setUp(view, table, pieces, counting, options, c.preset);
+                    if (c.preset && setup.starts.size() == 1 && setup.starts.front().depth == 0)
+                        return std::numeric_limits<double>::infinity(); // nothing to put down first
+                    return estimate(view, table, setup, probes);
+                },
+                view.table);
+        }
+        std::sort(choices.begin(), choices.end(), [&](const Choice& a, const Choice& b) { return weighed(a) < weighed(b); });
+        return choices;
+    };
+    auto every = [&](size_t views) {
         std::vector<Choice> choices;
         for (size_t v = 0; v < views; ++v)
-            for (bool preset : {false, true}) {
-                const CountView& view = tables_->views[v];
-                const double size = std::visit(
-                    [&](const auto& table) {
-                        const auto setup = setUp(view, table, pieces, counting, options, preset);
-                        if (preset && setup.starts.size() == 1 && setup.starts.front().depth == 0)
-                            return std::numeric_limits<double>::infinity(); // nothing to put down first
-                        return estimate(view, table, setup, probes);
-                    },
-                    view.table);
-                choices.push_back({v, preset, size});
-            }
-        return *std::min_element(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.size < b.size; });
+            for (bool preset : {false, true})
+                choices.push_back({v, preset, 0});
+        return choices;
     };
-    Choice best = measure(1, 32);
-    if (best.size > 20000) {
+    std::vector<Choice> ranked = measure(every(1), 32);
+    if (ranked.front().size > 20000) {
         std::call_once(tables_->othersBuilt, [&] { tables_->BuildOthers(); });
-        best = measure(tables_->views.size(), 400);
+        ranked = measure(every(tables_->views.size()), 200);
+        // On a long search, a closer look at the ones that come near the best.
+        if (ranked.front().size > 500000) {
+            const double near = 4 * weighed(ranked.front());
+            ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [&](const Choice& c) { return weighed(c) > near; }), ranked.end());
+            ranked = measure(ranked, 1600);
+        }
     }
+    const Choice best = ranked.front();
     const auto& views = tables_->views;
     // Threads pay for themselves only on a long search.
     CountOptions chosen = options;
-    if (best.size < 50000)
+    if (best.size < 400000)
         chosen.Threads = 1;
     return std::visit(
         [&](const auto& table) {
