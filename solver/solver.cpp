@@ -1192,8 +1192,11 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
             c.size = std::visit(
                 [&](const auto& table) {
                     const auto setup = setUp(view, table, pieces, counting, options, c.preset);
-                    if (c.preset && setup.starts.size() == 1 && setup.starts.front().depth == 0)
-                        return std::numeric_limits<double>::infinity(); // nothing to put down first
+                    // Nothing to put down first; or so many places that the search repeats its
+                    // start too often (seen: 5 times slower than counting all tilings).
+                    if (c.preset && ((setup.starts.size() == 1 && setup.starts.front().depth == 0) ||
+                                     setup.starts.size() > 16))
+                        return std::numeric_limits<double>::infinity();
                     return estimate(view, table, setup, probes);
                 },
                 view.table);
