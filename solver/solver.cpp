@@ -1175,54 +1175,60 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
 {
     if (!coverable(tables_->problem(), pieces))
         return {};
-    // The fill order and strategy with the smallest estimated search, by random probes (the
+    // The fill order with the smallest estimated search for all tilings, by random probes (the
     // same at every run): first in the finding order alone, then, where the search is large
-    // enough to pay for it, in every order with more probes.
+    // enough to pay for it, in every order with more probes. Up to symmetry the search in the
+    // same order is a part of that one, so it is never the longer; then whether to put the
+    // limited type down first.
     struct Choice {
         size_t view = 0;
         bool preset = false;
+        Counting counting = Counting::AllTilings;
         double size = 0;
     };
     // Putting a piece down first wins more often than the estimates say (their spread is wide):
     // it has to look twice as large to lose.
-    auto weighed = [](const Choice& c) { return c.preset ? c.size / 2 : c.size; };
+    auto weighed = [](const Choice& c) { return c.preset ? c.size / 1.4 : c.size; };
     auto measure = [&](std::vector<Choice> choices, int probes) {
         for (Choice& c : choices) {
             const CountView& view = tables_->views[c.view];
             c.size = std::visit(
                 [&](const auto& table) {
-                    const auto setup = setUp(view, table, pieces, counting, options, c.preset);
+                    const auto setup = setUp(view, table, pieces, c.counting, options, c.preset);
                     // Nothing to put down first; or so many places that the search repeats its
                     // start too often (seen: 5 times slower than counting all tilings).
-                    if (c.preset && ((setup.starts.size() == 1 && setup.starts.front().depth == 0) ||
-                                     setup.starts.size() > 16))
+                    if (c.preset && ((setup.starts.size() == 1 && setup.starts.front().depth == 0) || setup.starts.size() > 16))
                         return std::numeric_limits<double>::infinity();
                     return estimate(view, table, setup, probes);
                 },
                 view.table);
         }
-        std::sort(choices.begin(), choices.end(), [&](const Choice& a, const Choice& b) { return weighed(a) < weighed(b); });
+        std::stable_sort(choices.begin(), choices.end(), [&](const Choice& a, const Choice& b) { return weighed(a) < weighed(b); });
         return choices;
     };
-    auto every = [&](size_t views) {
+    auto everyView = [&](size_t views) {
         std::vector<Choice> choices;
         for (size_t v = 0; v < views; ++v)
-            for (bool preset : {false, true})
-                choices.push_back({v, preset, 0});
+            choices.push_back({v, false, Counting::AllTilings, 0});
         return choices;
     };
-    std::vector<Choice> ranked = measure(every(1), 32);
+    int probes = 32;
+    std::vector<Choice> ranked = measure(everyView(1), probes);
     if (ranked.front().size > 20000) {
         std::call_once(tables_->othersBuilt, [&] { tables_->BuildOthers(); });
-        ranked = measure(every(tables_->views.size()), 200);
+        probes = 200;
+        ranked = measure(everyView(tables_->views.size()), probes);
         // On a long search, a closer look at the ones that come near the best.
         if (ranked.front().size > 500000) {
-            const double near = 4 * weighed(ranked.front());
-            ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [&](const Choice& c) { return weighed(c) > near; }), ranked.end());
-            ranked = measure(ranked, 1600);
+            const double near = 4 * ranked.front().size;
+            ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [&](const Choice& c) { return c.size > near; }), ranked.end());
+            probes = 1600;
+            ranked = measure(ranked, probes);
         }
     }
-    const Choice best = ranked.front();
+    Choice best = ranked.front();
+    if (counting == Counting::UpToSymmetry && tables_->problem().image.size() > 1)
+        best = measure({{best.view, false, counting, 0}, {best.view, true, counting, 0}}, probes).front();
     const auto& views = tables_->views;
     // Threads pay for themselves only on a long search.
     CountOptions chosen = options;

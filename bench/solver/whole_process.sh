@@ -51,10 +51,10 @@ import json, sys
 results = json.load(open(sys.argv[1]))["results"]
 count = int(sys.argv[2])
 problems = [p.split() for p in sys.argv[3:]]
-head = "| problem | " + " | ".join(f"binary {i + 1} (s)" for i in range(count)) + " | peer (s) |"
-ratios = " | ".join(f"{i + 1} / 1" for i in range(1, count)) + (" | " if count > 1 else "")
-print(head[:-1] + " " + ratios + "1 / peer |".replace("1 / peer", f"{count} / peer"))
-print("|" + "---|" * (count + 2 + count))
+columns = ["problem"] + [f"binary {i + 1} (s)" for i in range(count)] + ["peer (s)"]
+columns += [f"{i + 1} / 1" for i in range(1, count)] + [f"{count} / peer"]
+print("| " + " | ".join(columns) + " |")
+print("|" + "---|" * len(columns))
 for n, (name, _, peer) in enumerate(problems):
     means = [results[n * count + i]["mean"] for i in range(count)]
     row = [name] + [f"{m:.4f}" for m in means] + [peer]
