@@ -1085,9 +1085,10 @@ double estimate(const CountView& view, const CountTable<N>& table, const CountSe
 template <size_t N>
 CountResult run(const CountView& view, const CountTable<N>& table, const CountSetup<N>& setup, const CountOptions& options)
 {
+    // Past eight threads, starting them costs more than they save on these searches.
     int threads = options.Threads;
     if (threads <= 0)
-        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     if (threads > 1 && options.Cap == 0 && options.MaxNodes == 0)
         return countOnThreads(view.problem, table, setup.plan, setup.starts, threads);
     Counter<N> counter(view.problem, table, setup.plan);
@@ -1219,7 +1220,7 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
         probes = 200;
         ranked = measure(everyView(tables_->views.size()), probes);
         // On a long search, a closer look at the ones that come near the best.
-        if (ranked.front().size > 500000) {
+        if (ranked.front().size > 2000000) {
             const double near = 4 * ranked.front().size;
             ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [&](const Choice& c) { return c.size > near; }), ranked.end());
             probes = 1600;
@@ -1232,7 +1233,7 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
     const auto& views = tables_->views;
     // Threads pay for themselves only on a long search.
     CountOptions chosen = options;
-    if (best.size < 400000)
+    if (best.size < 50000)
         chosen.Threads = 1;
     return std::visit(
         [&](const auto& table) {

@@ -101,7 +101,7 @@ struct CountOptions {
     /// Polled during the search; once it reads true the count stops, incomplete.
     const std::atomic<bool>* Cancel = nullptr;
     /// Worker threads for an uncapped count without budget: 1 searches on the calling thread
-    /// alone, 0 uses every core. Counts and node totals do not depend on it.
+    /// alone, 0 uses every core up to eight. Counts and node totals do not depend on it.
     int Threads = 1;
 };
 
