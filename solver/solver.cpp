@@ -1,4 +1,5 @@
-// Bitboard backtracking over pentomino placements: always fill the first empty cell in scan order.
+// Bitboard backtracking over pentomino placements. Finding fills the first empty cell in a fixed
+// order; counting uses its own tables, a fill order chosen per figure and symmetry pruning.
 #include "solver/solver.h"
 
 #include "model/pento.h"
@@ -364,9 +365,7 @@ struct Mask {
     }
 };
 
-// What the search does at a full cover.
-enum class Goal { First, Count };
-
+// Finding: the first tiling in a fixed order, the one the catalogue's puzzle files keep.
 template <size_t N>
 class Engine {
 public:
@@ -387,17 +386,10 @@ public:
     struct Settings {
         PieceCounts remaining{};
         int maxRepeats = std::numeric_limits<int>::max();
-        Goal goal = Goal::Count;
-        uint64_t cap = 0;
         uint64_t maxNodes = 0;
-        // Placements put down before the search starts (their types already taken off remaining).
-        std::vector<int> preset;
-        // Symmetries (indices into pr.image, identity excluded) under which only the least of a
-        // tiling's images is counted.
-        std::vector<int> canonicalUnder;
     };
 
-    // Runs one search; returns false when it stopped early (budget or cap).
+    // Runs one search for the first tiling; returns false when the budget stopped it.
     bool Run(const Settings& s)
     {
         settings_ = &s;
@@ -407,15 +399,6 @@ public:
         filled_ = Mask<N>{};
         stack_.clear();
         stopped_ = false;
-        for (int p : s.preset) {
-            Mask<N> bits;
-            for (int c : pr_.placements[static_cast<size_t>(p)].cells)
-                bits.Set(c);
-            if (bits.Intersects(filled_))
-                return true;
-            filled_.Add(bits);
-            stack_.push_back(p);
-        }
         Search();
         return !stopped_;
     }
@@ -482,33 +465,9 @@ private:
 
     void Solved()
     {
-        if (!settings_->canonicalUnder.empty() && !Canonical())
-            return;
-        if (settings_->goal == Goal::First) {
-            solution = stack_;
-            stopped_ = true;
-            ++count;
-            return;
-        }
+        solution = stack_;
+        stopped_ = true;
         ++count;
-        if (settings_->cap != 0 && count >= settings_->cap)
-            stopped_ = true;
-    }
-
-    // Counts a tiling only when no symmetry maps it onto a smaller list of placements.
-    bool Canonical()
-    {
-        sorted_ = stack_;
-        std::sort(sorted_.begin(), sorted_.end());
-        for (int g : settings_->canonicalUnder) {
-            imaged_.clear();
-            for (int p : sorted_)
-                imaged_.push_back(pr_.image[static_cast<size_t>(g)][static_cast<size_t>(p)]);
-            std::sort(imaged_.begin(), imaged_.end());
-            if (imaged_ < sorted_)
-                return false;
-        }
-        return true;
     }
 
     const Problem& pr_;
@@ -520,8 +479,6 @@ private:
     int repeats_ = 0;
     Mask<N> filled_;
     std::vector<int> stack_;
-    std::vector<int> sorted_;
-    std::vector<int> imaged_;
     bool stopped_ = false;
 };
 
@@ -573,7 +530,6 @@ FindResult find(const Problem& pr, const PieceCounts& remaining, int maxRepeats,
         typename std::remove_reference_t<decltype(engine)>::Settings s;
         s.remaining = remaining;
         s.maxRepeats = maxRepeats;
-        s.goal = Goal::First;
         s.maxNodes = maxNodes;
         engine.Run(s);
         FindResult result;
