@@ -1173,7 +1173,7 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
     std::vector<Choice> ranked = measure(everyView(1), probes);
     if (ranked.front().size > 20000) {
         std::call_once(tables_->othersBuilt, [&] { tables_->BuildOthers(); });
-        probes = 200;
+        probes = 100;
         ranked = measure(everyView(tables_->views.size()), probes);
         // On a long search, a closer look at the ones that come near the best.
         if (ranked.front().size > 2000000) {
@@ -1191,6 +1191,8 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
     CountOptions chosen = options;
     if (best.size < 50000)
         chosen.Threads = 1;
+    else if (best.size < 200000 && (chosen.Threads <= 0 || chosen.Threads > 4))
+        chosen.Threads = 4;
     return std::visit(
         [&](const auto& table) {
             return run(views[best.view], table, setUp(views[best.view], table, pieces, counting, options, best.preset), chosen);
