@@ -1,4 +1,5 @@
-// Bitboard backtracking over pentomino placements: always fill the first empty cell in scan order.
+// Bitboard backtracking over pentomino placements. Finding fills the first empty cell in a fixed
+// order; counting uses its own tables, a fill order chosen per figure and symmetry pruning.
 #include "solver/solver.h"
 
 #include "model/pento.h"
@@ -6,8 +7,10 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <map>
 #include <stdexcept>
+#include <mutex>
+#include <thread>
+#include <variant>
 
 namespace solver {
 
@@ -98,7 +101,99 @@ struct Problem {
     std::vector<std::vector<int>> image;
 };
 
-Problem makeProblem(const Figure& input)
+// Every placement is one of the 63 orientations at the least of its cells, its anchor: so the
+// candidates at a cell are bits of one word, in type order, and a piece set, the symmetry rule
+// and the filled cells just after the anchor each cut them down with one AND.
+inline constexpr int OrientationTotal = 63;
+
+struct OrientationIndex {
+    std::array<int, TypeCount + 1> first{}; // type t's bits start at first[t]
+    std::array<uint64_t, TypeCount> block{};
+    std::array<int8_t, 64> type{};
+};
+
+const OrientationIndex& orientationIndex()
+{
+    static const OrientationIndex index = [] {
+        OrientationIndex x;
+        for (int t = 0; t < TypeCount; ++t) {
+            x.first[static_cast<size_t>(t + 1)] = x.first[static_cast<size_t>(t)] + static_cast<int>(Orientations(t).size());
+            for (int o = x.first[static_cast<size_t>(t)]; o < x.first[static_cast<size_t>(t + 1)]; ++o) {
+                x.block[static_cast<size_t>(t)] |= uint64_t{1} << o;
+                x.type[static_cast<size_t>(o)] = static_cast<int8_t>(t);
+            }
+        }
+        return x;
+    }();
+    return index;
+}
+
+
+int orientationBit(const Problem::Placement& p)
+{
+    return orientationIndex().first[static_cast<size_t>(p.type)] + p.orientation;
+}
+
+// The orientation bit that symmetry g of the box (as numbered in makeProblem) turns `bit` into.
+int orientationImage(int g, int bit)
+{
+    static const std::array<std::array<int8_t, 64>, 8> images = [] {
+        const OrientationIndex& index = orientationIndex();
+        auto normalised = [](std::array<Cell, 5> cells) {
+            int minX = cells[0].x, minY = cells[0].y;
+            for (const Cell& c : cells) {
+                minX = std::min(minX, c.x);
+                minY = std::min(minY, c.y);
+            }
+            for (Cell& c : cells)
+                c = {c.x - minX, c.y - minY};
+            std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+            return cells;
+        };
+        std::array<std::array<int8_t, 64>, 8> table{};
+        for (int g = 0; g < 8; ++g)
+            for (int t = 0; t < TypeCount; ++t) {
+                const auto& orientations = Orientations(t);
+                for (size_t o = 0; o < orientations.size(); ++o) {
+                    std::array<Cell, 5> turned = orientations[o].Squares;
+                    for (Cell& c : turned) {
+                        const int x = c.x, y = c.y;
+                        switch (g) {
+                        case 0: c = {x, y}; break;
+                        case 1: c = {-x, y}; break;
+                        case 2: c = {x, -y}; break;
+                        case 3: c = {-x, -y}; break;
+                        case 4: c = {y, x}; break;
+                        case 5: c = {-y, x}; break;
+                        case 6: c = {y, -x}; break;
+                        default: c = {-y, -x}; break;
+                        }
+                    }
+                    turned = normalised(turned);
+                    for (size_t k = 0; k < orientations.size(); ++k)
+                        if (normalised(orientations[k].Squares) == turned)
+                            table[static_cast<size_t>(g)][static_cast<size_t>(index.first[static_cast<size_t>(t)]) + o] =
+                                static_cast<int8_t>(index.first[static_cast<size_t>(t)] + static_cast<int>(k));
+                }
+            }
+        return table;
+    }();
+    return images[static_cast<size_t>(g)][static_cast<size_t>(bit)];
+}
+
+// The order in which the search fills the cells: along columns or rows, from either end.
+struct Scan {
+    bool columns = false;
+    bool reversed = false;
+};
+
+// Finding fills along the shorter side from the top left, which keeps the frontier short.
+Scan defaultScan(const Figure& trimmed)
+{
+    return {trimmed.Width() > trimmed.Height(), false};
+}
+
+Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt)
 {
     Problem pr;
     pr.figure = input.Trimmed();
@@ -115,12 +210,13 @@ Problem makeProblem(const Figure& input)
     if (pr.cellCount > MaxCells)
         throw std::invalid_argument("figure has more than " + std::to_string(MaxCells) + " cells");
 
-    // Scanning along the shorter side keeps the frontier of filled cells short.
     pr.compact.assign(static_cast<size_t>(w * h), -1);
-    const bool columns = w > h;
+    const Scan order = scan.value_or(defaultScan(f));
+    const bool columns = order.columns;
     const int outer = columns ? w : h, inner = columns ? h : w;
-    for (int a = 0; a < outer; ++a)
+    for (int step = 0; step < outer; ++step)
         for (int b = 0; b < inner; ++b) {
+            const int a = order.reversed ? outer - 1 - step : step;
             const int x = columns ? a : b, y = columns ? b : a;
             if (f.At(x, y)) {
                 pr.compact[static_cast<size_t>(y * w + x)] = static_cast<int>(pr.cellAt.size());
@@ -131,7 +227,6 @@ Problem makeProblem(const Figure& input)
         return (x < 0 || y < 0 || x >= w || y >= h) ? -1 : pr.compact[static_cast<size_t>(y * w + x)];
     };
 
-    std::map<std::array<int, 6>, int> lookup; // type and sorted cells -> placement
     for (int t = 0; t < TypeCount; ++t) {
         const std::vector<Orientation>& orientations = Orientations(t);
         for (size_t o = 0; o < orientations.size(); ++o) {
@@ -147,10 +242,6 @@ Problem makeProblem(const Figure& input)
                     if (!fits)
                         continue;
                     p.anchor = *std::min_element(p.cells.begin(), p.cells.end());
-                    std::array<int, 6> key{t};
-                    std::copy(p.cells.begin(), p.cells.end(), key.begin() + 1);
-                    std::sort(key.begin() + 1, key.end());
-                    lookup[key] = static_cast<int>(pr.placements.size());
                     pr.placements.push_back(p);
                 }
         }
@@ -181,6 +272,7 @@ Problem makeProblem(const Figure& input)
     }
 
     // The eight rotations and reflections of the box; those that keep the figure are symmetries.
+    std::vector<int> at; // anchor * 64 + orientation bit -> placement
     for (int g = 0; g < 8; ++g) {
         const bool swaps = g >= 4;
         if (swaps && w != h)
@@ -206,14 +298,24 @@ Problem makeProblem(const Figure& input)
         }
         if (!keeps)
             continue;
+        // The image has the same type, the turned or mirrored orientation and the least
+        // permuted cell as its anchor.
+        if (at.empty()) {
+            at.assign(static_cast<size_t>(pr.cellCount) * 64, -1);
+            for (size_t i = 0; i < pr.placements.size(); ++i)
+                at[static_cast<size_t>(pr.placements[i].anchor) * 64 + static_cast<size_t>(orientationBit(pr.placements[i]))] =
+                    static_cast<int>(i);
+        }
         std::vector<int> img(pr.placements.size());
         for (size_t i = 0; i < pr.placements.size(); ++i) {
             const auto& p = pr.placements[i];
-            std::array<int, 6> key{p.type};
-            for (size_t k = 0; k < 5; ++k)
-                key[k + 1] = perm[static_cast<size_t>(p.cells[k])];
-            std::sort(key.begin() + 1, key.end());
-            img[i] = lookup.at(key);
+            int anchor = std::numeric_limits<int>::max();
+            for (int cell : p.cells)
+                anchor = std::min(anchor, perm[static_cast<size_t>(cell)]);
+            const int bit = orientationImage(g, orientationBit(p));
+            img[i] = at[static_cast<size_t>(anchor) * 64 + static_cast<size_t>(bit)];
+            if (img[i] < 0)
+                throw std::logic_error("symmetry image of a placement is missing");
         }
         pr.image.push_back(std::move(img));
     }
@@ -242,11 +344,28 @@ struct Mask {
         for (size_t k = 0; k < N; ++k)
             w[k] &= ~o.w[k];
     }
+    bool Empty() const
+    {
+        uint64_t any = 0;
+        for (size_t k = 0; k < N; ++k)
+            any |= w[k];
+        return any == 0;
+    }
+    // The bits from position `from` on, shifted down (at least the next 63).
+    uint64_t Window(int from) const
+    {
+        const size_t k = static_cast<size_t>(from) >> 6;
+        const int shift = from & 63;
+        if (k >= N)
+            return 0;
+        uint64_t bits = w[k] >> shift;
+        if (shift != 0 && k + 1 < N)
+            bits |= w[k + 1] << (64 - shift);
+        return bits;
+    }
 };
 
-// What the search does at a full cover.
-enum class Goal { First, Count };
-
+// Finding: the first tiling in a fixed order, the one the catalogue's puzzle files keep.
 template <size_t N>
 class Engine {
 public:
@@ -267,17 +386,10 @@ public:
     struct Settings {
         PieceCounts remaining{};
         int maxRepeats = std::numeric_limits<int>::max();
-        Goal goal = Goal::Count;
-        uint64_t cap = 0;
         uint64_t maxNodes = 0;
-        // Placements put down before the search starts (their types already taken off remaining).
-        std::vector<int> preset;
-        // Symmetries (indices into pr.image, identity excluded) under which only the least of a
-        // tiling's images is counted.
-        std::vector<int> canonicalUnder;
     };
 
-    // Runs one search; returns false when it stopped early (budget or cap).
+    // Runs one search for the first tiling; returns false when the budget stopped it.
     bool Run(const Settings& s)
     {
         settings_ = &s;
@@ -287,15 +399,6 @@ public:
         filled_ = Mask<N>{};
         stack_.clear();
         stopped_ = false;
-        for (int p : s.preset) {
-            Mask<N> bits;
-            for (int c : pr_.placements[static_cast<size_t>(p)].cells)
-                bits.Set(c);
-            if (bits.Intersects(filled_))
-                return true;
-            filled_.Add(bits);
-            stack_.push_back(p);
-        }
         Search();
         return !stopped_;
     }
@@ -362,33 +465,9 @@ private:
 
     void Solved()
     {
-        if (!settings_->canonicalUnder.empty() && !Canonical())
-            return;
-        if (settings_->goal == Goal::First) {
-            solution = stack_;
-            stopped_ = true;
-            ++count;
-            return;
-        }
+        solution = stack_;
+        stopped_ = true;
         ++count;
-        if (settings_->cap != 0 && count >= settings_->cap)
-            stopped_ = true;
-    }
-
-    // Counts a tiling only when no symmetry maps it onto a smaller list of placements.
-    bool Canonical()
-    {
-        sorted_ = stack_;
-        std::sort(sorted_.begin(), sorted_.end());
-        for (int g : settings_->canonicalUnder) {
-            imaged_.clear();
-            for (int p : sorted_)
-                imaged_.push_back(pr_.image[static_cast<size_t>(g)][static_cast<size_t>(p)]);
-            std::sort(imaged_.begin(), imaged_.end());
-            if (imaged_ < sorted_)
-                return false;
-        }
-        return true;
     }
 
     const Problem& pr_;
@@ -400,8 +479,6 @@ private:
     int repeats_ = 0;
     Mask<N> filled_;
     std::vector<int> stack_;
-    std::vector<int> sorted_;
-    std::vector<int> imaged_;
     bool stopped_ = false;
 };
 
@@ -453,7 +530,6 @@ FindResult find(const Problem& pr, const PieceCounts& remaining, int maxRepeats,
         typename std::remove_reference_t<decltype(engine)>::Settings s;
         s.remaining = remaining;
         s.maxRepeats = maxRepeats;
-        s.goal = Goal::First;
         s.maxNodes = maxNodes;
         engine.Run(s);
         FindResult result;
@@ -466,7 +542,693 @@ FindResult find(const Problem& pr, const PieceCounts& remaining, int maxRepeats,
     });
 }
 
+
+template <size_t N>
+struct CountTable {
+    struct Entry {
+        Mask<N> bits;
+        // Figure cells next to the placement: where a closed hole can appear once it is down.
+        Mask<N> border;
+        int placement = -1;
+    };
+    // The filled cells among the Window cells after the anchor (in cell order) select the
+    // orientations that leave them alone: two windows, the next six cells and the six after.
+    static constexpr int Window = 6;
+    std::vector<Entry> entries;      // cell * 64 + orientation bit
+    std::vector<uint64_t> present;   // cell -> orientation bits anchored there
+    std::vector<uint64_t> reps;      // cell -> those that are symmetry representatives
+    std::vector<uint64_t> nearFit;   // cell * 64 + pattern of the next six cells
+    std::vector<uint64_t> farFit;    // cell * 64 + pattern of the six after those
+    std::vector<Mask<N>> neighbours;
+    Mask<N> full;
+};
+
+// A placement is a representative when no symmetry maps it to one that is found earlier (a
+// smaller anchor, then a smaller index).
+std::vector<char> representatives(const Problem& pr)
+{
+    std::vector<char> rep(pr.placements.size(), 1);
+    for (size_t i = 0; i < pr.placements.size(); ++i)
+        for (size_t g = 1; g < pr.image.size() && rep[i]; ++g) {
+            const size_t j = static_cast<size_t>(pr.image[g][i]);
+            const int aj = pr.placements[j].anchor, ai = pr.placements[i].anchor;
+            rep[i] = !(aj < ai || (aj == ai && j < i));
+        }
+    return rep;
+}
+
+template <size_t N>
+CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
+{
+    const OrientationIndex& index = orientationIndex();
+    CountTable<N> table;
+    const size_t cells = static_cast<size_t>(pr.cellCount);
+    for (int c = 0; c < pr.cellCount; ++c)
+        table.full.Set(c);
+    const int w = pr.figure.Width(), h = pr.figure.Height();
+    auto number = [&](int x, int y) {
+        return (x < 0 || y < 0 || x >= w || y >= h) ? -1 : pr.compact[static_cast<size_t>(y * w + x)];
+    };
+    table.neighbours.resize(cells);
+    for (int c = 0; c < pr.cellCount; ++c) {
+        const Cell at = pr.cellAt[static_cast<size_t>(c)];
+        for (const Cell d : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}})
+            if (const int n = number(at.x + d.x, at.y + d.y); n >= 0)
+                table.neighbours[static_cast<size_t>(c)].Set(n);
+    }
+    table.entries.resize(cells * 64);
+    table.present.assign(cells, 0);
+    table.reps.assign(cells, 0);
+    for (size_t i = 0; i < pr.placements.size(); ++i) {
+        const Problem::Placement& p = pr.placements[i];
+        const int bit = index.first[static_cast<size_t>(p.type)] + p.orientation;
+        auto& e = table.entries[static_cast<size_t>(p.anchor) * 64 + static_cast<size_t>(bit)];
+        for (int cell : p.cells)
+            e.bits.Set(cell);
+        for (int cell : p.cells)
+            e.border.Add(table.neighbours[static_cast<size_t>(cell)]);
+        e.border.Remove(e.bits);
+        e.placement = static_cast<int>(i);
+        table.present[static_cast<size_t>(p.anchor)] |= uint64_t{1} << bit;
+        if (rep[i])
+            table.reps[static_cast<size_t>(p.anchor)] |= uint64_t{1} << bit;
+    }
+    constexpr int window = CountTable<N>::Window;
+    table.nearFit.assign(cells * 64, 0);
+    table.farFit.assign(cells * 64, 0);
+    for (int c = 0; c < pr.cellCount; ++c) {
+        // The orientations clear of each single cell in the windows; a pattern's set is the
+        // intersection over its cells.
+        std::array<uint64_t, 2 * window> clear{};
+        clear.fill(table.present[static_cast<size_t>(c)]);
+        for (uint64_t bits = table.present[static_cast<size_t>(c)]; bits != 0; bits &= bits - 1) {
+            const int bit = std::countr_zero(bits);
+            const uint64_t after = table.entries[static_cast<size_t>(c) * 64 + static_cast<size_t>(bit)].bits.Window(c + 1);
+            for (size_t j = 0; j < 2 * window; ++j)
+                if (after >> j & 1)
+                    clear[j] &= ~(uint64_t{1} << bit);
+        }
+        uint64_t* nearFit = &table.nearFit[static_cast<size_t>(c) * 64];
+        uint64_t* farFit = &table.farFit[static_cast<size_t>(c) * 64];
+        nearFit[0] = farFit[0] = table.present[static_cast<size_t>(c)];
+        for (size_t pattern = 1; pattern < (size_t{1} << window); ++pattern) {
+            const size_t low = static_cast<size_t>(std::countr_zero(pattern));
+            nearFit[pattern] = nearFit[pattern & (pattern - 1)] & clear[low];
+            farFit[pattern] = farFit[pattern & (pattern - 1)] & clear[window + low];
+        }
+    }
+    return table;
+}
+
+inline constexpr int MaxDepth = MaxCells / 5 + 1;
+
+// A partial tiling: the state one counting search hands to another.
+template <size_t N>
+struct Partial {
+    Mask<N> filled;
+    std::array<int8_t, TypeCount> remaining{};
+    unsigned available = 0; // bit t: some of type t are left
+    uint64_t orientations = 0; // the orientation bits of those types
+    int depth = 0;
+    std::array<int, MaxDepth> stack{};
+};
+
+// What one count asks for, shared by all its searches.
+struct CountPlan {
+    // The type limited to representatives, or -1: then every tiling is compared with its images.
+    int limited = -1;
+    // Per cell: the orientation bits allowed there, and the types that still have an allowed
+    // placement anchored at or after it.
+    std::vector<uint64_t> allowed;
+    std::vector<unsigned> placeable;
+    // Count each class of tilings under the figure's symmetries once.
+    bool compare = false;
+    uint64_t cap = 0;
+    uint64_t maxNodes = 0;
+    const std::atomic<bool>* cancel = nullptr;
+    // Shared by the threads of one count: any of them stopping stops all.
+    std::atomic<bool>* halt = nullptr;
+};
+
+template <size_t N>
+class Counter {
+public:
+    Counter(const Problem& pr, const CountTable<N>& table, const CountPlan& plan) : pr_(pr), t_(table), plan_(plan) {}
+
+    // Counts the tilings that complete `from`; at depth splitAt the partial tilings are
+    // collected into `split` instead. Returns false when it stopped early.
+    bool Run(const Partial<N>& from, int splitAt = -1, std::vector<Partial<N>>* split = nullptr)
+    {
+        s_ = from;
+        splitAt_ = splitAt;
+        split_ = split;
+        Search();
+        return !stopped_;
+    }
+
+    // One random path down the search from `from`: Knuth's estimate of the tree's size, the sum
+    // over its levels of the product of the branch counts above.
+    double Probe(const Partial<N>& from, uint64_t& seed)
+    {
+        s_ = from;
+        double weight = 1, size = 1;
+        for (;;) {
+            const int cell = FirstEmpty();
+            if (cell < 0 || (s_.available & ~plan_.placeable[static_cast<size_t>(cell)]) != 0)
+                break;
+            std::array<int, 64> fits{};
+            int n = 0;
+            for (uint64_t candidates = Candidates(cell); candidates != 0; candidates &= candidates - 1) {
+                const int bit = std::countr_zero(candidates);
+                const auto& e = t_.entries[static_cast<size_t>(cell) * 64 + static_cast<size_t>(bit)];
+                if (e.bits.Intersects(s_.filled))
+                    continue;
+                Mask<N> filled = s_.filled;
+                filled.Add(e.bits);
+                if (!LeavesSmallHole(e.border, filled))
+                    fits[static_cast<size_t>(n++)] = bit;
+            }
+            if (n == 0)
+                break;
+            weight *= n;
+            size += weight;
+            seed = seed * 6364136223846793005u + 1442695040888963407u;
+            const int bit = fits[static_cast<size_t>((seed >> 33) % static_cast<uint64_t>(n))];
+            const int t = index_.type[static_cast<size_t>(bit)];
+            s_.filled.Add(t_.entries[static_cast<size_t>(cell) * 64 + static_cast<size_t>(bit)].bits);
+            if (--s_.remaining[static_cast<size_t>(t)] == 0) {
+                s_.available &= ~(1u << t);
+                s_.orientations &= ~index_.block[static_cast<size_t>(t)];
+            }
+        }
+        return size;
+    }
+
+    uint64_t count = 0;
+    uint64_t nodes = 0;
+
+private:
+    int FirstEmpty() const
+    {
+        for (size_t k = 0; k < N; ++k) {
+            const uint64_t open = ~s_.filled.w[k] & t_.full.w[k];
+            if (open != 0)
+                return static_cast<int>(k * 64) + std::countr_zero(open);
+        }
+        return -1;
+    }
+
+    // A closed empty region of one or two cells next to the piece just put down. Larger holes
+    // cost more to find than the search spends on reaching them.
+    bool LeavesSmallHole(const Mask<N>& border, const Mask<N>& filled) const
+    {
+        for (size_t k = 0; k < N; ++k)
+            for (uint64_t open = border.w[k] & ~filled.w[k]; open != 0; open &= open - 1) {
+                const size_t b = k * 64 + static_cast<size_t>(std::countr_zero(open));
+                Mask<N> around = t_.neighbours[b];
+                around.Remove(filled);
+                // How many open neighbours: none, one (and which) or more.
+                int single = -1, count = 0;
+                for (size_t j = 0; j < N; ++j)
+                    if (around.w[j] != 0) {
+                        count += (around.w[j] & (around.w[j] - 1)) != 0 ? 2 : 1;
+                        single = static_cast<int>(j * 64) + std::countr_zero(around.w[j]);
+                    }
+                if (count == 0)
+                    return true;
+                if (count == 1) {
+                    Mask<N> beyond = t_.neighbours[static_cast<size_t>(single)];
+                    beyond.Remove(filled);
+                    beyond.w[b >> 6] &= ~(uint64_t{1} << (b & 63));
+                    if (beyond.Empty())
+                        return true;
+                }
+            }
+        return false;
+    }
+
+    // The orientations at the cell that the piece set, the symmetry rule and the filled cells
+    // right after it allow (farther cells are still to be checked).
+    uint64_t Candidates(int cell) const
+    {
+        constexpr int window = CountTable<N>::Window;
+        constexpr uint64_t windowMask = (uint64_t{1} << window) - 1;
+        const uint64_t after = s_.filled.Window(cell + 1);
+        const size_t row = static_cast<size_t>(cell) * 64;
+        return plan_.allowed[static_cast<size_t>(cell)] & s_.orientations & t_.nearFit[row + (after & windowMask)] &
+               t_.farFit[row + ((after >> window) & windowMask)];
+    }
+
+    bool Halted()
+    {
+        if (stopped_)
+            return true;
+        if ((plan_.maxNodes != 0 && nodes >= plan_.maxNodes) ||
+            ((nodes & 0xfff) == 0 && ((plan_.cancel && plan_.cancel->load(std::memory_order_relaxed)) ||
+                                      (plan_.halt && plan_.halt->load(std::memory_order_relaxed))))) {
+            stopped_ = true;
+            if (plan_.halt)
+                plan_.halt->store(true, std::memory_order_relaxed);
+        }
+        return stopped_;
+    }
+
+    void Search()
+    {
+        const int cell = FirstEmpty();
+        if (cell < 0) {
+            Solved();
+            return;
+        }
+        if ((s_.available & ~plan_.placeable[static_cast<size_t>(cell)]) != 0)
+            return;
+        if (s_.depth == splitAt_) {
+            split_->push_back(s_);
+            return;
+        }
+        const size_t row = static_cast<size_t>(cell) * 64;
+        const OrientationIndex& index = index_;
+        for (uint64_t candidates = Candidates(cell); candidates != 0; candidates &= candidates - 1) {
+            const int bit = std::countr_zero(candidates);
+            const auto& e = t_.entries[row + static_cast<size_t>(bit)];
+            if (e.bits.Intersects(s_.filled))
+                continue;
+            Mask<N> filled = s_.filled;
+            filled.Add(e.bits);
+            if (LeavesSmallHole(e.border, filled))
+                continue;
+            if (Halted())
+                return;
+            ++nodes;
+            const int t = index.type[static_cast<size_t>(bit)];
+            const Mask<N> before = s_.filled;
+            s_.filled = filled;
+            if (--s_.remaining[static_cast<size_t>(t)] == 0) {
+                s_.available &= ~(1u << t);
+                s_.orientations &= ~index.block[static_cast<size_t>(t)];
+            }
+            s_.stack[static_cast<size_t>(s_.depth++)] = e.placement;
+            Search();
+            --s_.depth;
+            if (s_.remaining[static_cast<size_t>(t)]++ == 0) {
+                s_.available |= 1u << t;
+                s_.orientations |= index.block[static_cast<size_t>(t)];
+            }
+            s_.filled = before;
+            if (stopped_)
+                return;
+        }
+    }
+
+    void Solved()
+    {
+        if (plan_.compare && !Canonical())
+            return;
+        ++count;
+        if (plan_.cap != 0 && count >= plan_.cap) {
+            stopped_ = true;
+            if (plan_.halt)
+                plan_.halt->store(true, std::memory_order_relaxed);
+        }
+    }
+
+    // With a limited type, only the symmetries that keep its representative can map a tiling to
+    // another one counted here; without, all of them.
+    bool Canonical()
+    {
+        const size_t n = static_cast<size_t>(s_.depth);
+        int fixed = -1;
+        if (plan_.limited >= 0)
+            for (size_t i = 0; i < n && fixed < 0; ++i)
+                if (pr_.placements[static_cast<size_t>(s_.stack[i])].type == plan_.limited)
+                    fixed = s_.stack[i];
+        bool sortedYet = false;
+        for (size_t g = 1; g < pr_.image.size(); ++g) {
+            const std::vector<int>& image = pr_.image[g];
+            if (fixed >= 0 && image[static_cast<size_t>(fixed)] != fixed)
+                continue;
+            if (!sortedYet) {
+                std::copy_n(s_.stack.begin(), n, sorted_.begin());
+                std::sort(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(n));
+                sortedYet = true;
+            }
+            for (size_t i = 0; i < n; ++i)
+                imaged_[i] = image[static_cast<size_t>(sorted_[i])];
+            std::sort(imaged_.begin(), imaged_.begin() + static_cast<std::ptrdiff_t>(n));
+            if (std::lexicographical_compare(imaged_.begin(), imaged_.begin() + static_cast<std::ptrdiff_t>(n), sorted_.begin(),
+                                             sorted_.begin() + static_cast<std::ptrdiff_t>(n)))
+                return false;
+        }
+        return true;
+    }
+
+    const Problem& pr_;
+    const CountTable<N>& t_;
+    const CountPlan& plan_;
+    const OrientationIndex& index_ = orientationIndex();
+    Partial<N> s_;
+    int splitAt_ = -1;
+    std::vector<Partial<N>>* split_ = nullptr;
+    std::array<int, MaxDepth> sorted_{};
+    std::array<int, MaxDepth> imaged_{};
+    bool stopped_ = false;
+};
+
+// Splits the top of the search into partial tilings and counts them on worker threads. The
+// counts and node totals are the same sums as one thread's.
+template <size_t N>
+CountResult countOnThreads(const Problem& pr, const CountTable<N>& table, CountPlan plan, const std::vector<Partial<N>>& starts,
+                           int threads)
+{
+    std::atomic<bool> halt{false};
+    plan.halt = &halt;
+    CountResult result;
+    std::vector<Partial<N>> parts;
+    {
+        // Deep enough for a few hundred parts, so that the threads finish close together.
+        Counter<N> splitter(pr, table, plan);
+        for (const Partial<N>& start : starts)
+            splitter.Run(start, start.depth + 3, &parts);
+        result.Count = splitter.count;
+        result.Nodes = splitter.nodes;
+    }
+    std::atomic<size_t> next{0};
+    std::vector<uint64_t> counts(static_cast<size_t>(threads), 0), nodes(static_cast<size_t>(threads), 0);
+    std::vector<char> complete(static_cast<size_t>(threads), 1);
+    auto work = [&](size_t worker) {
+        Counter<N> counter(pr, table, plan);
+        for (size_t i = next++; i < parts.size(); i = next++)
+            if (!counter.Run(parts[i])) {
+                complete[worker] = 0;
+                break;
+            }
+        counts[worker] = counter.count;
+        nodes[worker] = counter.nodes;
+    };
+    std::vector<std::thread> pool;
+    for (int w = 1; w < threads; ++w)
+        pool.emplace_back(work, static_cast<size_t>(w));
+    work(0);
+    for (std::thread& t : pool)
+        t.join();
+    for (int w = 0; w < threads; ++w) {
+        result.Count += counts[static_cast<size_t>(w)];
+        result.Nodes += nodes[static_cast<size_t>(w)];
+        result.Complete = result.Complete && complete[static_cast<size_t>(w)];
+    }
+    return result;
+}
+
+// One numbering of the figure's cells with its tables: the search's fill order.
+struct CountView {
+    Problem problem;
+    std::vector<char> rep;
+    std::variant<CountTable<1>, CountTable<2>, CountTable<3>> table;
+};
+
+// How one count is done: in which view, from which partial tilings.
+template <size_t N>
+struct CountSetup {
+    CountPlan plan;
+    std::vector<Partial<N>> starts;
+};
+
+template <size_t N>
+CountSetup<N> setUp(const CountView& view, const CountTable<N>& table, const PieceCounts& pieces, Counting counting,
+                    const CountOptions& options, bool preset)
+{
+    const Problem& pr = view.problem;
+    CountSetup<N> setup;
+    CountPlan& plan = setup.plan;
+    plan.cap = options.Cap;
+    plan.maxNodes = options.MaxNodes;
+    plan.cancel = options.Cancel;
+    plan.compare = counting == Counting::UpToSymmetry && pr.image.size() > 1;
+
+    // Limiting a type used once to one placement per symmetry orbit finds every class of tilings
+    // at one representative; among types used once, the one with the fewest representatives.
+    if (plan.compare) {
+        size_t fewest = std::numeric_limits<size_t>::max();
+        std::array<size_t, TypeCount> reps{};
+        for (size_t i = 0; i < pr.placements.size(); ++i)
+            reps[static_cast<size_t>(pr.placements[i].type)] += view.rep[i] ? 1 : 0;
+        for (int t = 0; t < TypeCount; ++t)
+            if (pieces[static_cast<size_t>(t)] == 1 && reps[static_cast<size_t>(t)] < fewest) {
+                fewest = reps[static_cast<size_t>(t)];
+                plan.limited = t;
+            }
+    }
+
+    const OrientationIndex& index = orientationIndex();
+    const uint64_t limitedBlock = plan.limited >= 0 ? index.block[static_cast<size_t>(plan.limited)] : 0;
+    plan.allowed.assign(static_cast<size_t>(pr.cellCount), 0);
+    plan.placeable.assign(static_cast<size_t>(pr.cellCount + 1), 0);
+    for (int c = pr.cellCount - 1; c >= 0; --c) {
+        const uint64_t allowed = table.present[static_cast<size_t>(c)] & (table.reps[static_cast<size_t>(c)] | ~limitedBlock);
+        plan.allowed[static_cast<size_t>(c)] = allowed;
+        unsigned here = plan.placeable[static_cast<size_t>(c + 1)];
+        for (int t = 0; t < TypeCount; ++t)
+            if ((allowed & index.block[static_cast<size_t>(t)]) != 0)
+                here |= 1u << t;
+        plan.placeable[static_cast<size_t>(c)] = here;
+    }
+
+    Partial<N> start;
+    for (int t = 0; t < TypeCount; ++t) {
+        start.remaining[static_cast<size_t>(t)] = static_cast<int8_t>(pieces[static_cast<size_t>(t)]);
+        if (pieces[static_cast<size_t>(t)] > 0) {
+            start.available |= 1u << t;
+            start.orientations |= index.block[static_cast<size_t>(t)];
+        }
+    }
+    if (!preset || plan.limited < 0) {
+        setup.starts.push_back(start);
+        return setup;
+    }
+    // The limited type put down first at each representative: its cells are known from the
+    // start, which prunes more where its representatives lie close to where the search begins.
+    const int u = plan.limited;
+    for (size_t i = 0; i < pr.placements.size(); ++i) {
+        if (pr.placements[i].type != u || !view.rep[i])
+            continue;
+        Partial<N> p = start;
+        for (int c : pr.placements[i].cells)
+            p.filled.Set(c);
+        p.remaining[static_cast<size_t>(u)] = 0;
+        p.available &= ~(1u << u);
+        p.orientations &= ~index.block[static_cast<size_t>(u)];
+        p.stack[0] = static_cast<int>(i);
+        p.depth = 1;
+        setup.starts.push_back(p);
+    }
+    return setup;
+}
+
+template <size_t N>
+double estimate(const CountView& view, const CountTable<N>& table, const CountSetup<N>& setup, int probes)
+{
+    Counter<N> counter(view.problem, table, setup.plan);
+    uint64_t seed = 0x9e3779b97f4a7c15u;
+    double total = 0;
+    for (int p = 0; p < probes; ++p) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        const Partial<N>& start = setup.starts[static_cast<size_t>((seed >> 33) % setup.starts.size())];
+        total += static_cast<double>(setup.starts.size()) * counter.Probe(start, seed);
+    }
+    return total / probes;
+}
+
+template <size_t N>
+CountResult run(const CountView& view, const CountTable<N>& table, const CountSetup<N>& setup, const CountOptions& options)
+{
+    // Past eight threads, starting them costs more than they save on these searches.
+    int threads = options.Threads;
+    if (threads <= 0)
+        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    if (threads > 1 && options.Cap == 0 && options.MaxNodes == 0)
+        return countOnThreads(view.problem, table, setup.plan, setup.starts, threads);
+    Counter<N> counter(view.problem, table, setup.plan);
+    CountResult result;
+    for (const Partial<N>& start : setup.starts)
+        if (!counter.Run(start)) {
+            result.Complete = false;
+            break;
+        }
+    result.Count = counter.count;
+    result.Nodes = counter.nodes;
+    return result;
+}
+
+CountView makeView(Problem problem)
+{
+    CountView view;
+    view.problem = std::move(problem);
+    view.rep = representatives(view.problem);
+    const int cells = view.problem.cellCount;
+    if (cells <= 64)
+        view.table = makeCountTable<1>(view.problem, view.rep);
+    else if (cells <= 128)
+        view.table = makeCountTable<2>(view.problem, view.rep);
+    else
+        view.table = makeCountTable<3>(view.problem, view.rep);
+    return view;
+}
+
 } // namespace
+
+struct PreparedFigure::Tables {
+    // For counting: the four fill orders (along columns or rows, from either end); which one
+    // prunes best depends on the figure, by a factor of ten on some. The first is the one that
+    // finding uses, whose first tilings the catalogue keeps; the others are built the first time
+    // a search looks long enough to be worth choosing for.
+    std::vector<CountView> views;
+    Figure figure;
+    std::once_flag othersBuilt;
+    const Problem& problem() const { return views.front().problem; }
+
+    void BuildOthers()
+    {
+        const Scan first = defaultScan(problem().figure);
+        // Starting from the other end is the same search where the mirror image is the figure.
+        const Figure& f = problem().figure;
+        auto mirrorKeeps = [&](bool columns) {
+            for (int y = 0; y < f.Height(); ++y)
+                for (int x = 0; x < f.Width(); ++x)
+                    if (f.At(x, y) != (columns ? f.At(f.Width() - 1 - x, y) : f.At(x, f.Height() - 1 - y)))
+                        return false;
+            return true;
+        };
+        std::vector<CountView> others;
+        for (const Scan scan : {Scan{first.columns, true}, Scan{!first.columns, false}, Scan{!first.columns, true}})
+            if (!scan.reversed || !mirrorKeeps(scan.columns))
+                others.push_back(makeView(makeProblem(figure, scan)));
+        for (CountView& view : others)
+            views.push_back(std::move(view));
+    }
+};
+
+PreparedFigure::PreparedFigure(const Figure& figure) : tables_(std::make_unique<Tables>())
+{
+    tables_->figure = figure;
+    tables_->views.reserve(4);
+    tables_->views.push_back(makeView(makeProblem(figure)));
+}
+
+PreparedFigure::~PreparedFigure() = default;
+PreparedFigure::PreparedFigure(PreparedFigure&&) noexcept = default;
+PreparedFigure& PreparedFigure::operator=(PreparedFigure&&) noexcept = default;
+
+int PreparedFigure::CellCount() const
+{
+    return tables_->problem().cellCount;
+}
+
+int PreparedFigure::Symmetries() const
+{
+    return static_cast<int>(tables_->problem().image.size());
+}
+
+CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, const CountOptions& options) const
+{
+    if (!coverable(tables_->problem(), pieces))
+        return {};
+    // The fill order with the smallest estimated search for all tilings, by random probes (the
+    // same at every run): first in the finding order alone, then, where the search is large
+    // enough to pay for it, in every order with more probes. Up to symmetry the search in the
+    // same order is a part of that one, so it is never the longer; then whether to put the
+    // limited type down first.
+    struct Choice {
+        size_t view = 0;
+        bool preset = false;
+        Counting counting = Counting::AllTilings;
+        double size = 0;
+    };
+    // Putting a piece down first wins more often than the estimates say (their spread is wide):
+    // it has to look twice as large to lose.
+    auto weighed = [](const Choice& c) { return c.preset ? c.size / 1.4 : c.size; };
+    auto measure = [&](std::vector<Choice> choices, int probes) {
+        for (Choice& c : choices) {
+            const CountView& view = tables_->views[c.view];
+            c.size = std::visit(
+                [&](const auto& table) {
+                    const auto setup = setUp(view, table, pieces, c.counting, options, c.preset);
+                    // Nothing to put down first; or so many places that the search repeats its
+                    // start too often (seen: 5 times slower than counting all tilings).
+                    if (c.preset && ((setup.starts.size() == 1 && setup.starts.front().depth == 0) || setup.starts.size() > 16))
+                        return std::numeric_limits<double>::infinity();
+                    return estimate(view, table, setup, probes);
+                },
+                view.table);
+        }
+        std::stable_sort(choices.begin(), choices.end(), [&](const Choice& a, const Choice& b) { return weighed(a) < weighed(b); });
+        return choices;
+    };
+    auto everyView = [&](size_t views) {
+        std::vector<Choice> choices;
+        for (size_t v = 0; v < views; ++v)
+            choices.push_back({v, false, Counting::AllTilings, 0});
+        return choices;
+    };
+    int probes = 32;
+    std::vector<Choice> ranked = measure(everyView(1), probes);
+    if (ranked.front().size > 20000) {
+        std::call_once(tables_->othersBuilt, [&] { tables_->BuildOthers(); });
+        probes = 100;
+        ranked = measure(everyView(tables_->views.size()), probes);
+        // On a long search, a closer look at the ones that come near the best.
+        if (ranked.front().size > 2000000) {
+            const double near = 4 * ranked.front().size;
+            ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [&](const Choice& c) { return c.size > near; }), ranked.end());
+            probes = 1600;
+            ranked = measure(ranked, probes);
+        }
+    }
+    Choice best = ranked.front();
+    if (counting == Counting::UpToSymmetry && tables_->problem().image.size() > 1)
+        best = measure({{best.view, false, counting, 0}, {best.view, true, counting, 0}}, probes).front();
+    const auto& views = tables_->views;
+    // Threads pay for themselves only on a long search.
+    CountOptions chosen = options;
+    if (best.size < 50000)
+        chosen.Threads = 1;
+    else if (best.size < 200000 && (chosen.Threads <= 0 || chosen.Threads > 4))
+        chosen.Threads = 4;
+    return std::visit(
+        [&](const auto& table) {
+            return run(views[best.view], table, setUp(views[best.view], table, pieces, counting, options, best.preset), chosen);
+        },
+        views[best.view].table);
+}
+
+FindResult PreparedFigure::Find(const PieceCounts& pieces, uint64_t maxNodes) const
+{
+    const Problem& pr = tables_->problem();
+    if (!coverable(pr, pieces))
+        return {};
+    return find(pr, pieces, std::numeric_limits<int>::max(), maxNodes);
+}
+
+FindResult PreparedFigure::FindFewestRepeats(uint64_t maxNodesPerAttempt) const
+{
+    const Problem& pr = tables_->problem();
+    if (pr.cellCount == 0 || pr.cellCount % 5 != 0)
+        return {};
+    const int pieces = pr.cellCount / 5;
+    FindResult total;
+    for (int repeats = std::max(0, pieces - TypeCount); repeats < pieces; ++repeats) {
+        FindResult attempt = find(pr, EveryType(pieces), repeats, maxNodesPerAttempt);
+        total.Nodes += attempt.Nodes;
+        total.Complete = total.Complete && attempt.Complete;
+        if (attempt.Tiling) {
+            total.Tiling = std::move(attempt.Tiling);
+            total.Complete = true;
+            return total;
+        }
+        // With no tiling at all for this many repeats on a decided search, more freedom can still
+        // help, so carry on; a figure with no tiling ends after the last attempt.
+    }
+    return total;
+}
 
 const std::vector<Orientation>& Orientations(int type)
 {
@@ -491,105 +1253,16 @@ FindResult FindTiling(const Figure& figure, const PieceCounts& pieces, uint64_t 
 
 FindResult FindTilingFewestRepeats(const Figure& figure, uint64_t maxNodesPerAttempt)
 {
-    const Problem pr = makeProblem(figure);
-    if (pr.cellCount == 0 || pr.cellCount % 5 != 0)
-        return {};
-    const int pieces = pr.cellCount / 5;
-    FindResult total;
-    for (int repeats = std::max(0, pieces - TypeCount); repeats < pieces; ++repeats) {
-        FindResult attempt = find(pr, EveryType(pieces), repeats, maxNodesPerAttempt);
-        total.Nodes += attempt.Nodes;
-        total.Complete = total.Complete && attempt.Complete;
-        if (attempt.Tiling) {
-            total.Tiling = std::move(attempt.Tiling);
-            total.Complete = true;
-            return total;
-        }
-        // With no tiling at all for this many repeats on a decided search, more freedom can still
-        // help, so carry on; a figure with no tiling ends after the last attempt.
-    }
-    return total;
+    return PreparedFigure(figure).FindFewestRepeats(maxNodesPerAttempt);
 }
 
 CountResult CountTilings(const Figure& figure, const PieceCounts& pieces, Counting counting, uint64_t cap,
                          uint64_t maxNodes)
 {
-    const Problem pr = makeProblem(figure);
-    if (!coverable(pr, pieces))
-        return {};
-    return withEngine(pr, [&](auto& engine) {
-        using Settings = typename std::remove_reference_t<decltype(engine)>::Settings;
-        CountResult result;
-        auto finish = [&](bool complete) {
-            result.Count = engine.count;
-            result.Nodes = engine.nodes;
-            result.Complete = complete;
-            return result;
-        };
-        const size_t groupSize = pr.image.size();
-        if (counting == Counting::AllTilings || groupSize == 1) {
-            Settings s;
-            s.remaining = pieces;
-            s.cap = cap;
-            s.maxNodes = maxNodes;
-            return finish(engine.Run(s));
-        }
-
-        // A type used once is put down first, at one placement of each symmetry orbit: every
-        // class of tilings then shows up at exactly one representative, and only the tilings that
-        // the representative's own symmetries map onto each other need comparing. Measured: the
-        // representative nearest the start of the scan prunes best, and the X (fewest places) is
-        // the best type to fix.
-        int unique = -1;
-        size_t fewest = std::numeric_limits<size_t>::max();
-        std::vector<std::vector<int>> representatives(TypeCount);
-        for (int t = 0; t < TypeCount; ++t) {
-            if (pieces[static_cast<size_t>(t)] != 1)
-                continue;
-            for (size_t i = 0; i < pr.placements.size(); ++i) {
-                if (pr.placements[i].type != t)
-                    continue;
-                auto earlier = [&](size_t a, size_t b) {
-                    const int aa = pr.placements[a].anchor, ab = pr.placements[b].anchor;
-                    return aa != ab ? aa < ab : a < b;
-                };
-                bool least = true;
-                for (size_t g = 1; g < groupSize && least; ++g)
-                    least = !earlier(static_cast<size_t>(pr.image[g][i]), i);
-                if (least)
-                    representatives[static_cast<size_t>(t)].push_back(static_cast<int>(i));
-            }
-            if (representatives[static_cast<size_t>(t)].size() < fewest) {
-                fewest = representatives[static_cast<size_t>(t)].size();
-                unique = t;
-            }
-        }
-
-        if (unique < 0) {
-            Settings s;
-            s.remaining = pieces;
-            s.cap = cap;
-            s.maxNodes = maxNodes;
-            for (size_t g = 1; g < groupSize; ++g)
-                s.canonicalUnder.push_back(static_cast<int>(g));
-            return finish(engine.Run(s));
-        }
-
-        for (int p : representatives[static_cast<size_t>(unique)]) {
-            Settings s;
-            s.remaining = pieces;
-            s.remaining[static_cast<size_t>(unique)] = 0;
-            s.preset = {p};
-            s.cap = cap;
-            s.maxNodes = maxNodes;
-            for (size_t g = 1; g < groupSize; ++g)
-                if (pr.image[g][static_cast<size_t>(p)] == p)
-                    s.canonicalUnder.push_back(static_cast<int>(g));
-            if (!engine.Run(s))
-                return finish(false);
-        }
-        return finish(true);
-    });
+    CountOptions options;
+    options.Cap = cap;
+    options.MaxNodes = maxNodes;
+    return PreparedFigure(figure).Count(pieces, counting, options);
 }
 
 int SymmetryCount(const Figure& figure)

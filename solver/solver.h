@@ -4,7 +4,9 @@
 #include "solver/figure.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,5 +92,42 @@ CountResult CountTilings(const Figure& figure, const PieceCounts& pieces, Counti
 
 /// How many of the eight rotations and reflections map the figure onto itself (1 to 8).
 int SymmetryCount(const Figure& figure);
+
+struct CountOptions {
+    /// Stop once this many tilings are counted (0: no cap); Count is then the cap.
+    uint64_t Cap = 0;
+    /// Stop after this many placements (0: no budget).
+    uint64_t MaxNodes = 0;
+    /// Polled during the search; once it reads true the count stops, incomplete.
+    const std::atomic<bool>* Cancel = nullptr;
+    /// Worker threads for an uncapped count without budget: 1 searches on the calling thread
+    /// alone, 0 uses every core up to eight. Counts and node totals do not depend on it.
+    int Threads = 1;
+};
+
+/// A figure with its placement tables built once, to count or find tilings for many piece sets
+/// (the catalogue tools, a live count while a figure is edited). Counting is safe from several
+/// threads at once. Throws std::invalid_argument for figures over MaxCells.
+class PreparedFigure {
+public:
+    explicit PreparedFigure(const Figure& figure);
+    ~PreparedFigure();
+    PreparedFigure(PreparedFigure&&) noexcept;
+    PreparedFigure& operator=(PreparedFigure&&) noexcept;
+
+    int CellCount() const;
+    /// As SymmetryCount.
+    int Symmetries() const;
+
+    CountResult Count(const PieceCounts& pieces, Counting counting, const CountOptions& options = {}) const;
+    /// As FindTiling and FindTilingFewestRepeats, with the same results.
+    FindResult Find(const PieceCounts& pieces, uint64_t maxNodes = 0) const;
+    FindResult FindFewestRepeats(uint64_t maxNodesPerAttempt = 0) const;
+
+    struct Tables;
+
+private:
+    std::unique_ptr<Tables> tables_;
+};
 
 } // namespace solver

@@ -19,12 +19,24 @@ void checkCount(benchmark::State& state, uint64_t got, uint64_t want)
     state.counters["solutions"] = static_cast<double>(got);
 }
 
-void BM_Bitboard_6x10_UpToSymmetry(benchmark::State& state)
+solver::Figure squareWithoutCentre()
 {
-    const solver::Figure rect = solver::Figure::Rectangle(10, 6);
+    solver::Figure board = solver::Figure::Rectangle(8, 8);
+    for (int x : {3, 4})
+        for (int y : {3, 4})
+            board.Set(x, y, false);
+    return board;
+}
+
+// Whole counts on one thread, the figure's tables built in every iteration as a fresh process
+// builds them: arguments width, height, expected count up to symmetry.
+void BM_Bitboard_UpToSymmetry(benchmark::State& state)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const solver::Figure figure = w == 8 ? squareWithoutCentre() : solver::Figure::Rectangle(w, h);
     for (auto _ : state) {
-        const auto result = solver::CountTilings(rect, kTwelve, solver::Counting::UpToSymmetry);
-        checkCount(state, result.Count, 2339);
+        const auto result = solver::CountTilings(figure, kTwelve, solver::Counting::UpToSymmetry);
+        checkCount(state, result.Count, static_cast<uint64_t>(state.range(2)));
         state.counters["nodes"] = static_cast<double>(result.Nodes);
     }
 }
@@ -39,11 +51,29 @@ void BM_Bitboard_6x10_All(benchmark::State& state)
     }
 }
 
-void BM_Bitboard_5x12_UpToSymmetry(benchmark::State& state)
+// On every core: what tr_solve does by default.
+void BM_Threads_6x10_UpToSymmetry(benchmark::State& state)
 {
-    const solver::Figure rect = solver::Figure::Rectangle(12, 5);
+    const solver::PreparedFigure rect(solver::Figure::Rectangle(10, 6));
+    solver::CountOptions options;
+    options.Threads = 0;
     for (auto _ : state)
-        checkCount(state, solver::CountTilings(rect, kTwelve, solver::Counting::UpToSymmetry).Count, 1010);
+        checkCount(state, rect.Count(kTwelve, solver::Counting::UpToSymmetry, options).Count, 2339);
+}
+
+// Building the tables, the part of a count that a prepared figure saves for the next piece set.
+void BM_Prepare_3x20(benchmark::State& state)
+{
+    const solver::Figure rect = solver::Figure::Rectangle(20, 3);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solver::PreparedFigure(rect).CellCount());
+}
+
+void BM_Prepared_3x20_UpToSymmetry(benchmark::State& state)
+{
+    const solver::PreparedFigure rect(solver::Figure::Rectangle(20, 3));
+    for (auto _ : state)
+        checkCount(state, rect.Count(kTwelve, solver::Counting::UpToSymmetry).Count, 2);
 }
 
 // The 6 x 10 exact-cover matrix: twelve piece columns, then one column per cell. With
@@ -90,29 +120,49 @@ void BM_DancingLinks_6x10_All(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_Bitboard_6x10_UpToSymmetry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bitboard_UpToSymmetry)
+    ->ArgNames({"w", "h", "count"})
+    ->Args({10, 6, 2339})
+    ->Args({12, 5, 1010})
+    ->Args({15, 4, 368})
+    ->Args({20, 3, 2})
+    ->Args({8, 8, 65})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bitboard_6x10_All)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bitboard_5x12_UpToSymmetry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Threads_6x10_UpToSymmetry)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Prepare_3x20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Prepared_3x20_UpToSymmetry)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DancingLinks_6x10_XInQuarter)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_DancingLinks_6x10_All)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Prints the usual table, then the ratios between methods measured in this same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    static double millisPer(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kSecond: return 1000.0;
+        case benchmark::kMillisecond: return 1.0;
+        case benchmark::kMicrosecond: return 0.001;
+        default: return 0.000001;
+        }
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                millis_[run.run_name.function_name] = run.GetAdjustedRealTime() *
-                    (run.time_unit == benchmark::kMillisecond ? 1.0 : run.time_unit == benchmark::kSecond ? 1000.0 : 0.001);
+                millis_[run.benchmark_name()] = run.GetAdjustedRealTime() * millisPer(run.time_unit);
     }
 
     void PrintRatios() const
     {
-        ratio("BM_DancingLinks_6x10_XInQuarter", "BM_Bitboard_6x10_UpToSymmetry");
-        ratio("BM_DancingLinks_6x10_All", "BM_Bitboard_6x10_All");
-        ratio("BM_Bitboard_6x10_All", "BM_Bitboard_6x10_UpToSymmetry");
+        const std::string sixByTen = "BM_Bitboard_UpToSymmetry/w:10/h:6/count:2339";
+        ratio("BM_DancingLinks_6x10_XInQuarter/iterations:2", sixByTen);
+        ratio("BM_DancingLinks_6x10_All/iterations:1", "BM_Bitboard_6x10_All");
+        ratio("BM_Bitboard_6x10_All", sixByTen);
+        ratio(sixByTen, "BM_Threads_6x10_UpToSymmetry/real_time");
     }
 
 private:

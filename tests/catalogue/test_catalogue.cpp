@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +169,45 @@ TEST(CatalogueFiles, AreUpToDateWithTheFigures)
         EXPECT_EQ(catalogue_build::CheckFigure(*it), "");
         EXPECT_EQ(puzzle_format::Encode(catalogue_build::MakePuzzle(*it)), readBytes(puzzleFile(e.Key)));
     }
+}
+
+// Every figure counted in full, up to its symmetry, matches the committed difficulty table
+// (whose counts the generator prints, capped at 100000 tilings: none reaches the cap).
+TEST(CatalogueFiles, SolutionCountsMatchTheDifficultyTable)
+{
+    std::ifstream figuresIn(sourceDir() / "tools" / "catalogue" / "figures.txt");
+    const std::string text((std::istreambuf_iterator<char>(figuresIn)), std::istreambuf_iterator<char>());
+    const auto figures = catalogue_build::ParseFigures(text);
+    std::ifstream table(sourceDir() / "tools" / "catalogue" / "difficulty.md");
+    ASSERT_TRUE(table);
+    int rows = 0;
+    for (std::string line; std::getline(table, line);) {
+        // | Key | Title | Tab | Cells | Pieces | Piece set | Solutions |
+        if (line.rfind("| ", 0) != 0 || line.rfind("| Key ", 0) == 0)
+            continue;
+        std::vector<std::string> columns;
+        for (size_t at = 1; at < line.size();) {
+            const size_t bar = line.find('|', at);
+            if (bar == std::string::npos)
+                break;
+            const size_t b = line.find_first_not_of(' ', at), e = line.find_last_not_of(' ', bar - 1);
+            columns.push_back(b < bar ? line.substr(b, e - b + 1) : "");
+            at = bar + 1;
+        }
+        ASSERT_EQ(columns.size(), 7u) << line;
+        SCOPED_TRACE(columns[0]);
+        const auto it = std::find_if(figures.begin(), figures.end(), [&](const auto& f) { return f.Key == columns[0]; });
+        ASSERT_NE(it, figures.end());
+        EXPECT_EQ(solver::FormatCounts(solver::ParseCounts(it->Pieces)), columns[5]);
+        ASSERT_EQ(columns[6].find(">="), std::string::npos) << "a capped count cannot be checked";
+        solver::CountOptions options;
+        options.Threads = 0;
+        const auto counted = solver::PreparedFigure(it->Figure).Count(solver::ParseCounts(it->Pieces), solver::Counting::UpToSymmetry, options);
+        EXPECT_TRUE(counted.Complete);
+        EXPECT_EQ(std::to_string(counted.Count), columns[6]);
+        ++rows;
+    }
+    EXPECT_EQ(rows, static_cast<int>(catalogue::Entries.size()));
 }
 
 TEST(FiguresFile, MalformedInputIsRefusedNamingTheLine)

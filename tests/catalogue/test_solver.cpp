@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 
 namespace {
@@ -60,7 +61,7 @@ struct RectangleCase {
 // but still fits the bitboard.
 TEST(CountTilings, RectanglesWithTheTwelvePentominoes)
 {
-    const RectangleCase cases[] = {{10, 6, 2339, 9356}, {12, 5, 1010, 4040}, {20, 3, 2, 8}, {6, 10, 2339, 9356}};
+    const RectangleCase cases[] = {{10, 6, 2339, 9356}, {12, 5, 1010, 4040}, {20, 3, 2, 8}, {6, 10, 2339, 9356}, {15, 4, 368, 1472}};
     for (const RectangleCase& c : cases) {
         const Figure rect = Figure::Rectangle(c.width, c.height);
         EXPECT_EQ(solver::SymmetryCount(rect), 4);
@@ -68,11 +69,80 @@ TEST(CountTilings, RectanglesWithTheTwelvePentominoes)
         EXPECT_TRUE(distinct.Complete);
         EXPECT_EQ(distinct.Count, c.upToSymmetry) << c.width << " x " << c.height;
     }
+    // A search this long is split over threads; the sums are those of one thread.
+    solver::CountOptions threads;
+    threads.Threads = 4;
+    const auto split = solver::PreparedFigure(Figure::Rectangle(10, 6)).Count(kTwelve, Counting::UpToSymmetry, threads);
+    const auto single = solver::CountTilings(Figure::Rectangle(10, 6), kTwelve, Counting::UpToSymmetry);
+    EXPECT_EQ(split.Count, 2339u);
+    EXPECT_EQ(split.Nodes, single.Nodes);
     // Counting every copy is the slow way; the short rectangles keep it quick.
-    for (const RectangleCase& c : {cases[1], cases[2]}) {
+    for (const RectangleCase& c : {cases[1], cases[2], cases[4]}) {
         const auto all = solver::CountTilings(Figure::Rectangle(c.width, c.height), kTwelve, Counting::AllTilings);
         EXPECT_EQ(all.Count, c.all) << c.width << " x " << c.height;
     }
+}
+
+// The 8 x 8 square without its four centre cells: eight symmetries, and the X can sit on the
+// diagonals, where a reflection keeps it in place.
+TEST(CountTilings, SquareWithoutItsCentre)
+{
+    Figure board = Figure::Rectangle(8, 8);
+    for (int x : {3, 4})
+        for (int y : {3, 4})
+            board.Set(x, y, false);
+    EXPECT_EQ(solver::SymmetryCount(board), 8);
+    EXPECT_EQ(solver::CountTilings(board, kTwelve, Counting::UpToSymmetry).Count, 65u);
+    EXPECT_EQ(solver::CountTilings(board, kTwelve, Counting::AllTilings).Count, 520u);
+}
+
+// One prepared figure serves many piece sets: each count is the one a fresh figure gives, with
+// one thread or many, and a cancel flag that is already set stops the count, incomplete.
+TEST(PreparedFigure, CountsManyPieceSetsAsFreshFiguresDo)
+{
+    const Figure figure = Figure::FromRows({
+        "....###....",
+        "...#####...",
+        "..#######..",
+        ".#########.",
+        "###########",
+    });
+    ASSERT_EQ(figure.CellCount(), 35);
+    const solver::PreparedFigure prepared(figure);
+    EXPECT_EQ(prepared.CellCount(), 35);
+    EXPECT_EQ(prepared.Symmetries(), 2);
+    struct Case {
+        const char* pieces;
+        uint64_t upToSymmetry;
+    };
+    // No tiling of this figure is its own mirror image, so counting all gives twice as many.
+    const Case cases[] = {{"YIWZPVN", 10}, {"YLWPFNU", 9}, {"ILPVNUT", 0}, {"YILWPPP", 66},
+                          {"YILWWWP", 34}, {"YILWZPN", 1}, {"XXXXXXX", 0}};
+    for (const Case& c : cases) {
+        const auto set = solver::ParseCounts(c.pieces);
+        for (Counting counting : {Counting::UpToSymmetry, Counting::AllTilings}) {
+            const auto fresh = solver::CountTilings(figure, set, counting);
+            EXPECT_EQ(fresh.Count, c.upToSymmetry * (counting == Counting::AllTilings ? 2 : 1)) << c.pieces;
+            solver::CountOptions many;
+            many.Threads = 0;
+            for (const auto& options : {solver::CountOptions{}, many}) {
+                const auto again = prepared.Count(set, counting, options);
+                EXPECT_EQ(again.Count, fresh.Count) << c.pieces;
+                EXPECT_EQ(again.Nodes, fresh.Nodes) << c.pieces;
+                EXPECT_TRUE(again.Complete);
+            }
+        }
+    }
+    const auto found = prepared.Find(solver::ParseCounts("YIWZPVN"));
+    ASSERT_TRUE(found.Tiling);
+    EXPECT_EQ(found.Tiling->front().Origin, solver::FindTiling(figure, solver::ParseCounts("YIWZPVN")).Tiling->front().Origin);
+
+    const std::atomic<bool> cancelled{true};
+    solver::CountOptions options;
+    options.Cancel = &cancelled;
+    const auto stopped = solver::PreparedFigure(Figure::Rectangle(10, 6)).Count(kTwelve, Counting::AllTilings, options);
+    EXPECT_FALSE(stopped.Complete);
+    EXPECT_LT(stopped.Count, 9356u);
 }
 
 // Copies of a type are interchangeable, and symmetric tilings count once: the 5 x 10 rectangle

@@ -87,7 +87,9 @@ int generate(const std::string& figuresPath, const std::string& outDir, const st
         double ms = 0;
         if (count) {
             const auto start = std::chrono::steady_clock::now();
-            const auto r = solver::CountTilings(e.Figure, solver::ParseCounts(e.Pieces), solver::Counting::UpToSymmetry, cap);
+            solver::CountOptions options;
+            options.Cap = cap;
+            const auto r = solver::PreparedFigure(e.Figure).Count(solver::ParseCounts(e.Pieces), solver::Counting::UpToSymmetry, options);
             ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             solutions = countText(r);
         }
@@ -145,9 +147,9 @@ void pieceSets(int total, int repeats, std::vector<solver::PieceCounts>& out)
 }
 
 // The pieces of the solver's first tiling with the fewest repeated types; none when no tiling.
-std::optional<solver::PieceCounts> firstSet(const solver::Figure& figure)
+std::optional<solver::PieceCounts> firstSet(const solver::PreparedFigure& figure)
 {
-    const auto found = solver::FindTilingFewestRepeats(figure);
+    const auto found = figure.FindFewestRepeats();
     if (!found.Tiling)
         return std::nullopt;
     solver::PieceCounts used{};
@@ -168,13 +170,16 @@ struct Ranked {
 
 // Every set with the figure's fewest repeats that tiles it, by ascending count (stable in the
 // enumeration order, so the choice is the same at every run).
-std::vector<Ranked> rankSets(const solver::Figure& figure, int repeats, uint64_t cap)
+// The figure's tables are built once for all its sets.
+std::vector<Ranked> rankSets(const solver::PreparedFigure& figure, int repeats, uint64_t cap)
 {
     std::vector<solver::PieceCounts> sets;
     pieceSets(figure.CellCount() / 5, repeats, sets);
     std::vector<Ranked> ranked;
+    solver::CountOptions options;
+    options.Cap = cap;
     for (const auto& set : sets) {
-        const auto r = solver::CountTilings(figure, set, solver::Counting::UpToSymmetry, cap);
+        const auto r = figure.Count(set, solver::Counting::UpToSymmetry, options);
         if (r.Count > 0)
             ranked.push_back({set, r});
     }
@@ -185,7 +190,7 @@ std::vector<Ranked> rankSets(const solver::Figure& figure, int repeats, uint64_t
 int explore(const std::string& figuresPath, const std::string& key, int repeats, uint64_t cap)
 {
     const auto entries = catalogue_build::ParseFigures(readFile(figuresPath));
-    const solver::Figure& figure = findEntry(entries, key).Figure;
+    const solver::PreparedFigure figure(findEntry(entries, key).Figure);
     const int cells = figure.CellCount();
     if (cells % 5 != 0)
         throw std::runtime_error(key + " has " + std::to_string(cells) + " cells");
@@ -199,7 +204,7 @@ int explore(const std::string& figuresPath, const std::string& key, int repeats,
     }
     const auto ranked = rankSets(figure, repeats, cap);
     std::printf("%s: %d cells, %d pieces, %d repeats, symmetries %d; %zu piece sets tile it\n", key.c_str(), cells, cells / 5,
-                repeats, solver::SymmetryCount(figure), ranked.size());
+                repeats, figure.Symmetries(), ranked.size());
     for (size_t i = 0; i < ranked.size(); ++i)
         if (i < 12 || i + 12 >= ranked.size())
             std::printf("  %-15s %s\n", solver::FormatCounts(ranked[i].Set).c_str(), countText(ranked[i].Result).c_str());
@@ -215,7 +220,8 @@ int choose(const std::string& figuresPath, bool update, uint64_t cap)
     for (const auto& e : entries) {
         if (e.Choice.empty())
             continue;
-        const auto first = firstSet(e.Figure);
+        const solver::PreparedFigure figure(e.Figure);
+        const auto first = firstSet(figure);
         if (!first)
             throw std::runtime_error("\"" + e.Key + "\" has no tiling at all");
         solver::PieceCounts set = *first;
@@ -225,14 +231,16 @@ int choose(const std::string& figuresPath, bool update, uint64_t cap)
             pieceSets(e.Figure.CellCount() / 5, repeatsOf(*first), sets);
             uint64_t best = cap;
             for (const auto& candidate : sets) {
-                const auto r = solver::CountTilings(e.Figure, candidate, solver::Counting::UpToSymmetry, best);
+                solver::CountOptions options;
+                options.Cap = best;
+                const auto r = figure.Count(candidate, solver::Counting::UpToSymmetry, options);
                 if (r.Complete && r.Count > 0 && r.Count < best) {
                     best = r.Count;
                     set = candidate;
                 }
             }
         } else if (e.Choice == "most") {
-            const auto ranked = rankSets(e.Figure, repeatsOf(*first), cap);
+            const auto ranked = rankSets(figure, repeatsOf(*first), cap);
             {
                 // The first of the sets that share the highest count.
                 auto best = std::find_if(ranked.begin(), ranked.end(),

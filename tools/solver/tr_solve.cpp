@@ -14,10 +14,11 @@ namespace {
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: tr_solve [--pieces LETTERS] [--count] [--all] [--cap N] [--nodes N] [FILE]\n"
+                 "usage: tr_solve [--pieces LETTERS] [--count] [--all] [--cap N] [--nodes N] [--threads N] [FILE]\n"
                  "Reads a figure ('#' cells) from FILE or standard input and prints one tiling,\n"
                  "with free choice of pieces unless --pieces is given; --count counts the tilings\n"
-                 "(up to the figure's symmetry unless --all).\n");
+                 "(up to the figure's symmetry unless --all) on N threads (default: every core;\n"
+                 "a count with --cap or --nodes runs on one).\n");
 }
 
 void printTiling(const solver::Figure& figure, const solver::Tiling& tiling)
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     std::string pieces, path;
     bool count = false, all = false;
     uint64_t cap = 0, nodes = 0;
+    int threads = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> std::string {
@@ -56,6 +58,8 @@ int main(int argc, char** argv)
             cap = std::stoull(next());
         else if (arg == "--nodes")
             nodes = std::stoull(next());
+        else if (arg == "--threads")
+            threads = std::stoi(next());
         else if (arg == "-h" || arg == "--help") {
             usage();
             return 0;
@@ -80,20 +84,24 @@ int main(int argc, char** argv)
 
     try {
         const solver::Figure figure = solver::Figure::FromRows(rows);
-        std::printf("cells %d, symmetries %d\n", figure.CellCount(), solver::SymmetryCount(figure));
         const auto start = std::chrono::steady_clock::now();
+        const solver::PreparedFigure prepared(figure);
+        std::printf("cells %d, symmetries %d\n", prepared.CellCount(), prepared.Symmetries());
         if (count) {
             if (pieces.empty()) {
                 std::fprintf(stderr, "tr_solve: --count needs --pieces\n");
                 return 2;
             }
-            const auto result = solver::CountTilings(figure, solver::ParseCounts(pieces),
-                                                     all ? solver::Counting::AllTilings : solver::Counting::UpToSymmetry, cap, nodes);
+            solver::CountOptions options;
+            options.Cap = cap;
+            options.MaxNodes = nodes;
+            options.Threads = threads;
+            const auto result = prepared.Count(solver::ParseCounts(pieces),
+                                               all ? solver::Counting::AllTilings : solver::Counting::UpToSymmetry, options);
             std::printf("%s%llu tilings, %llu nodes\n", result.Complete ? "" : ">= ",
                         static_cast<unsigned long long>(result.Count), static_cast<unsigned long long>(result.Nodes));
         } else {
-            const auto result = pieces.empty() ? solver::FindTilingFewestRepeats(figure, nodes)
-                                               : solver::FindTiling(figure, solver::ParseCounts(pieces), nodes);
+            const auto result = pieces.empty() ? prepared.FindFewestRepeats(nodes) : prepared.Find(solver::ParseCounts(pieces), nodes);
             if (result.Tiling)
                 printTiling(figure, *result.Tiling);
             else
