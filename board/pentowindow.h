@@ -42,13 +42,14 @@ public:
     static constexpr int16_t DefaultBorderStyle = 1;
     static constexpr bool DefaultPickup = true;
     static constexpr bool DefaultDisplayHint = false;
-    /// The watch timer's period while a piece is attached, and while none is, in milliseconds.
-    static constexpr int CarryWatchInterval = 1;
-    static constexpr int IdleWatchInterval = 25;
-    /// While a piece floats and the pointer rests outside the board, the timer slows down after
-    /// this many unchanged ticks, and picks up again at the pointer's next move.
-    static constexpr int RestingTicksBeforeSlowing = 100;
-    static constexpr int RestingWatchInterval = 20;
+    /// Over the board the pointer's own events drive it; the watch timer runs only while the board
+    /// shows the piece (or is still captured) and the pointer is outside it, where no event tells
+    /// where the pointer went. Its period in milliseconds, below one display frame:
+    static constexpr int OutsideWatchInterval = 8;
+    /// While the pointer rests outside, the timer slows down after this many unchanged ticks and
+    /// picks up again at the pointer's next move.
+    static constexpr int RestingTicksBeforeSlowing = 60;
+    static constexpr int RestingWatchInterval = 25;
 
     explicit PENTOWINDOW(const platform::Services& services, QWidget* parent = nullptr);
     ~PENTOWINDOW() override;
@@ -121,6 +122,10 @@ public:
     int16_t BackTileWidth() const { return backTileWidth_; }
     int16_t BackTileHeight() const { return backTileHeight_; }
     bool Resizing() const { return resizing_; }
+    /// The watch is switched on (settings loaded or shown, and not hidden since).
+    bool Watching() const { return watchOn_; }
+    /// The pointer is over the board, as its enter and leave events tell.
+    bool PointerInside() const { return pointerInside_; }
     CursorShape SurfaceCursor() const { return cursorShape_; }
     BoardSurface* pctFore() const { return surface_; }
     QLineEdit* txtKey() const { return keyField_; }
@@ -149,6 +154,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Kept reachable for tests that force states no host can reach (a tile size or a background
     // tile of 0); the board guards against them all the same.
@@ -176,6 +184,8 @@ private:
     void marginMove(QPoint pos);
     void keyChanged();
     void WatchCursor();
+    void watchAt(QPoint p);
+    void updateWatch();
     void setPentoFloating(bool on);
     void catchUpIdleWatch();
     void watchAtCarryPace();
@@ -214,4 +224,7 @@ private:
     QLineEdit* keyField_ = nullptr;
     QTimer hideFloatTimer_;
     int restingTicks_ = 0;
+    bool watchOn_ = false;
+    bool pointerInside_ = false;
+    bool filteringMoves_ = false;
 };

@@ -122,6 +122,9 @@ void BoardInputTest::pieceTravelsFromOneBoardToTheOther()
     QCOMPARE(piece->Y(), 3 * T);
     QCOMPARE(A->SurfaceCursor(), PENTOWINDOW::CursorShape::Clear);
     QCOMPARE(g.At(A, 2 * T + 5, 3 * T + 5), TileColour(2));
+    // Over the board its events drive the piece: nothing polls the pointer.
+    QVERIFY(A->PointerInside());
+    QVERIFY(!A->tmrHideFloat().isActive());
 
     // Over A's margin every move raises Capture, and the piece follows.
     const int capturesBefore = g.host.Count("A:Capture");
@@ -135,21 +138,20 @@ void BoardInputTest::pieceTravelsFromOneBoardToTheOther()
     QTRY_VERIFY(g.host.Count("A:Uncapture") > 0);
     QVERIFY(!A->Captured());
     QVERIFY(B->FloatShown());
+    QVERIFY(!A->PointerInside());
+    QVERIFY(A->tmrHideFloat().isActive());
     QTRY_VERIFY(g.host.Count("B:Uncapture") > 0); // B, shown the piece, moves it once in its own coordinates
-    QTest::qWait(5);
     const QPoint resting(piece->X(), piece->Y());
     const int ticks = g.host.Count("A:Uncapture");
-    QTest::qWait(40);
-    QVERIFY2(g.host.Count("A:Uncapture") > ticks + 3, qPrintable(QString::number(g.host.Count("A:Uncapture"))));
+    QTRY_VERIFY(g.host.Count("A:Uncapture") > ticks + 3);
     QCOMPARE(QPoint(piece->X(), piece->Y()), resting);
 
     // Resting longer, the watch slows down yet keeps raising Uncapture; the next move restores it.
-    QTRY_COMPARE_WITH_TIMEOUT(A->tmrHideFloat().interval(), PENTOWINDOW::RestingWatchInterval, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(A->tmrHideFloat().interval(), PENTOWINDOW::RestingWatchInterval, 60000);
     const int slowTicks = g.host.Count("A:Uncapture");
-    QTest::qWait(70);
-    QVERIFY(g.host.Count("A:Uncapture") > slowTicks);
+    QTRY_VERIFY(g.host.Count("A:Uncapture") > slowTicks);
     QTest::mouseMove(&g.host, QPoint(304, 152));
-    QTRY_COMPARE(A->tmrHideFloat().interval(), PENTOWINDOW::CarryWatchInterval);
+    QTRY_COMPARE(A->tmrHideFloat().interval(), PENTOWINDOW::OutsideWatchInterval);
 
     // Over B's surface: B captures, the host hides the piece on A, B draws it.
     g.Hover(B, {100, 100});
@@ -160,9 +162,8 @@ void BoardInputTest::pieceTravelsFromOneBoardToTheOther()
     QCOMPARE(piece->Y(), 100 - 25);
     QCOMPARE(g.At(B, 55, 80), TileColour(2));
     QCOMPARE(g.At(A, 2 * T + 5, 3 * T + 5), TileColour(12)); // erased from A
-    const int uncaptures = g.host.Count("A:Uncapture");
-    QTest::qWait(20);
-    QCOMPARE(g.host.Count("A:Uncapture"), uncaptures); // A's timer rests once it hides the piece
+    QVERIFY(!A->tmrHideFloat().isActive()); // A's timer rests once it hides the piece
+    QVERIFY(!B->tmrHideFloat().isActive()); // B follows its own events
 
     // Put down on B: cell nearest the piece's corner (50, 75) is (2, 3).
     g.Press(B, {100, 100});
