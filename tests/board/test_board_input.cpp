@@ -77,6 +77,8 @@ private slots:
     void rightButtonTurnsAndRightDoubleClickTurnsTwice();
     void leftDoubleClickPicksUpOnlyOnce();
     void middleButtonAndTypedKeysFlip();
+    void nothingFloatingIgnoresKeysAndRightDoubleClicks();
+    void dropIsRaisedOnceThePieceIsDown();
     void dropGoesToTheNearestCorner_data();
     void dropGoesToTheNearestCorner();
     void refusedDropRaisesDropErrorAndKeepsFloating();
@@ -280,6 +282,63 @@ void BoardInputTest::middleButtonAndTypedKeysFlip()
     QCOMPARE(B->txtKey()->text(), QString("1"));
     QCOMPARE(piece->FlipCount, 1);
     QCOMPARE(piece->RotationCount, 0);
+}
+
+void BoardInputTest::nothingFloatingIgnoresKeysAndRightDoubleClicks()
+{
+    // On a board that never carried a piece, and after a drop, when the board still holds the
+    // dropped piece: neither a typed key nor a right double click may turn or mirror anything.
+    Game g;
+    QVERIFY(g.Ready());
+    PENTOWINDOW* B = g.host.B;
+    QVERIFY(g.host.gridB.AddPento(Piece(1), 1, 5));
+    g.Hover(B, {37, 37});
+    QTRY_COMPARE(QApplication::focusWidget(), B->txtKey());
+    QTest::keyClicks(B->txtKey(), "ab");
+    g.Press(B, {37, 37}, Qt::RightButton); // an empty cell: nothing picked up, LastButton 2
+    g.DoubleClick(B, {37, 37}, Qt::RightButton);
+    QVERIFY(!B->PentoFloating());
+
+    const auto piece = g.PickUpOnB(2, {2, 2});
+    QVERIFY(piece);
+    g.Press(B, QPoint(piece->X() + B->GrabX(), piece->Y() + B->GrabY()));
+    QCOMPARE(g.host.Count("B:Drop"), 1);
+    QCOMPARE(B->FloatingPento(), piece);
+    const size_t lying = g.host.gridB.PentoCollection().size();
+    QTest::keyClicks(B->txtKey(), "c"); // one flip each would show: an even number would not
+    QCOMPARE(piece->FlipCount, 0);
+    g.Press(B, {37, 37}, Qt::MiddleButton);
+    QCOMPARE(piece->FlipCount, 0);
+    g.Press(B, {37, 37}, Qt::RightButton);
+    g.DoubleClick(B, {37, 37}, Qt::RightButton);
+    QCOMPARE(piece->RotationCount, 0);
+    QVERIFY(!B->PentoFloating());
+    QCOMPARE(g.host.gridB.PentoCollection().size(), lying);
+    QCOMPARE(g.services.messages.shown.size(), size_t(0));
+}
+
+void BoardInputTest::dropIsRaisedOnceThePieceIsDown()
+{
+    // A Drop handler sees the board with nothing floating, the piece on the grid, and the
+    // invisible cursor still set: the board resets the cursor and repaints after the event.
+    Game g;
+    QVERIFY(g.Ready());
+    PENTOWINDOW* B = g.host.B;
+    const auto piece = g.PickUpOnB(8, {3, 3});
+    QVERIFY(piece);
+    QList<bool> floatingAtDrop;
+    QList<bool> onGridAtDrop;
+    QList<PENTOWINDOW::CursorShape> cursorAtDrop;
+    QObject::connect(B, &PENTOWINDOW::Drop, [&] {
+        floatingAtDrop << B->PentoFloating();
+        onGridAtDrop << (g.host.gridB.PentoAt(4, 4) == piece);
+        cursorAtDrop << B->SurfaceCursor();
+    });
+    g.Press(B, QPoint(piece->X() + B->GrabX(), piece->Y() + B->GrabY()));
+    QCOMPARE(floatingAtDrop, QList<bool>{false});
+    QCOMPARE(onGridAtDrop, QList<bool>{true});
+    QCOMPARE(cursorAtDrop, QList<PENTOWINDOW::CursorShape>{PENTOWINDOW::CursorShape::Clear});
+    QCOMPARE(B->SurfaceCursor(), PENTOWINDOW::CursorShape::Default);
 }
 
 void BoardInputTest::dropGoesToTheNearestCorner_data()
