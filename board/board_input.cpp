@@ -258,8 +258,24 @@ bool PENTOWINDOW::eventFilter(QObject* watched, QEvent* event)
 {
     // Installed on the application only while the watch runs; a window's move carries the
     // pointer's screen position, so there is no need to ask the display server for it.
-    if (event->type() == QEvent::MouseMove && watched->isWindowType())
-        watchAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    if (watched->isWindowType()) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            pointerKnown_ = true;
+            knownPointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            watchAt(knownPointer_);
+            break;
+        case QEvent::Enter:
+            pointerKnown_ = true;
+            knownPointer_ = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+            break;
+        case QEvent::Leave:
+            pointerKnown_ = false; // gone to another program's window: only asking tells where
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -267,6 +283,11 @@ void PENTOWINDOW::WatchCursor()
 {
     if (!floatShown_)
         return;
+    if (pointerKnown_ && ++ticksSinceAsked_ < TicksBetweenAskingWhileKnown) {
+        watchAt(knownPointer_);
+        return;
+    }
+    ticksSinceAsked_ = 0;
     watchAt(services_.mouse->CursorPos());
 }
 

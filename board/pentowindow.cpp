@@ -224,6 +224,7 @@ void PENTOWINDOW::updateWatch()
             qApp->removeEventFilter(this);
             filteringMoves_ = false;
         }
+        pointerKnown_ = false;
         return;
     }
     if (!hideFloatTimer_.isActive()) {
@@ -234,6 +235,7 @@ void PENTOWINDOW::updateWatch()
         // Over the game's other widgets the pointer's moves arrive as events: follow them at once.
         qApp->installEventFilter(this);
         filteringMoves_ = true;
+        pointerKnown_ = false;
     }
 }
 

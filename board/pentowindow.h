@@ -15,6 +15,7 @@
 
 class BoardSurface;
 class QLineEdit;
+class QPainter;
 
 /// A board never changes the game by itself beyond its own grid: it raises Float, Drop, Capture,
 /// Uncapture and DropError and the host decides, typically by handing the floating piece to its
@@ -50,6 +51,9 @@ public:
     /// picks up again at the pointer's next move.
     static constexpr int RestingTicksBeforeSlowing = 60;
     static constexpr int RestingWatchInterval = 25;
+    /// While the game's windows report where the pointer is, the display server is still asked
+    /// on every this many ticks, in case a window went away under the pointer unreported.
+    static constexpr int TicksBetweenAskingWhileKnown = 10;
 
     explicit PENTOWINDOW(const platform::Services& services, QWidget* parent = nullptr);
     ~PENTOWINDOW() override;
@@ -171,8 +175,9 @@ private:
     void fullRepaint();
     void layoutSurface();
     bool composeArea();
-    void drawBackground(QImage& buffer) const;
-    void drawCells(QImage& buffer) const;
+    bool composeInto(QImage& buffer) const;
+    void drawBackground(QPainter& p, const QImage& buffer) const;
+    void drawCells(QPainter& p, const QImage& buffer) const;
     void drawOutlines(QImage& buffer) const;
     void drawFloatingPento(QImage& buffer) const;
     void placeKeyFieldOutOfSight();
@@ -227,4 +232,9 @@ private:
     bool watchOn_ = false;
     bool pointerInside_ = false;
     bool filteringMoves_ = false;
+    /// The pointer's screen position while the game's own windows report it (moves, enter),
+    /// so that the watch need not ask the display server; unset once it leaves them.
+    bool pointerKnown_ = false;
+    QPoint knownPointer_;
+    int ticksSinceAsked_ = 0;
 };

@@ -134,9 +134,10 @@ move_around "$figure_x" "$figure_y"
 sleep 1
 measure "play window, piece floating, pointer moving"
 stop_moving
-xdotool mousemove 1200 1000
+# Off the boards, over the menu bar: the board that shows the piece must watch the pointer.
+xdotool mousemove "$figure_x" $((WY + 8))
 sleep 2
-measure "play window, piece floating, pointer outside"
+measure "play window, piece floating, over the menu"
 stop_game
 
 # The editor from the splash window's Edit link.
@@ -166,4 +167,8 @@ move_around "$field_x" "$field_y"
 sleep 1
 measure "editor, piece floating, pointer moving"
 stop_moving
+# Out of the editor's window, where no event tells where the pointer is.
+xdotool mousemove 1275 1019
+sleep 2
+measure "editor, piece floating, pointer outside"
 stop_game
