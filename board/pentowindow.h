@@ -50,7 +50,7 @@ public:
     /// While the pointer rests outside, the timer slows down after this many unchanged ticks and
     /// picks up again at the pointer's next move.
     static constexpr int RestingTicksBeforeSlowing = 60;
-    static constexpr int RestingWatchInterval = 25;
+    static constexpr int RestingWatchInterval = 50;
     /// While the game's windows report where the pointer is, the display server is still asked
     /// on every this many ticks, in case a window went away under the pointer unreported.
     static constexpr int TicksBetweenAskingWhileKnown = 10;

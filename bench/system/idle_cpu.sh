@@ -93,14 +93,40 @@ for i in range(500):
     steps.append(f"mousemove {x + round(20 * math.cos(a))} {y + round(20 * math.sin(a))} sleep 0.002")
 print(" ".join(steps))
 EOF
-    (while :; do xdotool $(cat "$work/moves"); done) &
+    (while [[ ! -e "$work/stop" ]]; do xdotool $(cat "$work/moves"); done) &
     mover=$!
 }
+# pixel <png> <x> <y>: the colour of one pixel of a screenshot.
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+# carry <x> <y> <to x> <to y> <name>: picks the piece at x, y up and rests the pointer at the
+# target; checks on a screenshot that the piece left its place, else tries again.
+carry() {
+    local before after
+    import -window root "$work/$5-before.png"
+    before=$(pixel "$work/$5-before.png" "$1" "$2")
+    for _ in 1 2 3; do
+        xdotool mousemove "$1" "$2"
+        sleep 0.3
+        xdotool click 1
+        sleep 0.3
+        xdotool mousemove $(($3 - 30)) $(($4 - 30))
+        sleep 0.2
+        xdotool mousemove "$3" "$4"
+        sleep 1
+        import -window root "$work/$5-carried.png"
+        after=$(pixel "$work/$5-carried.png" "$1" "$2")
+        [[ "$after" != "$before" ]] && return 0
+    done
+    echo "$5: the piece at $1,$2 was not picked up" >&2
+    exit 1
+}
 stop_moving() {
-    kill "$mover" 2>/dev/null || true
+    # The second of moves under way ends first, so the pointer really rests afterwards.
+    touch "$work/stop"
     wait "$mover" 2>/dev/null || true
     mover=""
-    sleep 0.5
+    rm -f "$work/stop"
+    sleep 1
 }
 
 echo "program: $program, windows of $seconds s"
@@ -121,14 +147,8 @@ sleep 2
 measure "play window, idle, pointer over the figure"
 import -window root "$work/play.png"
 read -r px py < <(python3 "$find_piece" "$work/play.png" "$WX" "$((WY + 30))" "$((WW / 5))" "$((WH - 40))")
-xdotool mousemove "$px" "$py"
-sleep 0.3
-xdotool click 1
-sleep 0.3
-xdotool mousemove $((figure_x - 30)) $((figure_y - 30))
-sleep 0.2
-xdotool mousemove "$figure_x" "$figure_y"
-sleep 2
+carry "$px" "$py" "$figure_x" "$figure_y" play
+sleep 1
 measure "play window, piece floating, pointer still"
 move_around "$figure_x" "$figure_y"
 sleep 1
@@ -154,6 +174,8 @@ field_x=$((WX + WW * 55 / 100)) field_y=$((WY + WH / 2))
 xdotool mousemove "$field_x" "$field_y"
 sleep 2
 measure "editor, idle, pointer over the board"
+import -window root "$work/editor-idle.png"
+# The X's button in the editor's piece panel; the piece then floats over the field.
 xdotool mousemove $((WX + 2400 / 15 + 36)) $((WY + 1860 / 15 + 24))
 sleep 0.3
 xdotool click 1
@@ -161,14 +183,20 @@ sleep 0.3
 xdotool mousemove $((field_x - 40)) $((field_y - 40))
 sleep 0.2
 xdotool mousemove "$field_x" "$field_y"
-sleep 2
+sleep 1
+import -window root "$work/editor.png"
+[[ "$(pixel "$work/editor.png" "$field_x" "$field_y")" != "$(pixel "$work/editor-idle.png" "$field_x" "$field_y")" ]] \
+    || { echo "editor: no piece floats over the field" >&2; exit 1; }
+sleep 1
 measure "editor, piece floating, pointer still"
 move_around "$field_x" "$field_y"
 sleep 1
 measure "editor, piece floating, pointer moving"
 stop_moving
 # Out of the editor's window, where no event tells where the pointer is.
-xdotool mousemove 1275 1019
+if (( WX + WW < 1270 )); then outside_x=1275; else outside_x=$((WX + WW / 2)); fi
+if (( WY + WH < 1014 )); then outside_y=1019; else outside_y=$((WY - 10)); fi
+xdotool mousemove "$outside_x" "$outside_y"
 sleep 2
 measure "editor, piece floating, pointer outside"
 stop_game
