@@ -287,8 +287,9 @@ void PENTOWINDOW::WatchCursor()
         watchAt(knownPointer_);
         return;
     }
-    ticksSinceAsked_ = 0;
-    watchAt(services_.mouse->CursorPos());
+    const QPoint p = services_.mouse->CursorPos();
+    rememberPointer(p);
+    watchAt(p);
 }
 
 void PENTOWINDOW::watchAt(QPoint p)

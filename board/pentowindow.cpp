@@ -6,6 +6,7 @@
 #include "platform/rounding.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
@@ -235,8 +236,17 @@ void PENTOWINDOW::updateWatch()
         // Over the game's other widgets the pointer's moves arrive as events: follow them at once.
         qApp->installEventFilter(this);
         filteringMoves_ = true;
-        pointerKnown_ = false;
+        // The event that brought us here has gone past the filter: learn where it left the pointer.
+        rememberPointer(services_.mouse->CursorPos());
     }
+}
+
+void PENTOWINDOW::rememberPointer(QPoint p)
+{
+    // Over one of the game's windows, that window's events will tell where the pointer goes next.
+    knownPointer_ = p;
+    pointerKnown_ = QGuiApplication::topLevelAt(p) != nullptr;
+    ticksSinceAsked_ = 0;
 }
 
 void PENTOWINDOW::watchAtCarryPace()

@@ -191,6 +191,7 @@ private:
     void WatchCursor();
     void watchAt(QPoint p);
     void updateWatch();
+    void rememberPointer(QPoint p);
     void setPentoFloating(bool on);
     void catchUpIdleWatch();
     void watchAtCarryPace();
