@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
@@ -245,8 +246,12 @@ void PENTOWINDOW::rememberPointer(QPoint p)
 {
     // Over one of the game's windows, that window's events will tell where the pointer goes next.
     knownPointer_ = p;
-    pointerKnown_ = QGuiApplication::topLevelAt(p) != nullptr;
+    pointerKnown_ = false;
     ticksSinceAsked_ = 0;
+    // By the windows' own geometry: QGuiApplication::topLevelAt would ask the server again.
+    for (const QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->geometry().contains(p))
+            pointerKnown_ = true;
 }
 
 void PENTOWINDOW::watchAtCarryPace()
