@@ -163,9 +163,20 @@ void PENTOWINDOW::ExtendRepaintArea()
 
 void PENTOWINDOW::RedrawArea()
 {
-    if (!composeArea())
-        return;
-    surface_->Show(back_, QPoint(repaintArea_.Left, repaintArea_.Top));
+    // An area inside the surface is composed right in the surface's picture; only one reaching
+    // beyond it (a piece sliding off an edge) goes through the buffer and its block copy.
+    const QRect area(repaintArea_.Left, repaintArea_.Top, repaintArea_.Right - repaintArea_.Left,
+                     repaintArea_.Bottom - repaintArea_.Top);
+    QImage inPlace = area.isEmpty() ? QImage() : surface_->DrawInPlace(area);
+    if (!inPlace.isNull()) {
+        if (!composeInto(inPlace))
+            return;
+        surface_->ShowDrawn(area);
+    } else {
+        if (!composeArea())
+            return;
+        surface_->Show(back_, QPoint(repaintArea_.Left, repaintArea_.Top));
+    }
     if (pentoFloating_ && floatingPento_) {
         const PENTO& p = *floatingPento_;
         const int32_t t = tileSize_;
@@ -184,33 +195,40 @@ bool PENTOWINDOW::composeArea()
         back_ = QImage(w, h, QImage::Format_RGB32);
     if (back_.isNull())
         return false;
-    back_.fill(BufferColour);
-    drawBackground(back_);
-    if (tileSize_ > 0 && gridAssigned_ && grid_) {
-        drawCells(back_);
-        drawOutlines(back_);
+    return composeInto(back_);
+}
+
+bool PENTOWINDOW::composeInto(QImage& buffer) const
+{
+    if (backTileWidth_ <= 0 || backTileHeight_ <= 0)
+        return false;
+    // The background tiles cover every pixel of the buffer, so it needs no clearing first.
+    {
+        QPainter p(&buffer);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        drawBackground(p, buffer);
+        if (tileSize_ > 0 && gridAssigned_ && grid_)
+            drawCells(p, buffer);
     }
+    if (tileSize_ > 0 && gridAssigned_ && grid_)
+        drawOutlines(buffer);
     if (pentoFloating_ && floatShown_ && floatingPento_ && tileSize_ > 0)
-        drawFloatingPento(back_);
+        drawFloatingPento(buffer);
     return true;
 }
 
-void PENTOWINDOW::drawBackground(QImage& buffer) const
+void PENTOWINDOW::drawBackground(QPainter& p, const QImage& buffer) const
 {
     const int sw = backTileWidth_;
     const int sh = backTileHeight_;
-    QPainter p(&buffer);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int y = walkStart(repaintArea_.Top, sh); y <= buffer.height(); y += sh)
-        for (int x = walkStart(repaintArea_.Left, sw); x <= buffer.width(); x += sw)
+    for (int y = walkStart(repaintArea_.Top, sh); y < buffer.height(); y += sh)
+        for (int x = walkStart(repaintArea_.Left, sw); x < buffer.width(); x += sw)
             p.drawImage(x, y, background_);
 }
 
-void PENTOWINDOW::drawCells(QImage& buffer) const
+void PENTOWINDOW::drawCells(QPainter& p, const QImage& buffer) const
 {
     const int t = tileSize_;
-    QPainter p(&buffer);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
     forEachFigureCell(buffer, repaintArea_, t, *grid_, [&](int x, int y, int c, int r) {
         int index = EmptyCellTexture;
         if (!grid_->IsEmpty(c, r)) {

@@ -174,6 +174,8 @@ void PENTOWINDOW::surfaceMove(QPoint pos)
 {
     const int x = pos.x();
     const int y = pos.y();
+    pointerInside_ = true;
+    updateWatch();
     if (!pentoFloating_) {
         const int32_t id = cellIdAt(x, y);
         if (cursorShape_ == CursorShape::Default && id > 0)
@@ -207,6 +209,8 @@ void PENTOWINDOW::surfaceMove(QPoint pos)
 
 void PENTOWINDOW::marginMove(QPoint pos)
 {
+    pointerInside_ = true;
+    updateWatch();
     if (services_.mouse->IsActiveWindow(this)) {
         floatShown_ = true;
         captured_ = true;
@@ -230,11 +234,68 @@ void PENTOWINDOW::mouseMoveEvent(QMouseEvent* event)
     marginMove(event->position().toPoint());
 }
 
+void PENTOWINDOW::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    pointerInside_ = true;
+    updateWatch();
+    // What the watch would find on its next look: the pointer is back over this board.
+    if (floatShown_ && !captured_) {
+        emit Capture();
+        captured_ = true;
+    }
+    updateWatch();
+}
+
+void PENTOWINDOW::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    pointerInside_ = false;
+    updateWatch();
+}
+
+bool PENTOWINDOW::eventFilter(QObject* watched, QEvent* event)
+{
+    // Installed on the application only while the watch runs; a window's move carries the
+    // pointer's screen position, so there is no need to ask the display server for it.
+    if (watched->isWindowType()) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            pointerKnown_ = true;
+            knownPointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            watchAt(knownPointer_);
+            break;
+        case QEvent::Enter:
+            pointerKnown_ = true;
+            knownPointer_ = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+            break;
+        case QEvent::Leave:
+            pointerKnown_ = false; // gone to another program's window: only asking tells where
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void PENTOWINDOW::WatchCursor()
 {
     if (!floatShown_)
         return;
+    if (pointerKnown_ && ++ticksSinceAsked_ < TicksBetweenAskingWhileKnown) {
+        watchAt(knownPointer_);
+        return;
+    }
     const QPoint p = services_.mouse->CursorPos();
+    rememberPointer(p);
+    watchAt(p);
+}
+
+void PENTOWINDOW::watchAt(QPoint p)
+{
+    if (!floatShown_)
+        return;
     const platform::ScreenRect b = services_.mouse->ScreenRectOf(this);
     if (b.Contains(p)) {
         if (!captured_)
@@ -246,9 +307,13 @@ void PENTOWINDOW::WatchCursor()
     }
     captured_ = false;
     emit Uncapture();
+    if (!pentoFloating_) {
+        updateWatch(); // reported gone: an idle board waits for the pointer's next visit
+        return;
+    }
     if (p == lastCursorPos_) {
         // A pointer resting outside the window sends no events: keep watching, at a gentler pace.
-        if (pentoFloating_ && ++restingTicks_ == RestingTicksBeforeSlowing)
+        if (++restingTicks_ == RestingTicksBeforeSlowing && hideFloatTimer_.isActive())
             hideFloatTimer_.setInterval(RestingWatchInterval);
         return;
     }

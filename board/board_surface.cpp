@@ -66,7 +66,24 @@ void BoardSurface::Show(const QImage& buffer, QPoint at)
     }
     if (painting_)
         return; // the paint event under way copies the new picture itself
-    const QRect shown = QRect(at + QPoint(frameWidth_, frameWidth_), buffer.size()) & DrawingArea();
+    ShowDrawn(QRect(at, buffer.size()));
+}
+
+QImage BoardSurface::DrawInPlace(const QRect& area)
+{
+    FitImage();
+    if (image_.isNull() || area.isEmpty() || !image_.rect().contains(area))
+        return {};
+    uchar* bits = image_.bits(); // unshares the image first, so no copy of it is drawn on
+    const qsizetype line = image_.bytesPerLine();
+    return QImage(bits + area.top() * line + area.left() * 4, area.width(), area.height(), line, QImage::Format_RGB32);
+}
+
+void BoardSurface::ShowDrawn(const QRect& area)
+{
+    if (painting_)
+        return;
+    const QRect shown = area.translated(frameWidth_, frameWidth_) & DrawingArea();
     if (shown.isEmpty() || !isVisible())
         return;
     showing_ = true;

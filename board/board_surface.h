@@ -25,6 +25,13 @@ public:
     /// and shows exactly that rectangle (clipped to the drawing area) at once.
     void Show(const QImage& buffer, QPoint at);
 
+    /// A picture that shares the image's pixels in `area` (surface coordinates), so the board can
+    /// compose there directly; null unless the area lies wholly inside the image. Call
+    /// ShowDrawn(area) once the picture is drawn.
+    QImage DrawInPlace(const QRect& area);
+    /// Shows a rectangle of the image drawn through DrawInPlace.
+    void ShowDrawn(const QRect& area);
+
     /// The drawing area in widget coordinates.
     QRect DrawingArea() const;
 

@@ -5,6 +5,9 @@
 #include "board/board_surface.h"
 #include "platform/rounding.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
@@ -40,11 +43,15 @@ PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
     connect(keyField_, &QLineEdit::textChanged, this, [this] { keyChanged(); });
     placeKeyFieldOutOfSight();
 
-    hideFloatTimer_.setInterval(IdleWatchInterval);
+    hideFloatTimer_.setInterval(OutsideWatchInterval);
     connect(&hideFloatTimer_, &QTimer::timeout, this, [this] { WatchCursor(); });
 }
 
-PENTOWINDOW::~PENTOWINDOW() = default;
+PENTOWINDOW::~PENTOWINDOW()
+{
+    if (filteringMoves_)
+        qApp->removeEventFilter(this);
+}
 
 void PENTOWINDOW::requireGrid() const
 {
@@ -107,6 +114,7 @@ void PENTOWINDOW::RemoveFloatingPento()
 void PENTOWINDOW::ShowFloatingPento()
 {
     floatShown_ = true;
+    updateWatch();
 }
 
 void PENTOWINDOW::HideFloatingPento()
@@ -114,6 +122,7 @@ void PENTOWINDOW::HideFloatingPento()
     if (!pentoFloating_)
         return;
     floatShown_ = false;
+    updateWatch();
     ExtendRepaintArea();
     RedrawArea();
 }
@@ -179,7 +188,8 @@ void PENTOWINDOW::ReadProperties(const BoardProperties& properties)
     const int16_t style = properties.ReadInt16(QStringLiteral("BorderStyle"), DefaultBorderStyle);
     SetBorderStyle(style == 0 || style == 1 ? style : DefaultBorderStyle);
     SetPickup(properties.ReadBool(QStringLiteral("Pickup"), DefaultPickup));
-    hideFloatTimer_.start();
+    watchOn_ = true;
+    updateWatch();
     SetDisplayHint(properties.ReadBool(QStringLiteral("DisplayHint"), DefaultDisplayHint));
 }
 
@@ -201,17 +211,54 @@ void PENTOWINDOW::InitProperties()
 void PENTOWINDOW::setPentoFloating(bool on)
 {
     pentoFloating_ = on;
-    // Following a carried piece needs every millisecond; an idle board only keeps Capture and
-    // Uncapture flowing, which nothing can tell from a slower pace, and an idle game stays quiet.
-    restingTicks_ = 0;
-    hideFloatTimer_.setInterval(on ? CarryWatchInterval : IdleWatchInterval);
+    updateWatch();
+}
+
+void PENTOWINDOW::updateWatch()
+{
+    // Polling is the only way to follow a pointer that has left the board, and it costs a round
+    // trip to the display server each time: poll only then, and only while the board shows the
+    // piece or has yet to report the pointer gone. Over the board its own events say everything.
+    const bool poll = watchOn_ && floatShown_ && !pointerInside_ && (pentoFloating_ || captured_);
+    if (!poll) {
+        hideFloatTimer_.stop();
+        if (filteringMoves_) {
+            qApp->removeEventFilter(this);
+            filteringMoves_ = false;
+        }
+        pointerKnown_ = false;
+        return;
+    }
+    if (!hideFloatTimer_.isActive()) {
+        restingTicks_ = 0;
+        hideFloatTimer_.start(OutsideWatchInterval);
+    }
+    if (!filteringMoves_) {
+        // Over the game's other widgets the pointer's moves arrive as events: follow them at once.
+        qApp->installEventFilter(this);
+        filteringMoves_ = true;
+        // The event that brought us here has gone past the filter: learn where it left the pointer.
+        rememberPointer(services_.mouse->CursorPos());
+    }
+}
+
+void PENTOWINDOW::rememberPointer(QPoint p)
+{
+    // Over one of the game's windows, that window's events will tell where the pointer goes next.
+    knownPointer_ = p;
+    pointerKnown_ = false;
+    ticksSinceAsked_ = 0;
+    // By the windows' own geometry: QGuiApplication::topLevelAt would ask the server again.
+    for (const QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->geometry().contains(p))
+            pointerKnown_ = true;
 }
 
 void PENTOWINDOW::watchAtCarryPace()
 {
     restingTicks_ = 0;
-    if (pentoFloating_ && hideFloatTimer_.interval() != CarryWatchInterval)
-        hideFloatTimer_.setInterval(CarryWatchInterval);
+    if (hideFloatTimer_.isActive() && hideFloatTimer_.interval() != OutsideWatchInterval)
+        hideFloatTimer_.setInterval(OutsideWatchInterval);
 }
 
 void PENTOWINDOW::catchUpIdleWatch()
@@ -225,12 +272,16 @@ void PENTOWINDOW::catchUpIdleWatch()
 void PENTOWINDOW::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    hideFloatTimer_.start();
+    watchOn_ = true;
+    pointerInside_ = underMouse();
+    updateWatch();
 }
 
 void PENTOWINDOW::hideEvent(QHideEvent* event)
 {
-    hideFloatTimer_.stop();
+    watchOn_ = false;
+    pointerInside_ = false;
+    updateWatch();
     QWidget::hideEvent(event);
 }
 

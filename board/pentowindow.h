@@ -15,6 +15,7 @@
 
 class BoardSurface;
 class QLineEdit;
+class QPainter;
 
 /// A board never changes the game by itself beyond its own grid: it raises Float, Drop, Capture,
 /// Uncapture and DropError and the host decides, typically by handing the floating piece to its
@@ -42,13 +43,17 @@ public:
     static constexpr int16_t DefaultBorderStyle = 1;
     static constexpr bool DefaultPickup = true;
     static constexpr bool DefaultDisplayHint = false;
-    /// The watch timer's period while a piece is attached, and while none is, in milliseconds.
-    static constexpr int CarryWatchInterval = 1;
-    static constexpr int IdleWatchInterval = 25;
-    /// While a piece floats and the pointer rests outside the board, the timer slows down after
-    /// this many unchanged ticks, and picks up again at the pointer's next move.
-    static constexpr int RestingTicksBeforeSlowing = 100;
-    static constexpr int RestingWatchInterval = 20;
+    /// Over the board the pointer's own events drive it; the watch timer runs only while the board
+    /// shows the piece (or is still captured) and the pointer is outside it, where no event tells
+    /// where the pointer went. Its period in milliseconds, below one display frame:
+    static constexpr int OutsideWatchInterval = 8;
+    /// While the pointer rests outside, the timer slows down after this many unchanged ticks and
+    /// picks up again at the pointer's next move.
+    static constexpr int RestingTicksBeforeSlowing = 60;
+    static constexpr int RestingWatchInterval = 50;
+    /// While the game's windows report where the pointer is, the display server is still asked
+    /// on every this many ticks, in case a window went away under the pointer unreported.
+    static constexpr int TicksBetweenAskingWhileKnown = 10;
 
     explicit PENTOWINDOW(const platform::Services& services, QWidget* parent = nullptr);
     ~PENTOWINDOW() override;
@@ -121,6 +126,10 @@ public:
     int16_t BackTileWidth() const { return backTileWidth_; }
     int16_t BackTileHeight() const { return backTileHeight_; }
     bool Resizing() const { return resizing_; }
+    /// The watch is switched on (settings loaded or shown, and not hidden since).
+    bool Watching() const { return watchOn_; }
+    /// The pointer is over the board, as its enter and leave events tell.
+    bool PointerInside() const { return pointerInside_; }
     CursorShape SurfaceCursor() const { return cursorShape_; }
     BoardSurface* pctFore() const { return surface_; }
     QLineEdit* txtKey() const { return keyField_; }
@@ -149,6 +158,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Kept reachable for tests that force states no host can reach (a tile size or a background
     // tile of 0); the board guards against them all the same.
@@ -163,8 +175,9 @@ private:
     void fullRepaint();
     void layoutSurface();
     bool composeArea();
-    void drawBackground(QImage& buffer) const;
-    void drawCells(QImage& buffer) const;
+    bool composeInto(QImage& buffer) const;
+    void drawBackground(QPainter& p, const QImage& buffer) const;
+    void drawCells(QPainter& p, const QImage& buffer) const;
     void drawOutlines(QImage& buffer) const;
     void drawFloatingPento(QImage& buffer) const;
     void placeKeyFieldOutOfSight();
@@ -176,6 +189,9 @@ private:
     void marginMove(QPoint pos);
     void keyChanged();
     void WatchCursor();
+    void watchAt(QPoint p);
+    void updateWatch();
+    void rememberPointer(QPoint p);
     void setPentoFloating(bool on);
     void catchUpIdleWatch();
     void watchAtCarryPace();
@@ -214,4 +230,12 @@ private:
     QLineEdit* keyField_ = nullptr;
     QTimer hideFloatTimer_;
     int restingTicks_ = 0;
+    bool watchOn_ = false;
+    bool pointerInside_ = false;
+    bool filteringMoves_ = false;
+    /// The pointer's screen position while the game's own windows report it (moves, enter),
+    /// so that the watch need not ask the display server; unset once it leaves them.
+    bool pointerKnown_ = false;
+    QPoint knownPointer_;
+    int ticksSinceAsked_ = 0;
 };

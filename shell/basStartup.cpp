@@ -4,7 +4,28 @@
 #include "program_folders.h"
 #include "shared_values.h"
 
+#include <QDir>
+#include <QImageReader>
+
 namespace basStartup {
+
+QString TextureSheetPath(const QString& programFolder, int colorDepth)
+{
+    return programFolder + (colorDepth >= 16 ? QStringLiteral("/tiles/tiles.jpg") : QStringLiteral("/tiles/tiles.bmp"));
+}
+
+QString CheckTextureSheet(const QString& programFolder, int colorDepth)
+{
+    // The boards cannot draw a single cell without the sheet, and they only learn of it while
+    // their windows are laid out, where a failure cannot stop to explain itself.
+    const QString file = TextureSheetPath(programFolder, colorDepth);
+    QImageReader reader(file);
+    if (!reader.read().isNull())
+        return {};
+    return QStringLiteral("The picture of the pieces' tiles is missing or cannot be read:\n%1\n(%2)\n\n"
+                          "Puzzles cannot be shown without it. Installing TessoRumba again brings it back.")
+        .arg(QDir::toNativeSeparators(file), reader.errorString());
+}
 
 void Main(const platform::Services& services, const StartupSteps& steps)
 {
@@ -23,6 +44,13 @@ void Main(const platform::Services& services, const StartupSteps& steps)
         warning.text = DeveloperWarning;
         warning.icon = platform::MsgIcon::Warning;
         services.messages->Show(nullptr, warning);
+    }
+    const QString sheetProblem = CheckTextureSheet(steps.programFolder, services.display->ColorDepth(nullptr));
+    if (!sheetProblem.isEmpty()) {
+        platform::MessageRequest missing;
+        missing.text = sheetProblem;
+        missing.icon = platform::MsgIcon::Critical;
+        services.messages->Show(nullptr, missing);
     }
     if (steps.findMusicFiles)
         steps.findMusicFiles();

@@ -18,7 +18,13 @@ struct StartupSteps {
     std::function<void()> showSplash;
 };
 
-/// Runs the startup steps once, before any window exists.
+/// The texture sheet the boards read at this colour depth (tiles.jpg, or tiles.bmp below 16 bits).
+QString TextureSheetPath(const QString& programFolder, int colorDepth);
+/// Empty when that sheet can be read; otherwise the message for the player, naming the file.
+QString CheckTextureSheet(const QString& programFolder, int colorDepth);
+
+/// Runs the startup steps once, before any window exists. A texture sheet that cannot be read
+/// is reported in a message box; the program goes on.
 void Main(const platform::Services& services, const StartupSteps& steps);
 
 /// The developer build's warning at startup.

@@ -1,4 +1,12 @@
-// Cost of one floating-piece move (ExtendRepaintArea + RedrawArea) against one full repaint.
+// Cost of one floating-piece move (ExtendRepaintArea + RedrawArea) against one full repaint, on
+// the offscreen platform and in a real X window, where each frame ends with a round trip to the
+// server so that its copy to the screen is counted. The cost of that round trip alone (an empty
+// frame) is measured too and taken off both sides.
+//
+// tr_bench_board                    runs both modes, each in its own process, and prints both
+// tr_bench_board --mode=offscreen   one mode (also --mode=window; needs DISPLAY)
+// Other arguments go to Google Benchmark.
+#include "board/board_surface.h"
 #include "board/pentowindow.h"
 #include "shell/shared_values.h"
 
@@ -6,15 +14,39 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
+
+bool realWindow = false;
+
+/// Waits until the X server has done everything asked of it so far; nothing offscreen.
+void FinishFrame()
+{
+    if (!realWindow)
+        return;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
 
 /// The platform services the board touches while drawing: none of them is asked here.
 struct QuietMouse final : platform::MouseAndWindows {
@@ -72,7 +104,14 @@ struct Scene {
         board->SetGrid(&grid);
         board->SetTileSize(static_cast<int16_t>(tile));
         window.show();
-        QCoreApplication::processEvents();
+        // Drawing into a window the server has not mapped yet would cost nothing.
+        QElapsedTimer waited;
+        waited.start();
+        while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        FinishFrame();
 
         floating = std::make_shared<PENTO>();
         floating->SetPentoType(7);
@@ -103,47 +142,130 @@ void BM_FloatingMove(benchmark::State& state)
         scene.floating->SetPosition(static_cast<int16_t>(scene.floating->X() + dx), static_cast<int16_t>(scene.floating->Y() + 1 - (step % 3)));
         scene.board->ExtendRepaintArea();
         scene.board->RedrawArea();
+        FinishFrame();
     }
 }
 
 void BM_FullRepaint(benchmark::State& state)
 {
     Scene scene(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
         scene.board->PaintAll();
+        FinishFrame();
+    }
 }
 
-BENCHMARK(BM_FloatingMove)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullRepaint)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
+/// The frame's own cost: the same round trip with nothing drawn.
+void BM_EmptyFrame(benchmark::State& state)
+{
+    Scene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        FinishFrame();
+}
 
-/// Keeps the per-iteration times so the ratio can be reported from this one run.
-class RatioReporter : public benchmark::ConsoleReporter {
+/// The fixed cost of any frame of the board: one pixel shown through the widget's paint, its copy
+/// to the server and the round trip.
+void BM_PixelFrame(benchmark::State& state)
+{
+    Scene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene.board->pctFore()->ShowDrawn(QRect(0, 0, 1, 1));
+        FinishFrame();
+    }
+}
+
+constexpr int Repetitions = 7;
+#define TR_BOARD_BENCH(fn) \
+    BENCHMARK(fn)->Arg(25)->Arg(50)->Arg(60)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(Repetitions)->ReportAggregatesOnly(true)
+TR_BOARD_BENCH(BM_FloatingMove);
+TR_BOARD_BENCH(BM_FullRepaint);
+TR_BOARD_BENCH(BM_EmptyFrame);
+TR_BOARD_BENCH(BM_PixelFrame);
+
+/// Keeps the medians of the repetitions, real time and this thread's CPU time per iteration.
+class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+                continue;
+            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+            real[name] = run.GetAdjustedRealTime();
+            cpu[name] = run.GetAdjustedCPUTime();
+        }
     }
-    std::map<std::string, double> times;
+    std::map<std::string, double> real;
+    std::map<std::string, double> cpu;
 };
+
+int runMode(const char* mode, int argc, char** argv)
+{
+    realWindow = std::strcmp(mode, "window") == 0;
+    if (realWindow && !std::getenv("DISPLAY")) {
+        std::printf("window mode: no DISPLAY, skipped\n");
+        return 0;
+    }
+    qputenv("QT_QPA_PLATFORM", realWindow ? "xcb" : "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n%s mode, medians of %d repetitions; an empty frame taken off both sides:\n",
+                realWindow ? "real X window" : "offscreen", Repetitions);
+    for (int tile : {25, 50, 60}) {
+        std::string arg = std::to_string(tile);
+        arg.insert(arg.begin(), '/');
+        const auto move = reporter.real.find("BM_FloatingMove" + arg);
+        const auto full = reporter.real.find("BM_FullRepaint" + arg);
+        const auto empty = reporter.real.find("BM_EmptyFrame" + arg);
+        if (move == reporter.real.end() || full == reporter.real.end() || empty == reporter.real.end())
+            continue;
+        const double m = move->second - empty->second;
+        const double f = full->second - empty->second;
+        const double cpu = reporter.cpu["BM_FloatingMove" + arg] - reporter.cpu["BM_EmptyFrame" + arg];
+        const double pixel = reporter.real["BM_PixelFrame" + arg];
+        std::printf("  tile size %d: move %.1f us, full repaint %.1f us, empty frame %.1f us, move/full = %.3f, "
+                    "game CPU per move %.1f us; a one-pixel frame costs %.1f us, taken off both instead: "
+                    "move/full = %.3f\n",
+                    tile, m, f, empty->second, f > 0 ? m / f : 0.0, cpu, pixel,
+                    full->second > pixel ? (move->second - pixel) / (full->second - pixel) : 0.0);
+    }
+    std::fflush(stdout);
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (int tile : {25, 50}) {
-        const auto move = reporter.times.find("BM_FloatingMove/" + std::to_string(tile));
-        const auto full = reporter.times.find("BM_FullRepaint/" + std::to_string(tile));
-        if (move != reporter.times.end() && full != reporter.times.end() && full->second > 0)
-            std::printf("tile size %d: move %.1f us, full repaint %.1f us, move/full = %.3f\n", tile, move->second,
-                        full->second, move->second / full->second);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--mode=", 7) != 0)
+            continue;
+        const char* mode = argv[i] + 7;
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        argv[--argc] = nullptr;
+        return runMode(mode, argc, argv);
     }
-    benchmark::Shutdown();
-    return 0;
+    // Each mode in a process of its own: a Qt program picks its platform once.
+    int status = 0;
+    for (const char* mode : {"offscreen", "window"}) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            std::vector<char*> args(argv, argv + argc);
+            std::string flag = std::string("--mode=") + mode;
+            args.insert(args.begin() + 1, flag.data());
+            args.push_back(nullptr);
+            execv("/proc/self/exe", args.data());
+            _exit(127);
+        }
+        int childStatus = 0;
+        if (child < 0 || waitpid(child, &childStatus, 0) < 0 || !WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0)
+            status = 1;
+    }
+    return status;
 }

@@ -1,8 +1,10 @@
 // A small real-window host for two wired boards, driven from outside by xdotool in the window test.
 //
 // tr_board_window_host [--tile N] [--report FILE] [--seconds S]
-// Prints "pick", "via", "drop" and "cell" lines with screen positions once its window is active, writes the
-// pieces of both grids to the report file when a piece lands on the figure board, and quits.
+// Prints "pick", "via", "drop" and "cell" lines with screen positions once its window is active, then the
+// events the driver waits for ("float panel", "uncapture panel", "capture figure", each once, after the
+// board has handled it), writes the pieces of both grids to the report file when a piece lands on the
+// figure board (once the board has repainted), and quits.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
 #include "platform/message_boxes.h"
@@ -187,17 +189,38 @@ int main(int argc, char** argv)
         QTimer::singleShot(1500, &app, &QApplication::quit);
     };
 
+    // Each event is told once, from the event loop, so the board has finished with it (drawn) by then.
+    QStringList told;
+    auto tell = [&](const QString& line) {
+        if (told.contains(line))
+            return;
+        told << line;
+        QTimer::singleShot(0, &app, [line] {
+            std::printf("%s\n", qPrintable(line));
+            std::fflush(stdout);
+        });
+    };
     auto wire = [&](PENTOWINDOW* from, PENTOWINDOW* to, bool isFigure) {
-        QObject::connect(from, &PENTOWINDOW::Float, [to](std::shared_ptr<PENTO>& p) {
+        const QString name = isFigure ? "figure" : "panel";
+        QObject::connect(from, &PENTOWINDOW::Float, [to, name, &tell](std::shared_ptr<PENTO>& p) {
             to->SetFloatingPento(p);
             to->HideFloatingPento();
+            tell("float " + name);
         });
-        QObject::connect(from, &PENTOWINDOW::Capture, [to] { to->HideFloatingPento(); });
-        QObject::connect(from, &PENTOWINDOW::Uncapture, [to] { to->ShowFloatingPento(); });
-        QObject::connect(from, &PENTOWINDOW::Drop, [to, isFigure, &finish] {
+        QObject::connect(from, &PENTOWINDOW::Capture, [from, to, name, &tell] {
+            to->HideFloatingPento();
+            if (from->PentoFloating())
+                tell("capture " + name);
+        });
+        QObject::connect(from, &PENTOWINDOW::Uncapture, [from, to, name, &tell] {
+            to->ShowFloatingPento();
+            if (from->PentoFloating())
+                tell("uncapture " + name);
+        });
+        QObject::connect(from, &PENTOWINDOW::Drop, [&app, to, isFigure, &finish] {
             to->RemoveFloatingPento();
             if (isFigure)
-                finish();
+                QTimer::singleShot(0, &app, finish); // after the board's repaint
         });
     };
     wire(figure, panel, true);

@@ -26,20 +26,33 @@ read -r dx dy <<<"$(at drop)"
 read -r cx cy <<<"$(at cell)"
 shot() { import -window root "$work/$1.png"; [[ -n "${BOARD_SHOTS:-}" ]] && cp "$work/$1.png" "$BOARD_SHOTS/$1-$tile.png" || true; }
 
+# wait_for <line>: until the host has told it (it tells each event once the board has handled it).
+wait_for() {
+    for _ in $(seq 200); do grep -qx "$1" "$work/out" && return 0; sleep 0.05; done
+    echo "the host never told '$1'"; cat "$work/out"; exit 1
+}
+# wait_pixel <x> <y> <colour> <name>: screenshots until the screen shows the colour there.
+wait_pixel() {
+    for _ in $(seq 50); do
+        shot "$4"
+        [[ "$(convert "$work/$4.png" -format "%[pixel:p{$1,$2}]" info:)" == "$3" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 shot start
 xdotool mousemove "$px" "$py" click 1
-sleep 0.4
+wait_for "float panel"
 xdotool mousemove "$vx" "$vy"
-sleep 0.3
+wait_for "uncapture panel"
 xdotool mousemove $((dx + 40)) $((dy - 30))
-sleep 0.2
+wait_for "capture figure"
 xdotool mousemove "$dx" "$dy"
-sleep 0.4
 shot carry
 xdotool click 1
-for _ in $(seq 50); do [[ -s "$work/report" ]] && break; sleep 0.1; done
-sleep 0.3
-shot dropped
+for _ in $(seq 200); do [[ -s "$work/report" ]] && break; sleep 0.05; done
+wait_pixel "$cx" "$cy" "srgb(120,200,90)" dropped || true
 
 status=0
 if ! grep -qx 'figure P4 type 8 at 7,6' "$work/report" 2>/dev/null; then

@@ -245,6 +245,10 @@ void BoardDrawingTest::partialRedrawsMatchAFullRepaint()
         piece->SetPosition(static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
         s.board->ExtendRepaintArea();
         s.board->RedrawArea();
+        // Moves inside and across the edges leave what a full repaint with the piece there shows.
+        const QImage moved = s.board->pctFore()->Image();
+        s.board->PaintAll();
+        QCOMPARE(moved, s.board->pctFore()->Image());
     }
     s.board->HideFloatingPento();
     piece->SetPosition(-500, -500); // off the surface: any leftover of the piece would show now

@@ -77,6 +77,8 @@ private slots:
     void rightButtonTurnsAndRightDoubleClickTurnsTwice();
     void leftDoubleClickPicksUpOnlyOnce();
     void middleButtonAndTypedKeysFlip();
+    void nothingFloatingIgnoresKeysAndRightDoubleClicks();
+    void dropIsRaisedOnceThePieceIsDown();
     void dropGoesToTheNearestCorner_data();
     void dropGoesToTheNearestCorner();
     void refusedDropRaisesDropErrorAndKeepsFloating();
@@ -122,6 +124,9 @@ void BoardInputTest::pieceTravelsFromOneBoardToTheOther()
     QCOMPARE(piece->Y(), 3 * T);
     QCOMPARE(A->SurfaceCursor(), PENTOWINDOW::CursorShape::Clear);
     QCOMPARE(g.At(A, 2 * T + 5, 3 * T + 5), TileColour(2));
+    // Over the board its events drive the piece: nothing polls the pointer.
+    QVERIFY(A->PointerInside());
+    QVERIFY(!A->tmrHideFloat().isActive());
 
     // Over A's margin every move raises Capture, and the piece follows.
     const int capturesBefore = g.host.Count("A:Capture");
@@ -135,21 +140,20 @@ void BoardInputTest::pieceTravelsFromOneBoardToTheOther()
     QTRY_VERIFY(g.host.Count("A:Uncapture") > 0);
     QVERIFY(!A->Captured());
     QVERIFY(B->FloatShown());
+    QVERIFY(!A->PointerInside());
+    QVERIFY(A->tmrHideFloat().isActive());
     QTRY_VERIFY(g.host.Count("B:Uncapture") > 0); // B, shown the piece, moves it once in its own coordinates
-    QTest::qWait(5);
     const QPoint resting(piece->X(), piece->Y());
     const int ticks = g.host.Count("A:Uncapture");
-    QTest::qWait(40);
-    QVERIFY2(g.host.Count("A:Uncapture") > ticks + 3, qPrintable(QString::number(g.host.Count("A:Uncapture"))));
+    QTRY_VERIFY(g.host.Count("A:Uncapture") > ticks + 3);
     QCOMPARE(QPoint(piece->X(), piece->Y()), resting);
 
     // Resting longer, the watch slows down yet keeps raising Uncapture; the next move restores it.
-    QTRY_COMPARE_WITH_TIMEOUT(A->tmrHideFloat().interval(), PENTOWINDOW::RestingWatchInterval, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(A->tmrHideFloat().interval(), PENTOWINDOW::RestingWatchInterval, 60000);
     const int slowTicks = g.host.Count("A:Uncapture");
-    QTest::qWait(70);
-    QVERIFY(g.host.Count("A:Uncapture") > slowTicks);
+    QTRY_VERIFY(g.host.Count("A:Uncapture") > slowTicks);
     QTest::mouseMove(&g.host, QPoint(304, 152));
-    QTRY_COMPARE(A->tmrHideFloat().interval(), PENTOWINDOW::CarryWatchInterval);
+    QTRY_COMPARE(A->tmrHideFloat().interval(), PENTOWINDOW::OutsideWatchInterval);
 
     // Over B's surface: B captures, the host hides the piece on A, B draws it.
     g.Hover(B, {100, 100});
@@ -160,9 +164,8 @@ void BoardInputTest::pieceTravelsFromOneBoardToTheOther()
     QCOMPARE(piece->Y(), 100 - 25);
     QCOMPARE(g.At(B, 55, 80), TileColour(2));
     QCOMPARE(g.At(A, 2 * T + 5, 3 * T + 5), TileColour(12)); // erased from A
-    const int uncaptures = g.host.Count("A:Uncapture");
-    QTest::qWait(20);
-    QCOMPARE(g.host.Count("A:Uncapture"), uncaptures); // A's timer rests once it hides the piece
+    QVERIFY(!A->tmrHideFloat().isActive()); // A's timer rests once it hides the piece
+    QVERIFY(!B->tmrHideFloat().isActive()); // B follows its own events
 
     // Put down on B: cell nearest the piece's corner (50, 75) is (2, 3).
     g.Press(B, {100, 100});
@@ -279,6 +282,63 @@ void BoardInputTest::middleButtonAndTypedKeysFlip()
     QCOMPARE(B->txtKey()->text(), QString("1"));
     QCOMPARE(piece->FlipCount, 1);
     QCOMPARE(piece->RotationCount, 0);
+}
+
+void BoardInputTest::nothingFloatingIgnoresKeysAndRightDoubleClicks()
+{
+    // On a board that never carried a piece, and after a drop, when the board still holds the
+    // dropped piece: neither a typed key nor a right double click may turn or mirror anything.
+    Game g;
+    QVERIFY(g.Ready());
+    PENTOWINDOW* B = g.host.B;
+    QVERIFY(g.host.gridB.AddPento(Piece(1), 1, 5));
+    g.Hover(B, {37, 37});
+    QTRY_COMPARE(QApplication::focusWidget(), B->txtKey());
+    QTest::keyClicks(B->txtKey(), "ab");
+    g.Press(B, {37, 37}, Qt::RightButton); // an empty cell: nothing picked up, LastButton 2
+    g.DoubleClick(B, {37, 37}, Qt::RightButton);
+    QVERIFY(!B->PentoFloating());
+
+    const auto piece = g.PickUpOnB(2, {2, 2});
+    QVERIFY(piece);
+    g.Press(B, QPoint(piece->X() + B->GrabX(), piece->Y() + B->GrabY()));
+    QCOMPARE(g.host.Count("B:Drop"), 1);
+    QCOMPARE(B->FloatingPento(), piece);
+    const size_t lying = g.host.gridB.PentoCollection().size();
+    QTest::keyClicks(B->txtKey(), "c"); // one flip each would show: an even number would not
+    QCOMPARE(piece->FlipCount, 0);
+    g.Press(B, {37, 37}, Qt::MiddleButton);
+    QCOMPARE(piece->FlipCount, 0);
+    g.Press(B, {37, 37}, Qt::RightButton);
+    g.DoubleClick(B, {37, 37}, Qt::RightButton);
+    QCOMPARE(piece->RotationCount, 0);
+    QVERIFY(!B->PentoFloating());
+    QCOMPARE(g.host.gridB.PentoCollection().size(), lying);
+    QCOMPARE(g.services.messages.shown.size(), size_t(0));
+}
+
+void BoardInputTest::dropIsRaisedOnceThePieceIsDown()
+{
+    // A Drop handler sees the board with nothing floating, the piece on the grid, and the
+    // invisible cursor still set: the board resets the cursor and repaints after the event.
+    Game g;
+    QVERIFY(g.Ready());
+    PENTOWINDOW* B = g.host.B;
+    const auto piece = g.PickUpOnB(8, {3, 3});
+    QVERIFY(piece);
+    QList<bool> floatingAtDrop;
+    QList<bool> onGridAtDrop;
+    QList<PENTOWINDOW::CursorShape> cursorAtDrop;
+    QObject::connect(B, &PENTOWINDOW::Drop, [&] {
+        floatingAtDrop << B->PentoFloating();
+        onGridAtDrop << (g.host.gridB.PentoAt(4, 4) == piece);
+        cursorAtDrop << B->SurfaceCursor();
+    });
+    g.Press(B, QPoint(piece->X() + B->GrabX(), piece->Y() + B->GrabY()));
+    QCOMPARE(floatingAtDrop, QList<bool>{false});
+    QCOMPARE(onGridAtDrop, QList<bool>{true});
+    QCOMPARE(cursorAtDrop, QList<PENTOWINDOW::CursorShape>{PENTOWINDOW::CursorShape::Clear});
+    QCOMPARE(B->SurfaceCursor(), PENTOWINDOW::CursorShape::Default);
 }
 
 void BoardInputTest::dropGoesToTheNearestCorner_data()

@@ -34,7 +34,7 @@ private slots:
     void nonDefaultSettingsRoundTrip();
     void unusableStoredValuesFallBackToDefaults();
     void timerRunsWhileShownAndAfterLoadingSettings();
-    void timerWatchesEveryMillisecondOnlyWhileAPieceIsAttached();
+    void timerPollsOnlyWhileTheShownPieceIsOutside();
 
     void tileSizeZeroChangesNothing();
     void tileSizeSizesAndCentresTheSurface();
@@ -263,11 +263,11 @@ void BoardStateTest::missingSettingsTakeDefaults()
     fakes::TestServices services;
     PENTOWINDOW board(services.Services());
     QVERIFY(!board.Redraw);
-    QVERIFY(!board.tmrHideFloat().isActive());
+    QVERIFY(!board.Watching());
     board.ReadProperties(BoardProperties{});
     QVERIFY(board.Redraw);
-    QVERIFY(board.tmrHideFloat().isActive());
-    QCOMPARE(board.tmrHideFloat().interval(), PENTOWINDOW::IdleWatchInterval);
+    QVERIFY(board.Watching());
+    QVERIFY(!board.tmrHideFloat().isActive()); // nothing shown yet: nothing to poll
     QCOMPARE(board.BorderStyle(), 1);
     QCOMPARE(board.pctFore()->FrameWidth(), 2);
     QVERIFY(board.Pickup());
@@ -343,27 +343,33 @@ void BoardStateTest::timerRunsWhileShownAndAfterLoadingSettings()
     PENTOWINDOW board(services.Services());
     board.move(200, 200);
     board.show();
-    QVERIFY(board.tmrHideFloat().isActive());
+    QVERIFY(board.Watching());
     board.hide();
-    QVERIFY(!board.tmrHideFloat().isActive());
+    QVERIFY(!board.Watching());
     board.ReadProperties(BoardProperties{});
-    QVERIFY(board.tmrHideFloat().isActive());
+    QVERIFY(board.Watching());
 }
 
-void BoardStateTest::timerWatchesEveryMillisecondOnlyWhileAPieceIsAttached()
+void BoardStateTest::timerPollsOnlyWhileTheShownPieceIsOutside()
 {
     fakes::TestServices services;
     PENTOWINDOW board(services.Services());
     board.ReadProperties(BoardProperties{});
-    QCOMPARE(board.tmrHideFloat().interval(), PENTOWINDOW::IdleWatchInterval);
     auto piece = std::make_shared<PENTO>();
     piece->SetPentoType(8);
     board.SetFloatingPento(piece);
-    QCOMPARE(board.tmrHideFloat().interval(), 1);
+    QVERIFY(!board.tmrHideFloat().isActive()); // attached but not shown here
+    QVERIFY(!board.PointerInside());
+    board.ShowFloatingPento();
     QVERIFY(board.tmrHideFloat().isActive());
-    board.RemoveFloatingPento();
-    QCOMPARE(board.tmrHideFloat().interval(), PENTOWINDOW::IdleWatchInterval);
+    QCOMPARE(board.tmrHideFloat().interval(), PENTOWINDOW::OutsideWatchInterval);
+    board.HideFloatingPento();
+    QVERIFY(!board.tmrHideFloat().isActive());
+    board.ShowFloatingPento();
     QVERIFY(board.tmrHideFloat().isActive());
+    board.RemoveFloatingPento(); // an idle board that was never captured has nothing to report
+    QVERIFY(!board.tmrHideFloat().isActive());
+    QVERIFY(board.Watching());
 }
 
 void BoardStateTest::tileSizeZeroChangesNothing()

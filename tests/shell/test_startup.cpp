@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -19,6 +20,15 @@ basStartup::StartupSteps stepsFor(const QString& programFolder, const QString& p
     steps.programFolder = programFolder;
     steps.perUserDataFolder = perUser;
     return steps;
+}
+
+/// Writes the texture sheet the boards read into the program folder.
+void writeSheet(const QString& programFolder, const QString& name, const char* format)
+{
+    QImage sheet(256, 256, QImage::Format_RGB32);
+    sheet.fill(Qt::darkCyan);
+    ASSERT_TRUE(QDir().mkpath(programFolder + "/tiles"));
+    ASSERT_TRUE(sheet.save(programFolder + "/tiles/" + name, format));
 }
 
 } // namespace
@@ -75,6 +85,7 @@ TEST(Startup, AReadOnlyProgramFolderUsesThePerUserFolder)
 TEST(Startup, SetsTheSharedValuesOfARun)
 {
     QTemporaryDir program;
+    writeSheet(program.path(), "tiles.jpg", "JPEG");
     fakes::TestServices t;
     shared::RandomRotation = false;
     shared::RandomFlip = false;
@@ -93,6 +104,51 @@ TEST(Startup, SetsTheSharedValuesOfARun)
     EXPECT_TRUE(t.messages.shown.empty()) << "a release build shows no warning";
     EXPECT_EQ(music, 1);
     EXPECT_EQ(splash, 2);
+}
+
+TEST(Startup, SaysWhichTextureSheetIsMissingOrUnreadable)
+{
+    struct Case {
+        const char* what;
+        int depth;
+        const char* expected; ///< the file the message must name
+        const char* write;    ///< what to put there: nothing, or bytes that are no picture
+    };
+    const Case cases[] = {
+        {"no tiles folder, true colour", 32, "tiles/tiles.jpg", nullptr},
+        {"no tiles folder, 256 colours", 8, "tiles/tiles.bmp", nullptr},
+        {"a sheet that is no picture", 32, "tiles/tiles.jpg", "not a JPEG at all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir program;
+        const QString file = program.path() + "/" + c.expected;
+        if (c.write) {
+            ASSERT_TRUE(QDir().mkpath(program.path() + "/tiles"));
+            QFile bad(file);
+            ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+            bad.write(c.write);
+        }
+        fakes::TestServices t;
+        t.display.depth = c.depth;
+        bool splashShown = false;
+        auto steps = stepsFor(program.path(), program.path() + "/peruser");
+        steps.showSplash = [&] { splashShown = true; };
+        basStartup::Main(t.Services(), steps);
+        ASSERT_EQ(t.messages.shown.size(), 1u);
+        const platform::MessageRequest& box = t.messages.shown.front();
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(file))) << box.text.toStdString();
+        EXPECT_TRUE(box.icon == platform::MsgIcon::Critical);
+        EXPECT_TRUE(splashShown) << "the game still starts";
+    }
+
+    // The sheet in its place: nothing to say.
+    QTemporaryDir program;
+    writeSheet(program.path(), "tiles.bmp", "BMP");
+    fakes::TestServices t;
+    t.display.depth = 8;
+    basStartup::Main(t.Services(), stepsFor(program.path(), program.path() + "/peruser"));
+    EXPECT_TRUE(t.messages.shown.empty());
 }
 
 TEST(ProgramFolders, BuildTreeAndInstallResolveTheSameWay)
