@@ -2,7 +2,6 @@
 // and the file dialogs and message boxes answered by the test doubles.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
-#include "editor/editor_targets.h"
 #include "editor/frmEdit.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
@@ -67,7 +66,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 /// The editor in a program of its own: real registry, reader and writer, doubles for the rest.
 /// The play window is a plain stand-in that counts how often it was opened.
 struct Program {
-    Program() : targets(windows), files(ts.Services(), targets)
+    Program() : files(ts.Services())
     {
         windows.SetFactory(Kind::Editor, [this] {
             return new frmEdit(ts.Services(), windows, files, [this](QWidget* owner) {
@@ -95,7 +94,6 @@ struct Program {
 
     fakes::TestServices ts;
     WindowRegistry windows;
-    EditorPuzzleTargets targets;
     basTiles files;
     QList<QWidget*> aboutOwners;
     std::function<void()> onAbout;
