@@ -373,6 +373,27 @@ private slots:
         QVERIFY(program_->ts.messages.shown.empty());
     }
 
+    void aFailedSaveKeepsTheChangeAndTheRecentList()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        place(e, 5, 4, 4);
+        const QString saved = saveAs(e, "kept.pzl");
+        QVERIFY(e->Saved());
+        place(e, 8, 8, 8);
+        QVERIFY(e->fFileChanged);
+
+        // No such folder: the real file system refuses the write.
+        saveAs(e, "gone/else.pzl");
+        QVERIFY(!e->Saved());
+        QVERIFY(e->fFileChanged);
+        QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
+        QVERIFY(!program_->ts.messages.shown.back().text.isEmpty());
+        QCOMPARE(e->RecentFiles.FileName(0), saved);
+        QCOMPARE(e->RecentFiles.FileName(1), QString());
+        QVERIFY(!QFileInfo::exists(userFolder_ + "/gone"));
+    }
+
     void theDialogKeepsItsFileName()
     {
         frmEdit* e = openEditor();
