@@ -99,19 +99,19 @@ bool withinShownCells(const PENTO& piece, int x, int y, const PENTOGRID& grid)
 
 } // namespace
 
-basTiles::basTiles(const platform::Services& services)
-    : services_(services)
+basTiles::basTiles(platform::FileSystem& files, platform::RandomSource& random)
+    : files_(files), random_(random)
 {
 }
 
 int basTiles::randomBelow(int n)
 {
-    return static_cast<int>(std::floor(services_.random->Next() * n));
+    return static_cast<int>(std::floor(random_.Next() * n));
 }
 
 bool basTiles::LoadPuzzle(const QString& path, bool EditMode, const PuzzleGrids& grids)
 {
-    if (!services_.files->Exists(path)) {
+    if (!files_.Exists(path)) {
         shared::LastFileError = kNoFile;
         return false;
     }
@@ -121,7 +121,7 @@ bool basTiles::LoadPuzzle(const QString& path, bool EditMode, const PuzzleGrids&
     // (plus a byte that tells a longer file apart): what lies past the last record is never looked at.
     QByteArray content;
     QString error;
-    if (!services_.files->ReadStart(path, static_cast<qint64>(puzzle_format::MaxFileSize) + 1, content, error)) {
+    if (!files_.ReadStart(path, static_cast<qint64>(puzzle_format::MaxFileSize) + 1, content, error)) {
         shared::LastFileError = orDefault(error, kNotRead);
         return false;
     }
@@ -243,7 +243,7 @@ bool basTiles::SavePuzzle(const QString& path, const PENTOGRID& grid)
 
     // Written beside the target and moved over it at the end, so a failure keeps the old file whole.
     QString error;
-    std::unique_ptr<platform::ReplacementFile> file = services_.files->BeginReplace(path, error);
+    std::unique_ptr<platform::ReplacementFile> file = files_.BeginReplace(path, error);
     if (!file) {
         shared::LastFileError = orDefault(error, kNotWritten);
         return false;

@@ -1,7 +1,8 @@
 // Puzzle files in and out of the grids: LoadPuzzle, SavePuzzle and ReloadPuzzle.
 #pragma once
 
-#include "platform/services.h"
+#include "platform/file_system.h"
+#include "platform/random_source.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ struct PuzzleGrids {
 };
 
 /// The operations report by their result and shared::LastFileError, never by an exception.
-/// Uses the services' file system and random generator; both must outlive this object.
+/// Uses the given file system and random generator; both must outlive this object.
 class basTiles {
 public:
     /// A play-mode load starts over when a piece finds no place on the panel; after this many
@@ -34,7 +35,7 @@ public:
     /// Random tries for one piece on the panel before the pass starts over.
     static constexpr int PlacementTries = 100;
 
-    explicit basTiles(const platform::Services& services);
+    basTiles(platform::FileSystem& files, platform::RandomSource& random);
 
     /// Reads the file into grids.Editor (EditMode) or into grids.Figure and grids.Panel.
     bool LoadPuzzle(const QString& path, bool EditMode, const PuzzleGrids& grids);
@@ -49,5 +50,6 @@ private:
     bool scatterOnce(const puzzle_format::DecodeResult& file, PENTOGRID& panel);
     int randomBelow(int n);
 
-    platform::Services services_;
+    platform::FileSystem& files_;
+    platform::RandomSource& random_;
 };

@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     basKelvoMusic::KelvoMusic music(services);
 
     // Each window hands the reader its own grids.
-    basTiles tiles(services);
+    basTiles tiles(files, random);
 
     const auto showAbout = [&](QWidget* owner) { ShowAboutBox(services, windows, owner); };
     PlayContext play;

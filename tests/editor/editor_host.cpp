@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
 
     WindowRegistry windows;
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
-    basTiles tiles(services);
+    basTiles tiles(files, random);
     windows.SetFactory(WindowRegistry::Kind::Editor,
                        [&] { return new frmEdit(services, windows, tiles, [](QWidget*) {}); });
 

@@ -66,7 +66,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 /// The editor in a program of its own: real registry, reader and writer, doubles for the rest.
 /// The play window is a plain stand-in that counts how often it was opened.
 struct Program {
-    Program() : files(ts.Services())
+    Program() : files(ts.files, ts.random)
     {
         windows.SetFactory(Kind::Editor, [this] {
             return new frmEdit(ts.Services(), windows, files, [this](QWidget* owner) {

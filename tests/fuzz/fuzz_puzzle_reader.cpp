@@ -5,7 +5,6 @@
 #include "model/pentogrid.h"
 #include "platform/file_system.h"
 #include "platform/random_source.h"
-#include "platform/services.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
 #include "shell/shared_values.h"
@@ -165,11 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = QStringLiteral("/fuzz/in.pzl");
     files.files[path] = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     platform::MtRandomSource random(static_cast<uint32_t>(size));
-    platform::Services services;
-    services.files = &files;
-    services.random = &random;
     Rig rig;
-    basTiles tiles(services);
+    basTiles tiles(files, random);
 
     const bool locked = decoded.Data.EditLock == puzzle_format::Locked;
 

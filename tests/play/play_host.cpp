@@ -201,7 +201,7 @@ int main(int argc, char* argv[])
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
     basKelvoMusic::KelvoMusic music(services);
     music.FindMusicFiles();
-    basTiles tiles(services);
+    basTiles tiles(files, random);
     PlayContext context;
     context.windows = &windows;
     context.tiles = &tiles;

@@ -130,7 +130,7 @@ PlayRig::PlayRig()
     services.random = &random;
     music = std::make_unique<basKelvoMusic::KelvoMusic>(services);
     music->FindMusicFiles();
-    tiles = std::make_unique<basTiles>(services);
+    tiles = std::make_unique<basTiles>(*services.files, *services.random);
 
     windows.SetFactory(WindowRegistry::Kind::Play, [this]() -> QWidget* {
         PlayContext context;

@@ -369,7 +369,7 @@ void TestBasTiles::init()
     random_ = std::make_unique<platform::MtRandomSource>(99);
     services_.random = random_.get();
     boards_ = std::make_unique<Boards>();
-    tiles_ = std::make_unique<basTiles>(services_);
+    tiles_ = std::make_unique<basTiles>(*services_.files, *services_.random);
     shared::DeveloperBuild = false;
     shared::RandomRotation = true;
     shared::RandomFlip = true;
@@ -464,7 +464,7 @@ void TestBasTiles::savedBoardOpensForPlayAsTheUnionOfItsPieces()
 
     platform::MtRandomSource random(7);
     services_.random = &random;
-    basTiles tiles(services_);
+    basTiles tiles(*services_.files, *services_.random);
     QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(boards_->editorEmptied, 0);
     for (int x = 0; x < 14; ++x)
@@ -613,7 +613,7 @@ void TestBasTiles::easyModeKeepsTheSavedOrientation()
     const QString path = write(QStringLiteral("easy.pzl"), Bytes{}.Header().Background().I32(1).Record(2, 9, 9, 3, 1).data);
     fakes::SequenceRandom random({0.5, 0.5});
     services_.random = &random;
-    basTiles tiles(services_);
+    basTiles tiles(*services_.files, *services_.random);
     QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(random.draws, 2); // only the place is drawn
     const PENTO& p = *boards_->panelGrid.PentoCollection().at(0).Pento;
@@ -644,7 +644,7 @@ void TestBasTiles::randomOrientationMapsTheDrawsAndIgnoresTheSavedOne()
     const QString path = write(QStringLiteral("one.pzl"), Bytes{}.Header().Background().I32(1).Record(9, 9, 9, 3, 1).data);
     fakes::SequenceRandom random({rotationDraw, flipDraw, 0.5, 0.5});
     services_.random = &random;
-    basTiles tiles(services_);
+    basTiles tiles(*services_.files, *services_.random);
     QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     const PENTO& p = *boards_->panelGrid.PentoCollection().at(0).Pento;
     QCOMPARE(int{p.RotationCount}, rotations);
@@ -661,7 +661,7 @@ void TestBasTiles::randomOrientationIsNeverThreeQuarterTurns()
     const QString path = write(QStringLiteral("twelve.pzl"), b.data);
     platform::MtRandomSource random(2024);
     services_.random = &random;
-    basTiles tiles(services_);
+    basTiles tiles(*services_.files, *services_.random);
     std::map<std::pair<int, int>, int> seen;
     for (int load = 0; load < 40; ++load) {
         QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
@@ -685,7 +685,7 @@ void TestBasTiles::piecesLandWhereTheDrawsSay()
     QueueRandom random;
     random.values = {0.2, 0.5, /* second piece: refused at (0,0), then */ 0.0, 0.0, 0.7, 0.81};
     services_.random = &random;
-    basTiles tiles(services_);
+    basTiles tiles(*services_.files, *services_.random);
     QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     const auto& pieces = boards_->panelGrid.PentoCollection();
     QCOMPARE(pieces.size(), size_t{2});
@@ -708,7 +708,7 @@ void TestBasTiles::piecesThatFindNoPlaceStartTheLoadOver()
         random.values.push_back(0.0); // the second X is tried 100 times at (0, 0), a border cell
     random.values.insert(random.values.end(), {0.3, 0.1, 0.5, 0.8});
     services_.random = &random;
-    basTiles tiles(services_);
+    basTiles tiles(*services_.files, *services_.random);
     QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(random.draws, 206);
     const auto& pieces = boards_->panelGrid.PentoCollection();
@@ -844,7 +844,7 @@ void TestBasTiles::tooManyPiecesForThePanelGiveUp()
     const QString path = write(QStringLiteral("sixty.pzl"), b.data);
     CountingRandom random;
     services_.random = &random;
-    basTiles tiles(services_);
+    basTiles tiles(*services_.files, *services_.random);
     shared::LastReadPuzzleFile = QStringLiteral("before");
 
     QElapsedTimer clock;
@@ -864,7 +864,7 @@ void TestBasTiles::hopelessPlacementStopsAfterTheLastPass()
     const QString path = write(QStringLiteral("one.pzl"), Bytes{}.Header().Background().I32(1).Record(1, 1, 1, 0, 0).data);
     fakes::SequenceRandom random({0.0});
     services_.random = &random;
-    basTiles tiles(services_);
+    basTiles tiles(*services_.files, *services_.random);
     QVERIFY(!tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(shared::LastFileError, QStringLiteral("The pieces of this puzzle do not fit on the piece panel."));
     QCOMPARE(random.draws, basTiles::MaxLoadPasses * (2 + 2 * basTiles::PlacementTries));
@@ -922,7 +922,7 @@ void TestBasTiles::saveFailingHalfwayKeepsTheOldFile()
 
     FailingFiles files(static_cast<FailingFiles::Fail>(how));
     services_.files = &files;
-    basTiles tiles(services_);
+    basTiles tiles(*services_.files, *services_.random);
     QVERIFY(!tiles.SavePuzzle(path, boards_->editorGrid));
     QCOMPARE(shared::LastFileError, how == int(FailingFiles::Fail::Open) ? QStringLiteral("Permission denied")
                                                                          : QStringLiteral("No space left on device"));
