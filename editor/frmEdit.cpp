@@ -312,6 +312,28 @@ void frmEdit::showFileError()
     services_.messages->Show(this, box);
 }
 
+bool frmEdit::loadPuzzle(const QString& path)
+{
+    PuzzleGrids grids;
+    grids.Editor = &grid_;
+    grids.Emptied = [this] { Grid->RemoveFloatingPento(); };
+    if (!puzzleFiles_.LoadPuzzle(path, true, grids))
+        return false;
+    Grid->PaintAll();
+    return true;
+}
+
+bool frmEdit::savePuzzle()
+{
+    if (!puzzleFiles_.SavePuzzle(shared::CurrentPuzzleFile, grid_)) {
+        showFileError();
+        return false;
+    }
+    fFileChanged = false;
+    RecentFiles.AddRecent(shared::CurrentPuzzleFile);
+    return true;
+}
+
 void frmEdit::FileOpen()
 {
     if (!CheckSaveStatus())
@@ -320,7 +342,7 @@ void frmEdit::FileOpen()
     const std::optional<QString> path = cdlgOpen.ShowOpen(this);
     if (!path)
         return;
-    if (puzzleFiles_.LoadPuzzle(*path, true)) {
+    if (loadPuzzle(*path)) {
         shared::CurrentPuzzleFile = *path;
         RecentFiles.AddRecent(shared::CurrentPuzzleFile);
         fFileChanged = false;
@@ -336,7 +358,7 @@ void frmEdit::FileRecent(int index)
     if (!CheckSaveStatus())
         return;
     const QString path = RecentFiles.FileName(index);
-    if (puzzleFiles_.LoadPuzzle(path, true)) {
+    if (loadPuzzle(path)) {
         shared::CurrentPuzzleFile = path;
         RecentFiles.AddRecent(shared::CurrentPuzzleFile);
         fFileChanged = false;
@@ -357,10 +379,7 @@ void frmEdit::FileSave()
         }
         shared::CurrentPuzzleFile = *path;
     }
-    // On success the writer has cleared fFileChanged and put the file at the top of the list.
-    fSaved = puzzleFiles_.SavePuzzle(shared::CurrentPuzzleFile, *Grid);
-    if (!fSaved)
-        showFileError();
+    fSaved = savePuzzle();
 }
 
 void frmEdit::FileSaveAs()
@@ -370,9 +389,7 @@ void frmEdit::FileSaveAs()
     if (!path)
         return;
     shared::CurrentPuzzleFile = *path;
-    fSaved = puzzleFiles_.SavePuzzle(shared::CurrentPuzzleFile, *Grid);
-    if (!fSaved)
-        showFileError();
+    fSaved = savePuzzle();
 }
 
 void frmEdit::FilePlay()

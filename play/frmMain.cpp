@@ -281,8 +281,7 @@ void frmMain::StartOfPlay()
         context_.music->StartMusic(musicWrong_.get(), musicSong_.get());
         SetSoundChecks(context_.music->SoundIsOn());
     }
-    if (context_.tiles)
-        context_.tiles->LoadPuzzle(shared::ProgramFolder + StartPuzzle, false);
+    LoadPuzzleFile(shared::ProgramFolder + StartPuzzle);
     started_ = true;
     repaint();
     RunModal([this] { RunSelectionDialog(); }, true);
@@ -337,6 +336,40 @@ void frmMain::RunModal(const std::function<void()>& showDialog, bool coverAlread
     fraCover->hide();
 }
 
+PuzzleGrids frmMain::puzzleGrids()
+{
+    PuzzleGrids grids;
+    grids.Figure = &figureGrid_;
+    grids.Panel = &panelGrid_;
+    grids.Emptied = [this] {
+        PentoPanel->RemoveFloatingPento();
+        Grid->RemoveFloatingPento();
+    };
+    return grids;
+}
+
+void frmMain::paintBoards()
+{
+    PentoPanel->PaintAll();
+    Grid->PaintAll();
+}
+
+bool frmMain::LoadPuzzleFile(const QString& path)
+{
+    if (!context_.tiles || !context_.tiles->LoadPuzzle(path, false, puzzleGrids()))
+        return false;
+    paintBoards();
+    return true;
+}
+
+void frmMain::ReloadPuzzle()
+{
+    if (!context_.tiles)
+        return;
+    if (context_.tiles->ReloadPuzzle(puzzleGrids()))
+        paintBoards();
+}
+
 void frmMain::RunSelectionDialog()
 {
     frmOpen dialog(*this);
@@ -382,7 +415,7 @@ bool frmMain::OpenFile()
         const std::optional<QString> path = services_.fileDialogs->Show(owner ? owner : this, request);
         if (!path)
             return false;
-        if (context_.tiles && context_.tiles->LoadPuzzle(*path, false))
+        if (LoadPuzzleFile(*path))
             return true;
         repaint();
         platform::MessageRequest message;

@@ -6,10 +6,8 @@
 #include "tr_version.h"
 #include "window_registry.h"
 
-#include "editor/editor_targets.h"
 #include "editor/frmEdit.h"
 #include "play/frmMain.h"
-#include "play/play_targets.h"
 #include "platform/fluidsynth_sequencer.h"
 #include "platform/qt_help_viewer.h"
 #include "platform/services.h"
@@ -50,11 +48,8 @@ int main(int argc, char* argv[])
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
     basKelvoMusic::KelvoMusic music(services);
 
-    // The puzzle reader reaches the boards of whichever window it fills through the registry.
-    PlayPuzzleTargets playSide(windows);
-    EditorPuzzleTargets editorSide(windows, &playSide);
-    playSide.SetEditorSide(&editorSide);
-    basTiles tiles(services, playSide);
+    // Each window hands the reader its own grids.
+    basTiles tiles(files, random);
 
     const auto showAbout = [&](QWidget* owner) { ShowAboutBox(services, windows, owner); };
     PlayContext play;

@@ -11,7 +11,6 @@
 // The settings store is the real one: run it with XDG_CONFIG_HOME pointing at a scratch folder.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
-#include "editor/editor_targets.h"
 #include "editor/frmEdit.h"
 #include "platform/qt_help_viewer.h"
 #include "platform/rounding.h"
@@ -113,8 +112,7 @@ int main(int argc, char* argv[])
 
     WindowRegistry windows;
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
-    EditorPuzzleTargets targets(windows);
-    basTiles tiles(services, targets);
+    basTiles tiles(files, random);
     windows.SetFactory(WindowRegistry::Kind::Editor,
                        [&] { return new frmEdit(services, windows, tiles, [](QWidget*) {}); });
 

@@ -2,7 +2,6 @@
 // dialog's "Other" tab, is solved in the play window, and the finished dialog leads back to the editor.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
-#include "editor/editor_targets.h"
 #include "editor/frmEdit.h"
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
@@ -58,8 +57,6 @@ private slots:
 void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
 {
     PlayRig rig;
-    EditorPuzzleTargets editorSide(rig.windows);
-    rig.targets->SetEditorSide(&editorSide);
     int editorsLoaded = 0;
     rig.windows.SetFactory(Kind::Editor, [&]() -> QWidget* {
         ++editorsLoaded;

@@ -14,7 +14,6 @@
 #include "play/frmFinished.h"
 #include "play/frmMain.h"
 #include "play/frmOpen.h"
-#include "play/play_targets.h"
 #include "platform/fluidsynth_sequencer.h"
 #include "platform/qt_help_viewer.h"
 #include "puzzlefile/basTiles.h"
@@ -202,8 +201,7 @@ int main(int argc, char* argv[])
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
     basKelvoMusic::KelvoMusic music(services);
     music.FindMusicFiles();
-    PlayPuzzleTargets targets(windows);
-    basTiles tiles(services, targets);
+    basTiles tiles(files, random);
     PlayContext context;
     context.windows = &windows;
     context.tiles = &tiles;

@@ -130,8 +130,7 @@ PlayRig::PlayRig()
     services.random = &random;
     music = std::make_unique<basKelvoMusic::KelvoMusic>(services);
     music->FindMusicFiles();
-    targets = std::make_unique<PlayPuzzleTargets>(windows);
-    tiles = std::make_unique<basTiles>(services, *targets);
+    tiles = std::make_unique<basTiles>(*services.files, *services.random);
 
     windows.SetFactory(WindowRegistry::Kind::Play, [this]() -> QWidget* {
         PlayContext context;
