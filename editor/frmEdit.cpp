@@ -188,13 +188,7 @@ void frmEdit::buildControls()
 
 void frmEdit::loadBoard()
 {
-    grid_.SetGridSize(14, 14);
-    for (int x = 0; x < 14; ++x)
-        for (int y = 0; y < 14; ++y)
-            grid_.SetGridBackground(x, y);
-    for (int x = 1; x <= 12; ++x)
-        for (int y = 1; y <= 12; ++y)
-            grid_.SetGridEmpty(x, y);
+    grid_.SetGridFramed(14, 14);
     Grid->SetGrid(&grid_);
 
     BoardProperties properties;

@@ -42,28 +42,6 @@ void ignoringErrors(Step step)
     }
 }
 
-void makeFigureGrid(PENTOGRID& grid)
-{
-    grid.SetGridSize(14, 14);
-    for (int x = 0; x < 14; ++x)
-        for (int y = 0; y < 14; ++y)
-            grid.SetGridBackground(x, y);
-    for (int x = 1; x <= 12; ++x)
-        for (int y = 1; y <= 12; ++y)
-            grid.SetGridEmpty(x, y);
-}
-
-void makePanelGrid(PENTOGRID& grid)
-{
-    grid.SetGridSize(9, 36);
-    for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 36; ++y)
-            grid.SetGridBackground(x, y);
-    for (int x = 1; x <= 7; ++x)
-        for (int y = 1; y <= 34; ++y)
-            grid.SetGridEmpty(x, y);
-}
-
 BoardProperties backTextureOnly(const QString& resource)
 {
     BoardProperties properties;
@@ -103,9 +81,9 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     PentoPanel->ReadProperties(backTextureOnly(PanelBackTexture));
     Grid->ReadProperties(backTextureOnly(FigureBackTexture));
 
-    makeFigureGrid(figureGrid_);
+    figureGrid_.SetGridFramed(14, 14);
     Grid->SetGrid(&figureGrid_);
-    makePanelGrid(panelGrid_);
+    panelGrid_.SetGridFramed(9, 36);
     PentoPanel->SetGrid(&panelGrid_);
 
     fraCover = new QWidget(client_);

@@ -8,9 +8,7 @@
 
 #include "editor/frmEdit.h"
 #include "play/frmMain.h"
-#include "platform/fluidsynth_sequencer.h"
-#include "platform/qt_help_viewer.h"
-#include "platform/services.h"
+#include "platform/real_services.h"
 #include "puzzlefile/basTiles.h"
 #include "sound/basKelvoMusic.h"
 
@@ -31,25 +29,15 @@ int main(int argc, char* argv[])
     // The registry decides when the program ends, so switching windows never quits in between.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    platform::QtSettingsStore settings;
-    platform::QtFileSystem files;
-    platform::MtRandomSource random;
-    platform::QtMessageBoxes messages;
-    platform::QtFileDialogs fileDialogs;
-    platform::QtMouseAndWindows mouse;
-    platform::QtDisplay display;
-    platform::QtHelpViewer help;
-    platform::QtDesktopShell shell;
-    platform::FluidSynthSequencerFactory sequencers(&settings);
-    const platform::Services services{&settings, &files,  &random, &messages, &fileDialogs,
-                                      &mouse,    &display, &help,   &shell,    &sequencers};
+    platform::RealServices real;
+    const platform::Services& services = real.bundle;
 
     WindowRegistry windows;
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
     basKelvoMusic::KelvoMusic music(services);
 
     // Each window hands the reader its own grids.
-    basTiles tiles(files, random);
+    basTiles tiles(real.files, real.random);
 
     const auto showAbout = [&](QWidget* owner) { ShowAboutBox(services, windows, owner); };
     PlayContext play;

@@ -80,14 +80,7 @@ struct Scene {
         shared::ColorDepth = 8;
 
         services.mouse = &mouse;
-        grid.SetGridSize(14, 14);
-        for (int x = 0; x < 14; ++x)
-            for (int y = 0; y < 14; ++y) {
-                if (x == 0 || y == 0 || x == 13 || y == 13)
-                    grid.SetGridBackground(x, y);
-                else
-                    grid.SetGridEmpty(x, y);
-            }
+        grid.SetGridFramed(14, 14);
         const int places[8][3] = {{0, 1, 1}, {1, 1, 4}, {2, 6, 1}, {3, 6, 4}, {4, 9, 7}, {5, 2, 8}, {6, 5, 9}, {7, 9, 1}};
         for (const auto& pl : places) {
             auto piece = std::make_shared<PENTO>();

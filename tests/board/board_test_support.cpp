@@ -68,15 +68,10 @@ ProgramFolder::~ProgramFolder()
 void MakeFigure(PENTOGRID& grid, int width, int height, bool border)
 {
     grid.Clear();
-    grid.SetGridSize(static_cast<int16_t>(width), static_cast<int16_t>(height));
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y) {
-            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            if (border && edge)
-                grid.SetGridBackground(x, y);
-            else
-                grid.SetGridEmpty(x, y);
-        }
+    if (border)
+        grid.SetGridFramed(static_cast<int16_t>(width), static_cast<int16_t>(height));
+    else
+        grid.SetGridSize(static_cast<int16_t>(width), static_cast<int16_t>(height));
 }
 
 std::shared_ptr<PENTO> Piece(int type, int rotations)

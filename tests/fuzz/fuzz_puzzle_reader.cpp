@@ -78,25 +78,13 @@ private:
     };
 };
 
-void frame(PENTOGRID& grid, int16_t width, int16_t height)
-{
-    grid.SetGridSize(width, height);
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y) {
-            if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
-                grid.SetGridBackground(x, y);
-            else
-                grid.SetGridEmpty(x, y);
-        }
-}
-
 // The grids as the two windows build and hand them.
 struct Rig {
     Rig()
     {
-        frame(figureGrid, 14, 14);
-        frame(panelGrid, 9, 36);
-        frame(editorGrid, 14, 14);
+        figureGrid.SetGridFramed(14, 14);
+        panelGrid.SetGridFramed(9, 36);
+        editorGrid.SetGridFramed(14, 14);
         editor.Editor = &editorGrid;
         play.Figure = &figureGrid;
         play.Panel = &panelGrid;

@@ -34,28 +34,15 @@ using fixtures::Bytes;
 
 namespace {
 
-// A grid as the windows build it: one ring of background around an empty interior.
-void frame(PENTOGRID& grid, int16_t width, int16_t height)
-{
-    grid.SetGridSize(width, height);
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y) {
-            if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
-                grid.SetGridBackground(x, y);
-            else
-                grid.SetGridEmpty(x, y);
-        }
-}
-
 /// The two windows' grids as they hand them to the reader; counts when each window was told to
 /// drop its floating piece.
 class Boards final {
 public:
     Boards()
     {
-        frame(figureGrid, 14, 14);
-        frame(panelGrid, 9, 36);
-        frame(editorGrid, 14, 14);
+        figureGrid.SetGridFramed(14, 14);
+        panelGrid.SetGridFramed(9, 36);
+        editorGrid.SetGridFramed(14, 14);
         editor.Editor = &editorGrid;
         editor.Emptied = [this] { ++editorEmptied; };
         play.Figure = &figureGrid;
