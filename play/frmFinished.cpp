@@ -6,7 +6,7 @@
 #include "play/frmMain.h"
 #include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 
 #include <QCloseEvent>
 #include <QFrame>

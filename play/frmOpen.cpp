@@ -7,7 +7,7 @@
 #include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 
 #include <QCheckBox>
 #include <QFrame>

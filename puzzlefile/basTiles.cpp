@@ -2,10 +2,10 @@
 #include "basTiles.h"
 
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 
 #include <QByteArray>
 

@@ -11,14 +11,14 @@
 // The settings store is the real one: run it with XDG_CONFIG_HOME pointing at a scratch folder.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
+#include "core/program_folders.h"
+#include "core/shared_values.h"
 #include "editor/editor_targets.h"
 #include "editor/frmEdit.h"
 #include "platform/qt_help_viewer.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 #include "puzzlefile/basTiles.h"
-#include "shell/program_folders.h"
-#include "shell/shared_values.h"
 #include "shell/window_registry.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 // and for play (scrambled and easy), ReloadPuzzle, and a save of what the editor holds read back.
 // The file system is in memory; the boards are real widgets under the offscreen platform.
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "platform/file_system.h"
@@ -10,7 +11,6 @@
 #include "platform/services.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 
 #include <QApplication>
 #include <QMap>

@@ -19,8 +19,8 @@
 #include "platform/qt_help_viewer.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/program_folders.h"
-#include "shell/shared_values.h"
+#include "core/program_folders.h"
+#include "core/shared_values.h"
 #include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
 
@@ -201,7 +201,8 @@ int main(int argc, char* argv[])
     WindowRegistry windows;
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
     basKelvoMusic::KelvoMusic music(services);
-    music.FindMusicFiles();
+    music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                         program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
     PlayPuzzleTargets targets(windows);
     basTiles tiles(services, targets);
     PlayContext context;

@@ -2,11 +2,11 @@
 #include "puzzlefile/basTiles.h"
 
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "fixture_bytes.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 #include "tests/support/fakes.h"
 
 #include <QDir>
