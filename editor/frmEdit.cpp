@@ -3,11 +3,11 @@
 
 #include "board/board_properties.h"
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "editor/piece_pictures.h"
 #include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
-#include "shell/shared_values.h"
 #include "shell/window_registry.h"
 
 #include <QAction>
@@ -175,6 +175,7 @@ void frmEdit::buildControls()
 
     Grid = new PENTOWINDOW(services_, client);
     Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->SetTextureFolder(shared::ProgramFolder + QStringLiteral("/tiles"));
     // Both events mean the figure changed; a piece that cannot be placed simply stays floating.
     connect(Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>&) { fFileChanged = true; });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] { fFileChanged = true; });

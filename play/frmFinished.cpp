@@ -5,7 +5,7 @@
 #include "play/choice_label.h"
 #include "play/frmMain.h"
 #include "platform/twips.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -7,7 +7,7 @@
 #include "play/play_layout.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 #include "shell/window_registry.h"
 #include "platform/twips.h"
 #include "sound/basKelvoMusic.h"
@@ -78,6 +78,8 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     PentoPanel->setObjectName(QStringLiteral("PentoPanel"));
     Grid = new PENTOWINDOW(services_, client_);
     Grid->setObjectName(QStringLiteral("Grid"));
+    PentoPanel->SetTextureFolder(shared::ProgramFolder + QStringLiteral("/tiles"));
+    Grid->SetTextureFolder(shared::ProgramFolder + QStringLiteral("/tiles"));
     PentoPanel->ReadProperties(backTextureOnly(PanelBackTexture));
     Grid->ReadProperties(backTextureOnly(FigureBackTexture));
 

@@ -6,7 +6,7 @@
 #include "play/frmMain.h"
 #include "platform/twips.h"
 #include "shell/help_requests.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 
 #include <QCheckBox>
 #include <QFrame>

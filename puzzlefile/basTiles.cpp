@@ -1,10 +1,10 @@
 // Applies the .pzl format to the grids: the reader's steps in play and edit mode, and the writer.
 #include "basTiles.h"
 
+#include "core/shared_values.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 
 #include <QByteArray>
 

@@ -2,10 +2,10 @@
 // then runs startup, which shows the splash window.
 #include "basStartup.h"
 #include "frmSplash.h"
-#include "program_folders.h"
 #include "tr_version.h"
 #include "window_registry.h"
 
+#include "core/program_folders.h"
 #include "editor/frmEdit.h"
 #include "play/frmMain.h"
 #include "platform/real_services.h"
@@ -53,7 +53,10 @@ int main(int argc, char* argv[])
     basStartup::StartupSteps steps;
     steps.programFolder = program_folders::ProgramFolder();
     steps.perUserDataFolder = program_folders::PerUserDataFolder();
-    steps.findMusicFiles = [&] { music.FindMusicFiles(); };
+    steps.findMusicFiles = [&] {
+        const QString programFiles = program_folders::GetProgramFilesFolder();
+        music.FindMusicFiles(programFiles + program_folders::WrongFolder, programFiles + program_folders::SongFolder);
+    };
     steps.showSplash = [&] { windows.Show(WindowRegistry::Kind::Splash); };
     basStartup::Main(services, steps);
 

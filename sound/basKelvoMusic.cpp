@@ -1,7 +1,6 @@
 // The sound module.
 #include "basKelvoMusic.h"
 
-#include "shell/program_folders.h"
 
 #include <QCoreApplication>
 
@@ -39,13 +38,12 @@ bool ListChannel(const platform::FileSystem& files, const QString& folder, QStri
 
 KelvoMusic::KelvoMusic(const platform::Services& services) : services_(services) {}
 
-void KelvoMusic::FindMusicFiles()
+void KelvoMusic::FindMusicFiles(const QString& wrongFolder, const QString& songFolder)
 {
     wrongFiles_.clear();
     songFiles_.clear();
-    const QString programFiles = program_folders::GetProgramFilesFolder();
-    if (ListChannel(*services_.files, programFiles + WrongFolder, wrongFiles_))
-        ListChannel(*services_.files, programFiles + SongFolder, songFiles_);
+    if (ListChannel(*services_.files, wrongFolder, wrongFiles_))
+        ListChannel(*services_.files, songFolder, songFiles_);
 }
 
 void KelvoMusic::StartMusic(platform::SequencerDevice* wrongDevice, platform::SequencerDevice* songDevice)

@@ -8,7 +8,7 @@
 // Other arguments go to Google Benchmark.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +90,7 @@ struct Scene {
 
         window.resize(14 * tile + 40, 14 * tile + 40);
         board = new PENTOWINDOW(services, &window);
+        board->SetTextureFolder(shared::ProgramFolder + "/tiles");
         board->setGeometry(0, 0, window.width(), window.height());
         BoardProperties properties;
         properties.values.insert("BackTexture", Mottled(128));

@@ -11,12 +11,12 @@
 // The settings store is the real one: run it with XDG_CONFIG_HOME pointing at a scratch folder.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
+#include "core/program_folders.h"
+#include "core/shared_values.h"
 #include "editor/frmEdit.h"
 #include "platform/real_services.h"
 #include "platform/rounding.h"
 #include "puzzlefile/basTiles.h"
-#include "shell/program_folders.h"
-#include "shell/shared_values.h"
 #include "shell/window_registry.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 // and the file dialogs and message boxes answered by the test doubles.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "editor/frmEdit.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 #include "shell/window_registry.h"
 
 #include "tests/support/fakes.h"

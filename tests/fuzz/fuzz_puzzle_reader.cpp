@@ -1,13 +1,13 @@
 // Fuzzes the whole reader on the windows' grids: LoadPuzzle in the editor (with and without the lock
 // rule) and for play (scrambled and easy), ReloadPuzzle, and a save of what the editor holds read back.
 // The file system is in memory.
+#include "core/shared_values.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "platform/file_system.h"
 #include "platform/random_source.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 
 #include <QMap>
 

@@ -17,8 +17,8 @@
 #include "platform/real_services.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/program_folders.h"
-#include "shell/shared_values.h"
+#include "core/program_folders.h"
+#include "core/shared_values.h"
 #include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
 
@@ -189,7 +189,8 @@ int main(int argc, char* argv[])
     WindowRegistry windows;
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
     basKelvoMusic::KelvoMusic music(services);
-    music.FindMusicFiles();
+    music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                         program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
     basTiles tiles(real.files, real.random);
     PlayContext context;
     context.windows = &windows;

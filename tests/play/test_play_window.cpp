@@ -3,12 +3,12 @@
 
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "model/pento.h"
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
 #include "play/play_layout.h"
-#include "shell/shared_values.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,11 +1,11 @@
 // LoadPuzzle, SavePuzzle and ReloadPuzzle on the windows' grids, with files built byte by byte.
 #include "puzzlefile/basTiles.h"
 
+#include "core/shared_values.h"
 #include "fixture_bytes.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 #include "tests/support/fakes.h"
 
 #include <QDir>

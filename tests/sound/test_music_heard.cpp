@@ -1,4 +1,5 @@
 // The sound module on the real FluidSynth devices, rendered offline: what a player hears.
+#include "core/program_folders.h"
 #include "platform/fluidsynth_sequencer.h"
 #include "sound/basKelvoMusic.h"
 #include "tests/support/fakes.h"
@@ -32,7 +33,8 @@ protected:
         QObject::connect(wrong.get(), &platform::SequencerDevice::PlaybackEnded, [this] { music.WrongDone = true; });
         QObject::connect(song.get(), &platform::SequencerDevice::PlaybackEnded, [this] { music.SongDone = true; });
         services.settings.values["Sound/Status"] = "True";
-        music.FindMusicFiles();
+        music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                             program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
         ASSERT_FALSE(music.WrongFiles().isEmpty());
         ASSERT_FALSE(music.SongFiles().isEmpty());
         music.StartMusic(wrong.get(), song.get());
