@@ -146,6 +146,18 @@ shot system_wayland_4_carried
 [[ "$(pixel system_wayland_4_carried "$px" "$py")" != "$before" ]] || { echo "the piece did not leave the panel"; exit 1; }
 piece_near system_wayland_4_carried "$ax" "$ay" || { echo "the piece is not under the pointer on the figure board"; exit 1; }
 
+# Out of the window, where Wayland tells the game nothing of the pointer, and back again: the
+# piece waits where it was last seen and follows the pointer once it is back.
+pointer 20 20
+pointer 10 12
+shot system_wayland_4_outside
+piece_near system_wayland_4_outside "$ax" "$ay" || { echo "the piece went away with the pointer"; exit 1; }
+pointer $((ax - 30)) $((ay - 20))
+pointer "$ax" "$ay"
+shot system_wayland_4_back
+differs system_wayland_4_carried system_wayland_4_back $((ax - 70)) $((ay - 70)) 140 140 \
+    && { echo "the piece is not back under the pointer"; exit 1; }
+
 press 3                                  # a quarter turn
 shot system_wayland_5_turned
 differs system_wayland_4_carried system_wayland_5_turned $((ax - 70)) $((ay - 70)) 140 140 \
