@@ -29,17 +29,31 @@ int walkStart(int32_t origin, int step)
 
 /// Visits the tile positions of the buffer that show a figure cell: inside the grid, never at
 /// negative surface positions, and not background (which has no tile and no outline).
+/// The buffer's scale: device pixels per surface pixel (2 on a HiDPI screen).
+int scaleOf(const QImage& image)
+{
+    return std::max(1, platform::RoundHalfEven(image.devicePixelRatio()));
+}
+
+/// The buffer's size in surface pixels.
+QSize logicalSize(const QImage& image)
+{
+    const int s = scaleOf(image);
+    return {image.width() / s, image.height() / s};
+}
+
 template <typename Visit>
 void forEachFigureCell(const QImage& buffer, const PENTOWINDOW::Area& area, int t, const PENTOGRID& grid, Visit&& visit)
 {
-    for (int y = walkStart(area.Top, t); y <= buffer.height(); y += t) {
+    const QSize size = logicalSize(buffer);
+    for (int y = walkStart(area.Top, t); y <= size.height(); y += t) {
         const int py = y + area.Top;
         if (py < 0)
             continue;
         const int r = py / t;
         if (r >= grid.Height())
             continue;
-        for (int x = walkStart(area.Left, t); x <= buffer.width(); x += t) {
+        for (int x = walkStart(area.Left, t); x <= size.width(); x += t) {
             const int px = x + area.Left;
             if (px < 0)
                 continue;
@@ -51,25 +65,37 @@ void forEachFigureCell(const QImage& buffer, const PENTOWINDOW::Area& area, int 
     }
 }
 
+/// Whites the device pixels of a surface rectangle, clipped to the image.
+void fillOutline(QImage& image, int x, int y, int width, int height)
+{
+    const int s = scaleOf(image);
+    const int left = std::max(x * s, 0);
+    const int right = std::min((x + width) * s, image.width());
+    const int top = std::max(y * s, 0);
+    const int bottom = std::min((y + height) * s, image.height());
+    for (int row = top; row < bottom; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int i = left; i < right; ++i)
+            line[i] = OutlineColour;
+    }
+}
+
 void fillRow(QImage& image, int x, int y, int length)
 {
-    if (y < 0 || y >= image.height())
-        return;
-    const int from = std::max(x, 0);
-    const int to = std::min(x + length, image.width());
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int i = from; i < to; ++i)
-        line[i] = OutlineColour;
+    fillOutline(image, x, y, length, 1);
 }
 
 void fillColumn(QImage& image, int x, int y, int length)
 {
-    if (x < 0 || x >= image.width())
-        return;
-    const int from = std::max(y, 0);
-    const int to = std::min(y + length, image.height());
-    for (int i = from; i < to; ++i)
-        reinterpret_cast<QRgb*>(image.scanLine(i))[x] = OutlineColour;
+    fillOutline(image, x, y, 1, length);
+}
+
+/// Draws tile `index` of the texture image with its top-left corner at surface position (x, y);
+/// the source is in the image's own pixels, which the painter maps to t surface pixels.
+void drawTile(QPainter& p, int x, int y, const QImage& textures, int t, int index)
+{
+    const int d = t * scaleOf(textures);
+    p.drawImage(x, y, textures, d * (index % 4), d * (index / 4), d, d);
 }
 
 } // namespace
@@ -81,8 +107,7 @@ void PENTOWINDOW::SetTileSize(int16_t n)
     if (n < 0)
         throw std::invalid_argument("PENTOWINDOW: the tile size must not be negative");
     tileSize_ = n;
-    const int t = n;
-    textures_ = QImage(4 * t, 4 * t, QImage::Format_RGB32);
+    textures_ = QImage(4 * n, 4 * n, QImage::Format_RGB32);
     textures_.fill(BufferColour);
 
     const QString file
@@ -93,22 +118,39 @@ void PENTOWINDOW::SetTileSize(int16_t n)
         throw std::runtime_error(QStringLiteral("Cannot read the texture sheet %1: %2")
                                      .arg(file, reader.errorString())
                                      .toStdString());
+    sheet_ = sheet;
+    buildTextures(surface_->Scale());
 
+    requireGrid();
+    layoutSurface();
+}
+
+void PENTOWINDOW::buildTextures(int scale)
+{
+    if (sheet_.isNull() || tileSize_ <= 0)
+        return;
+    // On a screen of scale 2 a tile is drawn at twice its size in device pixels, from the sheet.
+    const int d = tileSize_ * scale;
+    textures_ = QImage(4 * d, 4 * d, QImage::Format_RGB32);
+    textures_.fill(BufferColour);
     // Each 64-pixel tile is scaled on its own, so no tile bleeds into its neighbour at the seams.
     QPainter p(&textures_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (int index = 0; index < 16; ++index) {
         const int col = index % 4;
         const int row = index / 4;
-        const QImage tile = sheet.copy(col * SheetTile, row * SheetTile, SheetTile, SheetTile)
+        const QImage tile = sheet_.copy(col * SheetTile, row * SheetTile, SheetTile, SheetTile)
                                 .convertToFormat(QImage::Format_RGB32)
-                                .scaled(t, t, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        p.drawImage(col * t, row * t, tile);
+                                .scaled(d, d, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(col * d, row * d, tile);
     }
     p.end();
+    textures_.setDevicePixelRatio(scale);
+}
 
-    requireGrid();
-    layoutSurface();
+void PENTOWINDOW::surfaceScaleChanged(int scale)
+{
+    buildTextures(scale);
 }
 
 void PENTOWINDOW::layoutSurface()
@@ -191,8 +233,11 @@ bool PENTOWINDOW::composeArea()
     // A redraw that cannot be done is dropped without a word; the next one tries again.
     if (w <= 0 || h <= 0 || backTileWidth_ <= 0 || backTileHeight_ <= 0)
         return false;
-    if (back_.width() != w || back_.height() != h)
-        back_ = QImage(w, h, QImage::Format_RGB32);
+    const int s = surface_->Scale();
+    if (back_.width() != w * s || back_.height() != h * s) {
+        back_ = QImage(w * s, h * s, QImage::Format_RGB32);
+        back_.setDevicePixelRatio(s);
+    }
     if (back_.isNull())
         return false;
     return composeInto(back_);
@@ -221,8 +266,9 @@ void PENTOWINDOW::drawBackground(QPainter& p, const QImage& buffer) const
 {
     const int sw = backTileWidth_;
     const int sh = backTileHeight_;
-    for (int y = walkStart(repaintArea_.Top, sh); y < buffer.height(); y += sh)
-        for (int x = walkStart(repaintArea_.Left, sw); x < buffer.width(); x += sw)
+    const QSize size = logicalSize(buffer);
+    for (int y = walkStart(repaintArea_.Top, sh); y < size.height(); y += sh)
+        for (int x = walkStart(repaintArea_.Left, sw); x < size.width(); x += sw)
             p.drawImage(x, y, background_);
 }
 
@@ -237,7 +283,7 @@ void PENTOWINDOW::drawCells(QPainter& p, const QImage& buffer) const
                 return;
             index = piece->PentoType();
         }
-        p.drawImage(x, y, textures_, t * (index % 4), t * (index / 4), t, t);
+        drawTile(p, x, y, textures_, t, index);
     });
 }
 
@@ -271,6 +317,6 @@ void PENTOWINDOW::drawFloatingPento(QImage& buffer) const
     for (int i = 0; i < 5; ++i) {
         const int x = piece.X() + piece.GridX(i) * t - repaintArea_.Left;
         const int y = piece.Y() + piece.GridY(i) * t - repaintArea_.Top;
-        p.drawImage(x, y, textures_, t * (index % 4), t * (index / 4), t, t);
+        drawTile(p, x, y, textures_, t, index);
     }
 }

@@ -136,6 +136,14 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
     if (pickup_ && grid_->PentoID(c, r) > 0)
         grid_->RemovePento(c, r);
 
+    if (!services_.mouse->OwnsPointer()) {
+        // The pointer cannot be moved to the piece's centre: the piece comes to the pointer.
+        floatingPento_->SetPosition(toInt16(x - grabX_), toInt16(y - grabY_));
+        floatShown_ = true;
+        ExtendRepaintArea();
+        RedrawArea();
+        return;
+    }
     const platform::ScreenRect rect = services_.mouse->ScreenRectOf(surface_);
     const int frame = surface_->FrameWidth();
     const int cx = platform::RoundHalfEven(rect.left + frame + t * piece->X() + t * piece->Width() / 2);
@@ -283,6 +291,10 @@ void PENTOWINDOW::WatchCursor()
 {
     if (!floatShown_)
         return;
+    if (!services_.mouse->OwnsPointer() && !window()->underMouse()) {
+        watchAway();
+        return;
+    }
     if (pointerKnown_ && ++ticksSinceAsked_ < TicksBetweenAskingWhileKnown) {
         watchAt(knownPointer_);
         return;
@@ -328,6 +340,20 @@ void PENTOWINDOW::watchAt(QPoint p)
     }
 }
 
+void PENTOWINDOW::watchAway()
+{
+    // Gone from the game's windows where no one may ask where it went: outside this board, and the
+    // piece stays where it was last seen until the pointer comes back.
+    captured_ = false;
+    emit Uncapture();
+    if (!pentoFloating_) {
+        updateWatch();
+        return;
+    }
+    if (++restingTicks_ == RestingTicksBeforeSlowing && hideFloatTimer_.isActive())
+        hideFloatTimer_.setInterval(RestingWatchInterval);
+}
+
 void PENTOWINDOW::RecentreGrab()
 {
     if (!pentoFloating_ || !floatingPento_)
@@ -337,11 +363,19 @@ void PENTOWINDOW::RecentreGrab()
     const double h = static_cast<double>(tileSize_) * piece.Height() / 2;
     if (std::abs(grabX_ - w) <= 2 && std::abs(grabY_ - h) <= 2)
         return;
-    const platform::ScreenRect r = services_.mouse->ScreenRectOf(surface_);
-    const int frame = surface_->FrameWidth();
-    services_.mouse->SetCursorPos(QPoint(r.left + piece.X() + grabX_ + frame, r.top + piece.Y() + grabY_ + frame));
+    const QPoint pointer(piece.X() + grabX_, piece.Y() + grabY_);
+    if (services_.mouse->OwnsPointer()) {
+        const platform::ScreenRect r = services_.mouse->ScreenRectOf(surface_);
+        const int frame = surface_->FrameWidth();
+        services_.mouse->SetCursorPos(QPoint(r.left + pointer.x() + frame, r.top + pointer.y() + frame));
+    }
     grabX_ = static_cast<int16_t>(platform::RoundHalfEven(w));
     grabY_ = static_cast<int16_t>(platform::RoundHalfEven(h));
+    if (!services_.mouse->OwnsPointer()) {
+        // The pointer stays where it is: the piece moves so that its centre lies under it.
+        ExtendRepaintArea();
+        floatingPento_->SetPosition(toInt16(pointer.x() - grabX_), toInt16(pointer.y() - grabY_));
+    }
     ExtendRepaintArea();
     RedrawArea();
 }

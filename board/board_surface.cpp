@@ -2,6 +2,7 @@
 #include "board_surface.h"
 
 #include "board/pentowindow.h"
+#include "platform/rounding.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -40,12 +41,18 @@ QRect BoardSurface::DrawingArea() const
 
 void BoardSurface::FitImage()
 {
+    const int scale = std::max(1, platform::RoundHalfEven(devicePixelRatioF()));
     const QRect area = DrawingArea();
-    const QSize size(std::max(area.width(), 0), std::max(area.height(), 0));
-    if (image_.size() == size && !image_.isNull())
+    const QSize size(std::max(area.width(), 0) * scale, std::max(area.height(), 0) * scale);
+    if (image_.size() == size && scale == scale_ && !image_.isNull())
         return;
     image_ = QImage(size, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(scale);
     image_.fill(SurfaceColour);
+    if (scale != scale_) {
+        scale_ = scale;
+        board_->surfaceScaleChanged(scale);
+    }
 }
 
 void BoardSurface::resizeEvent(QResizeEvent* event)
@@ -66,17 +73,21 @@ void BoardSurface::Show(const QImage& buffer, QPoint at)
     }
     if (painting_)
         return; // the paint event under way copies the new picture itself
-    ShowDrawn(QRect(at, buffer.size()));
+    ShowDrawn(QRect(at, buffer.deviceIndependentSize().toSize()));
 }
 
 QImage BoardSurface::DrawInPlace(const QRect& area)
 {
     FitImage();
-    if (image_.isNull() || area.isEmpty() || !image_.rect().contains(area))
+    if (image_.isNull() || area.isEmpty() || !QRect(QPoint(0, 0), image_.size() / scale_).contains(area))
         return {};
     uchar* bits = image_.bits(); // unshares the image first, so no copy of it is drawn on
     const qsizetype line = image_.bytesPerLine();
-    return QImage(bits + area.top() * line + area.left() * 4, area.width(), area.height(), line, QImage::Format_RGB32);
+    const int s = scale_;
+    QImage part(bits + area.top() * s * line + area.left() * s * 4, area.width() * s, area.height() * s, line,
+                QImage::Format_RGB32);
+    part.setDevicePixelRatio(s);
+    return part;
 }
 
 void BoardSurface::ShowDrawn(const QRect& area)
@@ -102,8 +113,13 @@ void BoardSurface::paintEvent(QPaintEvent* event)
     QPainter p(this);
     const QRect area = DrawingArea();
     const QRect target = event->rect() & area;
-    if (!target.isEmpty())
-        p.drawImage(target, image_, target.translated(-area.topLeft()));
+    if (!target.isEmpty()) {
+        const QRect source = target.translated(-area.topLeft());
+        if (scale_ == 1)
+            p.drawImage(target, image_, source);
+        else
+            p.drawImage(target, image_, QRect(source.topLeft() * scale_, source.size() * scale_));
+    }
     if (frameWidth_ > 0 && !area.contains(event->rect()))
         qDrawWinPanel(&p, rect(), palette(), true);
 }

@@ -18,8 +18,11 @@ public:
     int FrameWidth() const { return frameWidth_; }
     void SetFrameWidth(int width);
 
-    /// The picture the surface shows, drawing area only.
+    /// The picture the surface shows, drawing area only, in device pixels: on a screen of scale 2
+    /// it has twice the drawing area's size and a device pixel ratio of 2.
     const QImage& Image() const { return image_; }
+    /// Device pixels per surface pixel: the screen's device pixel ratio, rounded to a whole number.
+    int Scale() const { return scale_; }
 
     /// Block-copies the buffer into the image with its top-left corner at surface position `at`
     /// and shows exactly that rectangle (clipped to the drawing area) at once.
@@ -35,7 +38,8 @@ public:
     /// The drawing area in widget coordinates.
     QRect DrawingArea() const;
 
-    /// Gives the image the drawing area's size (cleared to the surface colour) when it differs.
+    /// Gives the image the drawing area's size at the screen's scale (cleared to the surface
+    /// colour) when it differs; a new scale has the board rebuild its textures.
     /// Qt holds back resize events of hidden widgets, so the board calls this after sizing us.
     void FitImage();
 
@@ -52,6 +56,7 @@ private:
     PENTOWINDOW* board_;
     QImage image_;
     int frameWidth_ = 2;
+    int scale_ = 1;
     bool showing_ = false; ///< inside our own repaint: the paint event only copies
     bool painting_ = false; ///< inside a platform paint event: compose, but do not repaint again
 };

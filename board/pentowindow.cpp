@@ -144,6 +144,7 @@ void PENTOWINDOW::SetFloatingPento(const std::shared_ptr<PENTO>& piece)
 void PENTOWINDOW::SetBlockTexture(const QImage& image)
 {
     blockTexture_ = image;
+    sheet_ = QImage(); // a new scale keeps this picture rather than the sheet's tiles
     // The texture image keeps its own size; the picture only shows in its top-left corner.
     textures_.fill(BufferColour);
     if (!image.isNull()) {
@@ -151,7 +152,7 @@ void PENTOWINDOW::SetBlockTexture(const QImage& image)
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, image);
     }
-    tileSize_ = static_cast<int16_t>(platform::RoundHalfEven(textures_.width() / 4.0));
+    tileSize_ = static_cast<int16_t>(platform::RoundHalfEven(textures_.deviceIndependentSize().width() / 4.0));
 }
 
 void PENTOWINDOW::SetBackTexture(const QImage& image)

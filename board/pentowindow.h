@@ -183,6 +183,8 @@ private:
     void drawOutlines(QImage& buffer) const;
     void drawFloatingPento(QImage& buffer) const;
     void placeKeyFieldOutOfSight();
+    void buildTextures(int scale);
+    void surfaceScaleChanged(int scale);
 
     // Input (board_input.cpp).
     void surfacePress(QPoint pos, Qt::MouseButton button);
@@ -192,6 +194,7 @@ private:
     void keyChanged();
     void WatchCursor();
     void watchAt(QPoint p);
+    void watchAway();
     void updateWatch();
     void rememberPointer(QPoint p);
     void setPentoFloating(bool on);
@@ -225,7 +228,8 @@ private:
     QString textureFolder_;
     QImage blockTexture_;
     QImage backTexture_;
-    QImage textures_;   ///< pctTextures: the sheet scaled to the tile size
+    QImage sheet_;      ///< the texture sheet as read, kept to rebuild the textures for a new scale
+    QImage textures_;   ///< pctTextures: the sheet scaled to the tile size at the surface's scale
     QImage background_; ///< pctBackground
     QImage back_;       ///< pctBack: the composition buffer
 

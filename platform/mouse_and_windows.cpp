@@ -2,6 +2,7 @@
 #include "mouse_and_windows.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace platform {
@@ -25,6 +26,11 @@ ScreenRect QtMouseAndWindows::ScreenRectOf(const QWidget* w) const
 bool QtMouseAndWindows::IsActiveWindow(const QWidget* w) const
 {
     return w->isActiveWindow();
+}
+
+bool QtMouseAndWindows::OwnsPointer() const
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace platform

@@ -25,6 +25,9 @@ public:
     virtual ScreenRect ScreenRectOf(const QWidget* w) const = 0;
     /// Whether the top-level window holding w is the application's active window.
     virtual bool IsActiveWindow(const QWidget* w) const = 0;
+    /// False where the display server keeps the pointer to itself (Wayland): SetCursorPos does
+    /// nothing and CursorPos knows only positions over the program's own windows.
+    virtual bool OwnsPointer() const { return true; }
 };
 
 class QtMouseAndWindows final : public MouseAndWindows {
@@ -33,6 +36,7 @@ public:
     void SetCursorPos(QPoint p) override;
     ScreenRect ScreenRectOf(const QWidget* w) const override;
     bool IsActiveWindow(const QWidget* w) const override;
+    bool OwnsPointer() const override;
 };
 
 } // namespace platform

@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -130,7 +131,8 @@ ClickableLabel* frmSplash::linkImage(const QString& resource, int left, int top,
 {
     auto* image = new ClickableLabel(this);
     image->setGeometry(twips(left, top, size, size));
-    image->setPixmap(QPixmap(resource));
+    // Through QIcon, which takes the picture's @2x version on a screen of scale 2.
+    image->setPixmap(QIcon(resource).pixmap(QPixmap(resource).size()));
     image->setScaledContents(true);
     image->setCursor(Qt::PointingHandCursor);
     return image;

@@ -16,8 +16,30 @@ namespace {
 
 constexpr int T = 25;
 
+/// The real Qt mouse, except that the display server keeps the pointer to itself, as on Wayland:
+/// moving it is asked for, and refused.
+class ServerOwnedPointer final : public platform::MouseAndWindows {
+public:
+    QPoint CursorPos() const override { return real_.CursorPos(); }
+    void SetCursorPos(QPoint p) override { refusedMoves << p; }
+    platform::ScreenRect ScreenRectOf(const QWidget* w) const override { return real_.ScreenRectOf(w); }
+    bool IsActiveWindow(const QWidget* w) const override { return real_.IsActiveWindow(w); }
+    bool OwnsPointer() const override { return false; }
+    QList<QPoint> refusedMoves;
+
+private:
+    platform::QtMouseAndWindows real_;
+};
+
+platform::Services withMouse(platform::Services services, platform::MouseAndWindows* mouse)
+{
+    if (mouse)
+        services.mouse = mouse;
+    return services;
+}
+
 struct Game {
-    Game() : host(services.Services())
+    explicit Game(platform::MouseAndWindows* mouse = nullptr) : host(withMouse(services.Services(), mouse))
     {
         QCursor::setPos(30, 30); // away from the window, so the first hover is a real move
         host.move(100, 100);
@@ -75,6 +97,7 @@ private slots:
     void everyButtonPicksUpOnAnIdleBoard();
     void pressOnEmptyOrBackgroundPicksUpNothing();
     void rightButtonTurnsAndRightDoubleClickTurnsTwice();
+    void pieceComesToAPointerThatCannotBeMoved();
     void leftDoubleClickPicksUpOnlyOnce();
     void middleButtonAndTypedKeysFlip();
     void nothingFloatingIgnoresKeysAndRightDoubleClicks();
@@ -238,6 +261,48 @@ void BoardInputTest::rightButtonTurnsAndRightDoubleClickTurnsTwice()
     QCOMPARE(piece->RotationCount, 3);
     QVERIFY(B->PentoFloating());
     QCOMPARE(g.host.Count("B:Drop") + g.host.Count("B:DropError"), 0);
+}
+
+void BoardInputTest::pieceComesToAPointerThatCannotBeMoved()
+{
+    ServerOwnedPointer mouse;
+    Game g(&mouse);
+    QVERIFY(g.Ready());
+    PENTOWINDOW* B = g.host.B;
+    auto cellCentre = [](const PENTO& p, int i) {
+        return QPoint(p.X() + p.GridX(i) * T + T / 2, p.Y() + p.GridY(i) * T + T / 2);
+    };
+    // The L (4 x 2) picked up by one of its end squares, away from its centre.
+    const auto piece = g.PickUpOnB(2, {2, 3});
+    QVERIFY(piece);
+    const QPoint pressed(2 * T + piece->GridX(0) * T + T / 2, 3 * T + piece->GridY(0) * T + T / 2);
+    QVERIFY(pressed != QPoint(2 * T + 50, 3 * T + 25));
+    QCOMPARE(QCursor::pos(), ScreenOf(*B, pressed));
+    QVERIFY(mouse.refusedMoves.isEmpty());
+    // At once, with no move of the pointer: the piece's centre lies under it, and it is drawn there.
+    QCOMPARE(QPoint(piece->X() + B->GrabX(), piece->Y() + B->GrabY()), pressed);
+    QVERIFY(B->FloatShown());
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(g.At(B, cellCentre(*piece, i).x(), cellCentre(*piece, i).y()), TileColour(2));
+
+    // A quarter turn keeps the centre under the pointer that stayed where it was.
+    g.Press(B, pressed, Qt::RightButton);
+    QCOMPARE(piece->RotationCount, 1);
+    QCOMPARE(B->GrabX(), 25);
+    QCOMPARE(B->GrabY(), 50);
+    QCOMPARE(QPoint(piece->X() + 25, piece->Y() + 50), pressed);
+    QCOMPARE(QCursor::pos(), ScreenOf(*B, pressed));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(g.At(B, cellCentre(*piece, i).x(), cellCentre(*piece, i).y()), TileColour(2));
+    QVERIFY(mouse.refusedMoves.isEmpty());
+
+    // Carried on and put down where the board's own events took it.
+    g.Hover(B, {100, 100});
+    QCOMPARE(QPoint(piece->X() + 25, piece->Y() + 50), QPoint(100, 100));
+    g.Press(B, {100, 100});
+    QCOMPARE(g.host.Count("B:Drop"), 1);
+    QCOMPARE(g.host.gridB.PentoAt(3 + piece->GridX(0), 2 + piece->GridY(0)), piece);
+    QVERIFY(mouse.refusedMoves.isEmpty());
 }
 
 void BoardInputTest::leftDoubleClickPicksUpOnlyOnce()

@@ -256,20 +256,23 @@ QPen linkOutline(double width = 1.2) {
     return QPen(QColor(0x1A, 0x22, 0x30), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QImage globe() {
+// The link images are 32 x 32; `scale` 2 paints the same design at 64 x 64 for HiDPI screens.
+QImage globe(int scale) {
     // shaded pixel by pixel: a sphere with land from seeded noise, lit from the upper left
     constexpr int sub = 4;
     const QPointF c(16, 16);
     const double r = 13.2;
     const TileNoise land(515, 4, 4, 0.5);
-    QImage image = canvas(32, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
+    const int size = 32 * scale;
+    QImage image = canvas(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
             Rgb acc;
             int inside = 0;
             for (int sy = 0; sy < sub; ++sy)
                 for (int sx = 0; sx < sub; ++sx) {
-                    const double px = (x + (sx + 0.5) / sub - c.x()) / r, py = (y + (sy + 0.5) / sub - c.y()) / r;
+                    const double px = ((x + (sx + 0.5) / sub) / scale - c.x()) / r;
+                    const double py = ((y + (sy + 0.5) / sub) / scale - c.y()) / r;
                     const double d2 = px * px + py * py;
                     if (d2 >= 1) continue;
                     ++inside;
@@ -291,6 +294,8 @@ QImage globe() {
             image.setPixel(x, y, qPremultiply(toQRgb(mean, a)));
         }
     QPainter p(&image);
+    if (scale != 1)
+        p.scale(scale, scale); // even a unit scale would take the painter off its exact 1x path
     p.setRenderHint(QPainter::Antialiasing);
     // meridians and parallels
     p.setClipRegion(QRegion(QRect(3, 3, 26, 26), QRegion::Ellipse));
@@ -311,9 +316,11 @@ QImage globe() {
     return image;
 }
 
-QImage envelope() {
-    QImage image = canvas(32, 32);
+QImage envelope(int scale) {
+    QImage image = canvas(32 * scale, 32 * scale);
     QPainter p(&image);
+    if (scale != 1)
+        p.scale(scale, scale); // even a unit scale would take the painter off its exact 1x path
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body(2.5, 7.5, 27, 18);
     QPainterPath shape;
@@ -349,9 +356,11 @@ QImage envelope() {
     return image;
 }
 
-QImage editorLink() {
-    QImage image = canvas(32, 32);
+QImage editorLink(int scale) {
+    QImage image = canvas(32 * scale, 32 * scale);
     QPainter p(&image);
+    if (scale != 1)
+        p.scale(scale, scale); // even a unit scale would take the painter off its exact 1x path
     p.setRenderHint(QPainter::Antialiasing);
     const std::vector<QPoint> piece = oriented(pieceCells(2), 1, true);  // an L standing up
     const double cell = 6.4;
@@ -365,9 +374,11 @@ QImage editorLink() {
     return image;
 }
 
-QImage playLink() {
-    QImage image = canvas(32, 32);
+QImage playLink(int scale) {
+    QImage image = canvas(32 * scale, 32 * scale);
     QPainter p(&image);
+    if (scale != 1)
+        p.scale(scale, scale); // even a unit scale would take the painter off its exact 1x path
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(16, 16);
     QPainterPath disc;
@@ -408,10 +419,13 @@ void writeSplashPictures(const QString& dataDir) {
     const QImage picture = splashPicture();
     savePng(picture, dir + "/splash.png");
     saveBmp256(picture, dir + "/About256.bmp");
-    savePng(globe(), dir + "/link_visit.png");
-    savePng(envelope(), dir + "/link_email.png");
-    savePng(editorLink(), dir + "/link_edit.png");
-    savePng(playLink(), dir + "/link_play.png");
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        savePng(globe(scale), dir + "/link_visit" + suffix);
+        savePng(envelope(scale), dir + "/link_email" + suffix);
+        savePng(editorLink(scale), dir + "/link_edit" + suffix);
+        savePng(playLink(scale), dir + "/link_play" + suffix);
+    }
 }
 
 }  // namespace art
