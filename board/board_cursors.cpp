@@ -23,7 +23,7 @@ QImage HandImage()
     // three folded fingers to its right and the thumb lying across the palm on the left.
     QPainterPath hand;
     hand.moveTo(10.5, 3.0);
-    hand.cubicTo(10.5, 0.5, 14.5, 0.5, 14.5, 3.0);    // tip of the index finger
+    hand.cubicTo(10.5, 0.5, 14.5, 0.5, 14.5, 3.0); // tip of the index finger
     hand.lineTo(14.5, 12.0);
     hand.cubicTo(14.5, 10.0, 18.5, 10.0, 18.5, 12.0); // middle finger knuckle
     hand.lineTo(18.5, 13.0);
@@ -35,8 +35,8 @@ QImage HandImage()
     hand.lineTo(23.5, 30.5);
     hand.lineTo(11.5, 30.5);
     hand.lineTo(11.5, 28.5);
-    hand.cubicTo(9.5, 26.5, 7.5, 23.0, 5.0, 20.0);    // wrist side of the thumb
-    hand.cubicTo(3.5, 18.0, 4.5, 15.5, 7.0, 16.5);    // tip of the thumb
+    hand.cubicTo(9.5, 26.5, 7.5, 23.0, 5.0, 20.0); // wrist side of the thumb
+    hand.cubicTo(3.5, 18.0, 4.5, 15.5, 7.0, 16.5); // tip of the thumb
     hand.lineTo(10.5, 19.0);
     hand.closeSubpath();
 

@@ -57,6 +57,6 @@ private:
     QImage image_;
     int frameWidth_ = 2;
     int scale_ = 1;
-    bool showing_ = false; ///< inside our own repaint: the paint event only copies
+    bool showing_ = false;  ///< inside our own repaint: the paint event only copies
     bool painting_ = false; ///< inside a platform paint event: compose, but do not repaint again
 };

@@ -7,10 +7,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -21,8 +21,7 @@ const QColor BufferColour(0x00, 0x80, 0x80);
 
 } // namespace
 
-PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
-    : QWidget(parent), services_(services)
+PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent) : QWidget(parent), services_(services)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BoardColour);

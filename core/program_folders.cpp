@@ -40,7 +40,8 @@ QString PrepareUserFolder(const QString& programFolder, const QString& perUserDa
 
 QString PerUserDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kelvo Software/TessoRumba");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Kelvo Software/TessoRumba");
 }
 
 QString GetProgramFilesFolder()

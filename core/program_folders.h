@@ -5,7 +5,7 @@
 
 namespace platform {
 class FileSystem;
-}
+} // namespace platform
 
 namespace program_folders {
 

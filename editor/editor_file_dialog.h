@@ -13,7 +13,7 @@ class QWidget;
 /// becomes the file name, a cancel leaves it alone.
 class EditorFileDialog {
 public:
-    explicit EditorFileDialog(platform::FileDialogs& dialogs) : dialogs_(dialogs) {}
+    explicit EditorFileDialog(platform::FileDialogs& dialogs) : dialogs_(dialogs) { }
 
     QString DialogTitle = QStringLiteral("Open Puzzle");
     QString Filter = QStringLiteral("Pentomino Puzzles (*.pzl)|*.pzl");

@@ -22,7 +22,7 @@ public:
 /// entry for a path already held. Paths are plain text: nothing here knows about puzzles.
 class ZoRecent {
 public:
-    explicit ZoRecent(platform::SettingsStore& settings) : settings_(settings) {}
+    explicit ZoRecent(platform::SettingsStore& settings) : settings_(settings) { }
 
     /// Entries already held stay (as far as they fit).
     void SetMenuCount(int16_t count);

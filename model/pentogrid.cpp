@@ -58,7 +58,8 @@ void PENTOGRID::SetGridSize(int16_t width, int16_t height)
 {
     width_ = width;
     height_ = height;
-    const size_t count = width >= 0 && height >= 0 ? static_cast<size_t>(width + 1) * static_cast<size_t>(height + 1) : 0;
+    const size_t count
+        = width >= 0 && height >= 0 ? static_cast<size_t>(width + 1) * static_cast<size_t>(height + 1) : 0;
     cells_.assign(count, Empty);
 }
 
@@ -171,8 +172,8 @@ void PENTOGRID::shiftInterior(int dx, int dy)
     const int bottom = height_ - 2;
     for (int x = 1; x <= right; ++x)
         for (int y = 1; y <= bottom; ++y) {
-            const bool leading = (dx < 0 && x == 1) || (dx > 0 && x == right) || (dy < 0 && y == 1) ||
-                                 (dy > 0 && y == bottom);
+            const bool leading
+                = (dx < 0 && x == 1) || (dx > 0 && x == right) || (dy < 0 && y == 1) || (dy > 0 && y == bottom);
             if (leading && PentoID(x, y) != 0)
                 return;
         }

@@ -16,14 +16,22 @@ Cell transform(int t, Cell c)
     const int16_t x = c.x;
     const int16_t y = c.y;
     switch (t) {
-    case 0: return {x, y};
-    case 1: return {static_cast<int16_t>(-y), x};
-    case 2: return {static_cast<int16_t>(-x), static_cast<int16_t>(-y)};
-    case 3: return {y, static_cast<int16_t>(-x)};
-    case 4: return {static_cast<int16_t>(-x), y};
-    case 5: return {y, x};
-    case 6: return {x, static_cast<int16_t>(-y)};
-    default: return {static_cast<int16_t>(-y), static_cast<int16_t>(-x)};
+    case 0:
+        return {x, y};
+    case 1:
+        return {static_cast<int16_t>(-y), x};
+    case 2:
+        return {static_cast<int16_t>(-x), static_cast<int16_t>(-y)};
+    case 3:
+        return {y, static_cast<int16_t>(-x)};
+    case 4:
+        return {static_cast<int16_t>(-x), y};
+    case 5:
+        return {y, x};
+    case 6:
+        return {x, static_cast<int16_t>(-y)};
+    default:
+        return {static_cast<int16_t>(-y), static_cast<int16_t>(-x)};
     }
 }
 

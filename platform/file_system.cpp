@@ -36,7 +36,7 @@ QString notAFile(const struct stat& info)
 
 class QtReplacementFile final : public ReplacementFile {
 public:
-    explicit QtReplacementFile(const QString& path) : path_(path), file_(path) {}
+    explicit QtReplacementFile(const QString& path) : path_(path), file_(path) { }
     bool Open()
     {
         if (file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -136,7 +136,7 @@ bool QtFileSystem::ReadStart(const QString& path, qint64 maxBytes, QByteArray& c
 {
     content.clear();
     const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info { };
     if (::stat(native.constData(), &info) != 0) {
         error = named(path, systemText(errno));
         return false;

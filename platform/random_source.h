@@ -17,7 +17,7 @@ public:
 /// Mersenne twister with a uniform real distribution.
 class MtRandomSource final : public RandomSource {
 public:
-    explicit MtRandomSource(uint32_t seed = 0) : engine_(seed) {}
+    explicit MtRandomSource(uint32_t seed = 0) : engine_(seed) { }
     double Next() override { return dist_(engine_); }
     void Seed(uint32_t seed) override { engine_.seed(seed); }
 

@@ -7,7 +7,6 @@ namespace platform {
 
 namespace {
 
-
 QString path(const QString& section, const QString& key)
 {
     return section + QLatin1Char('/') + key;

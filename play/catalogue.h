@@ -64,10 +64,11 @@ inline constexpr std::string_view OwnPuzzlePicture = "pento";
 
 /// The keys of the image list, in its order: the 36 entries' pictures and OwnPuzzlePicture.
 inline constexpr std::array<std::string_view, 37> PictureKeys = {
-    "arrow", "christmas", "question", "square", "plane", "m", "house", "critter", "p", "plus",
-    "eight", "smile", "triangle", "bluecircle", "ten", "tinytriangle", "donut", "face", "pento",
-    "largebox", "pento10", "pento11", "pento12", "pento02", "rocket", "pento01", "pento03", "pento05",
-    "pento04", "pento06", "pento07", "pento08", "pento09", "smallbox", "largetriangle", "tinybox", "coffee",
+    "arrow",   "christmas", "question",      "square",   "plane",    "m",          "house",   "critter",
+    "p",       "plus",      "eight",         "smile",    "triangle", "bluecircle", "ten",     "tinytriangle",
+    "donut",   "face",      "pento",         "largebox", "pento10",  "pento11",    "pento12", "pento02",
+    "rocket",  "pento01",   "pento03",       "pento05",  "pento04",  "pento06",    "pento07", "pento08",
+    "pento09", "smallbox",  "largetriangle", "tinybox",  "coffee",
 };
 
 /// The start puzzle of the play window is the "Rocket" entry.

@@ -98,13 +98,14 @@ std::string Record::Serialize() const
         switch (l.kind) {
         case Line::Kind::Solve: {
             const Solve& s = solves_[l.index];
-            out += "solve\t" + s.puzzle + "\t" + s.date + "\t" + std::to_string(s.millis) + "\t" +
-                   (s.easy ? "1" : "0") + "\t" + (s.hints ? "1" : "0") + "\t" + s.solution + "\n";
+            out += "solve\t" + s.puzzle + "\t" + s.date + "\t" + std::to_string(s.millis) + "\t" + (s.easy ? "1" : "0")
+                + "\t" + (s.hints ? "1" : "0") + "\t" + s.solution + "\n";
             break;
         }
         case Line::Kind::Count: {
             const Counted& c = counts_[l.index];
-            out += "count\t" + c.puzzle + "\t" + (c.count.many ? "more than " : "") + std::to_string(c.count.count) + "\n";
+            out += "count\t" + c.puzzle + "\t" + (c.count.many ? "more than " : "") + std::to_string(c.count.count)
+                + "\n";
             break;
         }
         case Line::Kind::Unread:

@@ -10,9 +10,9 @@ namespace progress {
 
 /// One solved puzzle.
 struct Solve {
-    std::string puzzle;   ///< solution_key::PuzzleKey
-    std::string date;     ///< ISO 8601, as the caller's clock gives it
-    int64_t millis = 0;   ///< time taken, pauses left out
+    std::string puzzle; ///< solution_key::PuzzleKey
+    std::string date;   ///< ISO 8601, as the caller's clock gives it
+    int64_t millis = 0; ///< time taken, pauses left out
     bool easy = false;
     bool hints = false;
     std::string solution; ///< solution_key::CanonicalSolution
@@ -27,7 +27,7 @@ struct SolutionCount {
 /// What a puzzle's record says, for the selection dialog.
 struct Summary {
     bool solved = false;
-    int found = 0;                    ///< distinct solutions found
+    int found = 0; ///< distinct solutions found
     std::optional<int64_t> bestMillis;
     std::optional<SolutionCount> total;
 };

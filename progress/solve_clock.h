@@ -11,7 +11,7 @@ namespace progress {
 class SolveClock {
 public:
     /// now() gives milliseconds of a steady clock; tests give their own.
-    explicit SolveClock(std::function<int64_t()> now) : now_(std::move(now)) {}
+    explicit SolveClock(std::function<int64_t()> now) : now_(std::move(now)) { }
 
     /// Starts afresh, running unless something already holds it paused.
     void Restart()

@@ -99,8 +99,7 @@ bool withinShownCells(const PENTO& piece, int x, int y, const PENTOGRID& grid)
 
 } // namespace
 
-basTiles::basTiles(platform::FileSystem& files, platform::RandomSource& random)
-    : files_(files), random_(random)
+basTiles::basTiles(platform::FileSystem& files, platform::RandomSource& random) : files_(files), random_(random)
 {
 }
 

@@ -12,7 +12,7 @@ class PENTOGRID;
 
 namespace puzzle_format {
 struct DecodeResult;
-}
+} // namespace puzzle_format
 
 /// The grids a load fills, handed by the window that shows them: Editor in edit mode, Figure and
 /// Panel for play. The window repaints its boards itself after a successful load.

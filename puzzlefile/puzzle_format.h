@@ -44,10 +44,16 @@ struct PuzzleData {
     friend bool operator==(const PuzzleData&, const PuzzleData&) = default;
 };
 
-inline constexpr size_t CellIndex(int x, int y) { return static_cast<size_t>(x * Height + y); }
+inline constexpr size_t CellIndex(int x, int y)
+{
+    return static_cast<size_t>(x * Height + y);
+}
 
 /// The file size for n pieces: 435 + 10n.
-inline constexpr size_t FileSize(size_t pieceCount) { return RecordsOffset + RecordSize * pieceCount; }
+inline constexpr size_t FileSize(size_t pieceCount)
+{
+    return RecordsOffset + RecordSize * pieceCount;
+}
 
 /// No file's records reach past this: the largest count the reader accepts is 32767. A reader
 /// needs no more of a file than this to decide on it.

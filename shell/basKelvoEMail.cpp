@@ -11,7 +11,8 @@ namespace {
 
 QString ReadContact(const platform::SettingsStore& settings, const char* key, const char* defaultValue)
 {
-    return settings.Read(QString::fromLatin1(ContactSection), QString::fromLatin1(key), QString::fromUtf8(defaultValue));
+    return settings.Read(QString::fromLatin1(ContactSection), QString::fromLatin1(key),
+                         QString::fromUtf8(defaultValue));
 }
 
 QString Title()

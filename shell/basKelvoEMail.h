@@ -38,7 +38,8 @@ QString ContactMessageText(const platform::SettingsStore& settings);
 /// may be after these have returned; services must outlive the desktop shell's openers.
 void VisitWebSite(const platform::Services& services);
 void EMailSupport(const platform::Services& services);
-void OpenMailTo(const platform::Services& services, const QString& address, const QString& subject, const QString& body);
+void OpenMailTo(const platform::Services& services, const QString& address, const QString& subject,
+                const QString& body);
 void ShowContactMessage(const platform::Services& services);
 
 } // namespace basKelvoEMail

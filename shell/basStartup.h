@@ -28,7 +28,7 @@ QString CheckTextureSheet(const QString& programFolder, int colorDepth);
 void Main(const platform::Services& services, const StartupSteps& steps);
 
 /// The developer build's warning at startup.
-inline const QString DeveloperWarning =
-    QStringLiteral("WARNING:  This is the developer's version.  Do not distribute.");
+inline const QString DeveloperWarning
+    = QStringLiteral("WARNING:  This is the developer's version.  Do not distribute.");
 
 } // namespace basStartup

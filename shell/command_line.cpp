@@ -13,7 +13,8 @@ namespace command_line {
 Request Parse(const QStringList& arguments, const QString& workingFolder)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A pentomino puzzle game. With a puzzle file, lays it out for play."));
+    parser.setApplicationDescription(
+        QStringLiteral("A pentomino puzzle game. With a puzzle file, lays it out for play."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption edit(QStringLiteral("edit"), QStringLiteral("Open the puzzle in the puzzle editor."));

@@ -7,8 +7,8 @@
 
 #include "core/program_folders.h"
 #include "editor/frmEdit.h"
-#include "play/frmMain.h"
 #include "platform/real_services.h"
+#include "play/frmMain.h"
 #include "puzzlefile/basTiles.h"
 #include "sound/basKelvoMusic.h"
 

@@ -3,7 +3,9 @@
 
 #include <QTimer>
 
-WindowRegistry::WindowRegistry(QObject* parent) : QObject(parent) {}
+WindowRegistry::WindowRegistry(QObject* parent) : QObject(parent)
+{
+}
 
 void WindowRegistry::SetFactory(Kind kind, Factory factory)
 {

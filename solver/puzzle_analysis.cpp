@@ -43,10 +43,14 @@ int badPartSize(const solver::Figure& figure)
 const char* DifficultyName(Difficulty d)
 {
     switch (d) {
-    case Difficulty::Novice: return "Novice";
-    case Difficulty::Easy: return "Easy";
-    case Difficulty::Intermediate: return "Intermediate";
-    case Difficulty::Expert: return "Expert";
+    case Difficulty::Novice:
+        return "Novice";
+    case Difficulty::Easy:
+        return "Easy";
+    case Difficulty::Intermediate:
+        return "Intermediate";
+    case Difficulty::Expert:
+        return "Expert";
     }
     return "";
 }
@@ -67,16 +71,20 @@ std::string RefusalText(Refusal r, int number)
 {
     const std::string n = std::to_string(number);
     switch (r) {
-    case Refusal::None: return {};
-    case Refusal::Empty: return "The figure has no cells yet: paint some first.";
+    case Refusal::None:
+        return {};
+    case Refusal::Empty:
+        return "The figure has no cells yet: paint some first.";
     case Refusal::NotMultipleOfFive:
         return "The figure has " + n + " cells; pentominoes cover a multiple of 5.";
     case Refusal::CutOffPart:
         return "A part of " + n + " cells is cut off from the rest; every part needs a multiple of 5 cells.";
     case Refusal::TooManyPieces:
         return "The figure needs " + n + " pieces; a puzzle holds at most 15.";
-    case Refusal::NoTiling: return "No covering by pentominoes exists for this figure.";
-    case Refusal::TooHard: return "No covering was found in time; try a simpler figure.";
+    case Refusal::NoTiling:
+        return "No covering by pentominoes exists for this figure.";
+    case Refusal::TooHard:
+        return "No covering was found in time; try a simpler figure.";
     }
     return {};
 }

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <stdexcept>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <variant>
 
@@ -30,7 +30,8 @@ std::string FormatCounts(const PieceCounts& counts)
 {
     std::string letters;
     for (int t = 0; t < TypeCount; ++t)
-        letters.append(static_cast<size_t>(std::max(0, counts[static_cast<size_t>(t)])), TypeLetters[static_cast<size_t>(t)]);
+        letters.append(static_cast<size_t>(std::max(0, counts[static_cast<size_t>(t)])),
+                       TypeLetters[static_cast<size_t>(t)]);
     return letters;
 }
 
@@ -80,11 +81,11 @@ std::vector<Orientation> buildOrientations(int type)
 
 // The figure translated into compact cell numbers (scan order), its placements and symmetries.
 struct Problem {
-    Figure figure;    // trimmed
-    Cell offset{};    // trimmed (0, 0) in the caller's coordinates
+    Figure figure; // trimmed
+    Cell offset{}; // trimmed (0, 0) in the caller's coordinates
     int cellCount = 0;
-    std::vector<int> compact;     // y * width + x -> cell number, or -1
-    std::vector<Cell> cellAt;     // cell number -> position
+    std::vector<int> compact; // y * width + x -> cell number, or -1
+    std::vector<Cell> cellAt; // cell number -> position
 
     struct Placement {
         int type = 0;
@@ -117,7 +118,8 @@ const OrientationIndex& orientationIndex()
     static const OrientationIndex index = [] {
         OrientationIndex x;
         for (int t = 0; t < TypeCount; ++t) {
-            x.first[static_cast<size_t>(t + 1)] = x.first[static_cast<size_t>(t)] + static_cast<int>(Orientations(t).size());
+            x.first[static_cast<size_t>(t + 1)]
+                = x.first[static_cast<size_t>(t)] + static_cast<int>(Orientations(t).size());
             for (int o = x.first[static_cast<size_t>(t)]; o < x.first[static_cast<size_t>(t + 1)]; ++o) {
                 x.block[static_cast<size_t>(t)] |= uint64_t{1} << o;
                 x.type[static_cast<size_t>(o)] = static_cast<int8_t>(t);
@@ -127,7 +129,6 @@ const OrientationIndex& orientationIndex()
     }();
     return index;
 }
-
 
 int orientationBit(const Problem::Placement& p)
 {
@@ -147,7 +148,8 @@ int orientationImage(int g, int bit)
             }
             for (Cell& c : cells)
                 c = {c.x - minX, c.y - minY};
-            std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+            std::sort(cells.begin(), cells.end(),
+                      [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
             return cells;
         };
         std::array<std::array<int8_t, 64>, 8> table{};
@@ -159,21 +161,37 @@ int orientationImage(int g, int bit)
                     for (Cell& c : turned) {
                         const int x = c.x, y = c.y;
                         switch (g) {
-                        case 0: c = {x, y}; break;
-                        case 1: c = {-x, y}; break;
-                        case 2: c = {x, -y}; break;
-                        case 3: c = {-x, -y}; break;
-                        case 4: c = {y, x}; break;
-                        case 5: c = {-y, x}; break;
-                        case 6: c = {y, -x}; break;
-                        default: c = {-y, -x}; break;
+                        case 0:
+                            c = {x, y};
+                            break;
+                        case 1:
+                            c = {-x, y};
+                            break;
+                        case 2:
+                            c = {x, -y};
+                            break;
+                        case 3:
+                            c = {-x, -y};
+                            break;
+                        case 4:
+                            c = {y, x};
+                            break;
+                        case 5:
+                            c = {-y, x};
+                            break;
+                        case 6:
+                            c = {y, -x};
+                            break;
+                        default:
+                            c = {-y, -x};
+                            break;
                         }
                     }
                     turned = normalised(turned);
                     for (size_t k = 0; k < orientations.size(); ++k)
                         if (normalised(orientations[k].Squares) == turned)
-                            table[static_cast<size_t>(g)][static_cast<size_t>(index.first[static_cast<size_t>(t)]) + o] =
-                                static_cast<int8_t>(index.first[static_cast<size_t>(t)] + static_cast<int>(k));
+                            table[static_cast<size_t>(g)][static_cast<size_t>(index.first[static_cast<size_t>(t)]) + o]
+                                = static_cast<int8_t>(index.first[static_cast<size_t>(t)] + static_cast<int>(k));
                 }
             }
         return table;
@@ -279,14 +297,22 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
             continue;
         auto map = [&](int x, int y) -> Cell {
             switch (g) {
-            case 0: return {x, y};
-            case 1: return {w - 1 - x, y};
-            case 2: return {x, h - 1 - y};
-            case 3: return {w - 1 - x, h - 1 - y};
-            case 4: return {y, x};
-            case 5: return {h - 1 - y, x};
-            case 6: return {y, w - 1 - x};
-            default: return {h - 1 - y, w - 1 - x};
+            case 0:
+                return {x, y};
+            case 1:
+                return {w - 1 - x, y};
+            case 2:
+                return {x, h - 1 - y};
+            case 3:
+                return {w - 1 - x, h - 1 - y};
+            case 4:
+                return {y, x};
+            case 5:
+                return {h - 1 - y, x};
+            case 6:
+                return {y, w - 1 - x};
+            default:
+                return {h - 1 - y, w - 1 - x};
             }
         };
         std::vector<int> perm(static_cast<size_t>(pr.cellCount));
@@ -303,8 +329,9 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
         if (at.empty()) {
             at.assign(static_cast<size_t>(pr.cellCount) * 64, -1);
             for (size_t i = 0; i < pr.placements.size(); ++i)
-                at[static_cast<size_t>(pr.placements[i].anchor) * 64 + static_cast<size_t>(orientationBit(pr.placements[i]))] =
-                    static_cast<int>(i);
+                at[static_cast<size_t>(pr.placements[i].anchor) * 64
+                   + static_cast<size_t>(orientationBit(pr.placements[i]))]
+                    = static_cast<int>(i);
         }
         std::vector<int> img(pr.placements.size());
         for (size_t i = 0; i < pr.placements.size(); ++i) {
@@ -542,7 +569,6 @@ FindResult find(const Problem& pr, const PieceCounts& remaining, int maxRepeats,
     });
 }
 
-
 template <size_t N>
 struct CountTable {
     struct Entry {
@@ -554,11 +580,11 @@ struct CountTable {
     // The filled cells among the Window cells after the anchor (in cell order) select the
     // orientations that leave them alone: two windows, the next six cells and the six after.
     static constexpr int Window = 6;
-    std::vector<Entry> entries;      // cell * 64 + orientation bit
-    std::vector<uint64_t> present;   // cell -> orientation bits anchored there
-    std::vector<uint64_t> reps;      // cell -> those that are symmetry representatives
-    std::vector<uint64_t> nearFit;   // cell * 64 + pattern of the next six cells
-    std::vector<uint64_t> farFit;    // cell * 64 + pattern of the six after those
+    std::vector<Entry> entries;    // cell * 64 + orientation bit
+    std::vector<uint64_t> present; // cell -> orientation bits anchored there
+    std::vector<uint64_t> reps;    // cell -> those that are symmetry representatives
+    std::vector<uint64_t> nearFit; // cell * 64 + pattern of the next six cells
+    std::vector<uint64_t> farFit;  // cell * 64 + pattern of the six after those
     std::vector<Mask<N>> neighbours;
     Mask<N> full;
 };
@@ -623,7 +649,8 @@ CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
         clear.fill(table.present[static_cast<size_t>(c)]);
         for (uint64_t bits = table.present[static_cast<size_t>(c)]; bits != 0; bits &= bits - 1) {
             const int bit = std::countr_zero(bits);
-            const uint64_t after = table.entries[static_cast<size_t>(c) * 64 + static_cast<size_t>(bit)].bits.Window(c + 1);
+            const uint64_t after
+                = table.entries[static_cast<size_t>(c) * 64 + static_cast<size_t>(bit)].bits.Window(c + 1);
             for (size_t j = 0; j < 2 * window; ++j)
                 if (after >> j & 1)
                     clear[j] &= ~(uint64_t{1} << bit);
@@ -647,7 +674,7 @@ template <size_t N>
 struct Partial {
     Mask<N> filled;
     std::array<int8_t, TypeCount> remaining{};
-    unsigned available = 0; // bit t: some of type t are left
+    unsigned available = 0;    // bit t: some of type t are left
     uint64_t orientations = 0; // the orientation bits of those types
     int depth = 0;
     std::array<int, MaxDepth> stack{};
@@ -673,7 +700,7 @@ struct CountPlan {
 template <size_t N>
 class Counter {
 public:
-    Counter(const Problem& pr, const CountTable<N>& table, const CountPlan& plan) : pr_(pr), t_(table), plan_(plan) {}
+    Counter(const Problem& pr, const CountTable<N>& table, const CountPlan& plan) : pr_(pr), t_(table), plan_(plan) { }
 
     // Counts the tilings that complete `from`; at depth splitAt the partial tilings are
     // collected into `split` instead. Returns false when it stopped early.
@@ -775,17 +802,18 @@ private:
         constexpr uint64_t windowMask = (uint64_t{1} << window) - 1;
         const uint64_t after = s_.filled.Window(cell + 1);
         const size_t row = static_cast<size_t>(cell) * 64;
-        return plan_.allowed[static_cast<size_t>(cell)] & s_.orientations & t_.nearFit[row + (after & windowMask)] &
-               t_.farFit[row + ((after >> window) & windowMask)];
+        return plan_.allowed[static_cast<size_t>(cell)] & s_.orientations & t_.nearFit[row + (after & windowMask)]
+            & t_.farFit[row + ((after >> window) & windowMask)];
     }
 
     bool Halted()
     {
         if (stopped_)
             return true;
-        if ((plan_.maxNodes != 0 && nodes >= plan_.maxNodes) ||
-            ((nodes & 0xfff) == 0 && ((plan_.cancel && plan_.cancel->load(std::memory_order_relaxed)) ||
-                                      (plan_.halt && plan_.halt->load(std::memory_order_relaxed))))) {
+        if ((plan_.maxNodes != 0 && nodes >= plan_.maxNodes)
+            || ((nodes & 0xfff) == 0
+                && ((plan_.cancel && plan_.cancel->load(std::memory_order_relaxed))
+                    || (plan_.halt && plan_.halt->load(std::memory_order_relaxed))))) {
             stopped_ = true;
             if (plan_.halt)
                 plan_.halt->store(true, std::memory_order_relaxed);
@@ -875,8 +903,8 @@ private:
             for (size_t i = 0; i < n; ++i)
                 imaged_[i] = image[static_cast<size_t>(sorted_[i])];
             std::sort(imaged_.begin(), imaged_.begin() + static_cast<std::ptrdiff_t>(n));
-            if (std::lexicographical_compare(imaged_.begin(), imaged_.begin() + static_cast<std::ptrdiff_t>(n), sorted_.begin(),
-                                             sorted_.begin() + static_cast<std::ptrdiff_t>(n)))
+            if (std::lexicographical_compare(imaged_.begin(), imaged_.begin() + static_cast<std::ptrdiff_t>(n),
+                                             sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(n)))
                 return false;
         }
         return true;
@@ -897,8 +925,8 @@ private:
 // Splits the top of the search into partial tilings and counts them on worker threads. The
 // counts and node totals are the same sums as one thread's.
 template <size_t N>
-CountResult countOnThreads(const Problem& pr, const CountTable<N>& table, CountPlan plan, const std::vector<Partial<N>>& starts,
-                           int threads)
+CountResult countOnThreads(const Problem& pr, const CountTable<N>& table, CountPlan plan,
+                           const std::vector<Partial<N>>& starts, int threads)
 {
     std::atomic<bool> halt{false};
     plan.halt = &halt;
@@ -984,7 +1012,8 @@ CountSetup<N> setUp(const CountView& view, const CountTable<N>& table, const Pie
     plan.allowed.assign(static_cast<size_t>(pr.cellCount), 0);
     plan.placeable.assign(static_cast<size_t>(pr.cellCount + 1), 0);
     for (int c = pr.cellCount - 1; c >= 0; --c) {
-        const uint64_t allowed = table.present[static_cast<size_t>(c)] & (table.reps[static_cast<size_t>(c)] | ~limitedBlock);
+        const uint64_t allowed
+            = table.present[static_cast<size_t>(c)] & (table.reps[static_cast<size_t>(c)] | ~limitedBlock);
         plan.allowed[static_cast<size_t>(c)] = allowed;
         unsigned here = plan.placeable[static_cast<size_t>(c + 1)];
         for (int t = 0; t < TypeCount; ++t)
@@ -1039,7 +1068,8 @@ double estimate(const CountView& view, const CountTable<N>& table, const CountSe
 }
 
 template <size_t N>
-CountResult run(const CountView& view, const CountTable<N>& table, const CountSetup<N>& setup, const CountOptions& options)
+CountResult run(const CountView& view, const CountTable<N>& table, const CountSetup<N>& setup,
+                const CountOptions& options)
 {
     // Past eight threads, starting them costs more than they save on these searches.
     int threads = options.Threads;
@@ -1154,13 +1184,15 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
                     const auto setup = setUp(view, table, pieces, c.counting, options, c.preset);
                     // Nothing to put down first; or so many places that the search repeats its
                     // start too often (seen: 5 times slower than counting all tilings).
-                    if (c.preset && ((setup.starts.size() == 1 && setup.starts.front().depth == 0) || setup.starts.size() > 16))
+                    if (c.preset
+                        && ((setup.starts.size() == 1 && setup.starts.front().depth == 0) || setup.starts.size() > 16))
                         return std::numeric_limits<double>::infinity();
                     return estimate(view, table, setup, probes);
                 },
                 view.table);
         }
-        std::stable_sort(choices.begin(), choices.end(), [&](const Choice& a, const Choice& b) { return weighed(a) < weighed(b); });
+        std::stable_sort(choices.begin(), choices.end(),
+                         [&](const Choice& a, const Choice& b) { return weighed(a) < weighed(b); });
         return choices;
     };
     auto everyView = [&](size_t views) {
@@ -1178,7 +1210,8 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
         // On a long search, a closer look at the ones that come near the best.
         if (ranked.front().size > 2000000) {
             const double near = 4 * ranked.front().size;
-            ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [&](const Choice& c) { return c.size > near; }), ranked.end());
+            ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [&](const Choice& c) { return c.size > near; }),
+                         ranked.end());
             probes = 1600;
             ranked = measure(ranked, probes);
         }
@@ -1195,7 +1228,8 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
         chosen.Threads = 4;
     return std::visit(
         [&](const auto& table) {
-            return run(views[best.view], table, setUp(views[best.view], table, pieces, counting, options, best.preset), chosen);
+            return run(views[best.view], table, setUp(views[best.view], table, pieces, counting, options, best.preset),
+                       chosen);
         },
         views[best.view].table);
 }

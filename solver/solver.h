@@ -87,8 +87,8 @@ struct CountResult {
 
 /// Counts the tilings that use exactly the given pieces. Copies of one type are
 /// interchangeable, so swapping two of them is not a new tiling. cap and maxNodes 0 mean none.
-CountResult CountTilings(const Figure& figure, const PieceCounts& pieces, Counting counting,
-                         uint64_t cap = 0, uint64_t maxNodes = 0);
+CountResult CountTilings(const Figure& figure, const PieceCounts& pieces, Counting counting, uint64_t cap = 0,
+                         uint64_t maxNodes = 0);
 
 /// How many of the eight rotations and reflections map the figure onto itself (1 to 8).
 int SymmetryCount(const Figure& figure);

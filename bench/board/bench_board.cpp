@@ -51,7 +51,7 @@ void FinishFrame()
 /// The platform services the board touches while drawing: none of them is asked here.
 struct QuietMouse final : platform::MouseAndWindows {
     QPoint CursorPos() const override { return {}; }
-    void SetCursorPos(QPoint) override {}
+    void SetCursorPos(QPoint) override { }
     platform::ScreenRect ScreenRectOf(const QWidget*) const override { return {}; }
     bool IsActiveWindow(const QWidget*) const override { return true; }
 };
@@ -81,7 +81,8 @@ struct Scene {
 
         services.mouse = &mouse;
         grid.SetGridFramed(14, 14);
-        const int places[8][3] = {{0, 1, 1}, {1, 1, 4}, {2, 6, 1}, {3, 6, 4}, {4, 9, 7}, {5, 2, 8}, {6, 5, 9}, {7, 9, 1}};
+        const int places[8][3]
+            = {{0, 1, 1}, {1, 1, 4}, {2, 6, 1}, {3, 6, 4}, {4, 9, 7}, {5, 2, 8}, {6, 5, 9}, {7, 9, 1}};
         for (const auto& pl : places) {
             auto piece = std::make_shared<PENTO>();
             piece->SetPentoType(static_cast<int16_t>(pl[0]));
@@ -133,7 +134,8 @@ void BM_FloatingMove(benchmark::State& state)
     for (auto _ : state) {
         // A mouse move of a few pixels, back and forth across the figure.
         const int dx = (step++ % 40) < 20 ? 3 : -3;
-        scene.floating->SetPosition(static_cast<int16_t>(scene.floating->X() + dx), static_cast<int16_t>(scene.floating->Y() + 1 - (step % 3)));
+        scene.floating->SetPosition(static_cast<int16_t>(scene.floating->X() + dx),
+                                    static_cast<int16_t>(scene.floating->Y() + 1 - (step % 3)));
         scene.board->ExtendRepaintArea();
         scene.board->RedrawArea();
         FinishFrame();
@@ -169,8 +171,15 @@ void BM_PixelFrame(benchmark::State& state)
 }
 
 constexpr int Repetitions = 7;
-#define TR_BOARD_BENCH(fn) \
-    BENCHMARK(fn)->Arg(25)->Arg(50)->Arg(60)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(Repetitions)->ReportAggregatesOnly(true)
+#define TR_BOARD_BENCH(fn)                                                                                             \
+    BENCHMARK(fn)                                                                                                      \
+        ->Arg(25)                                                                                                      \
+        ->Arg(50)                                                                                                      \
+        ->Arg(60)                                                                                                      \
+        ->Unit(benchmark::kMicrosecond)                                                                                \
+        ->MinTime(0.2)                                                                                                 \
+        ->Repetitions(Repetitions)                                                                                     \
+        ->ReportAggregatesOnly(true)
 TR_BOARD_BENCH(BM_FloatingMove);
 TR_BOARD_BENCH(BM_FullRepaint);
 TR_BOARD_BENCH(BM_EmptyFrame);
@@ -258,7 +267,8 @@ int main(int argc, char** argv)
             _exit(127);
         }
         int childStatus = 0;
-        if (child < 0 || waitpid(child, &childStatus, 0) < 0 || !WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0)
+        if (child < 0 || waitpid(child, &childStatus, 0) < 0 || !WIFEXITED(childStatus)
+            || WEXITSTATUS(childStatus) != 0)
             status = 1;
     }
     return status;

@@ -141,10 +141,14 @@ public:
     static double millisPer(benchmark::TimeUnit unit)
     {
         switch (unit) {
-        case benchmark::kSecond: return 1000.0;
-        case benchmark::kMillisecond: return 1.0;
-        case benchmark::kMicrosecond: return 0.001;
-        default: return 0.000001;
+        case benchmark::kSecond:
+            return 1000.0;
+        case benchmark::kMillisecond:
+            return 1.0;
+        case benchmark::kMicrosecond:
+            return 0.001;
+        default:
+            return 0.000001;
         }
     }
 

@@ -14,10 +14,10 @@ namespace boardtest {
 QRgb TileColour(int index)
 {
     static const QRgb colours[16] = {
-        qRgb(200, 30, 30),  qRgb(30, 160, 40),  qRgb(40, 60, 210),  qRgb(220, 200, 20),
-        qRgb(160, 40, 170), qRgb(20, 190, 200), qRgb(240, 120, 10), qRgb(90, 50, 20),
-        qRgb(130, 220, 90), qRgb(250, 150, 190), qRgb(60, 60, 60),  qRgb(150, 110, 240),
-        qRgb(180, 180, 120), qRgb(1, 2, 3),     qRgb(4, 5, 6),      qRgb(7, 8, 9),
+        qRgb(200, 30, 30),   qRgb(30, 160, 40),   qRgb(40, 60, 210),  qRgb(220, 200, 20),
+        qRgb(160, 40, 170),  qRgb(20, 190, 200),  qRgb(240, 120, 10), qRgb(90, 50, 20),
+        qRgb(130, 220, 90),  qRgb(250, 150, 190), qRgb(60, 60, 60),   qRgb(150, 110, 240),
+        qRgb(180, 180, 120), qRgb(1, 2, 3),       qRgb(4, 5, 6),      qRgb(7, 8, 9),
     };
     return colours[index];
 }

@@ -30,10 +30,9 @@ namespace {
 QImage MakeSheet()
 {
     static const QColor colours[13] = {
-        QColor(214, 60, 52),  QColor(60, 160, 72),   QColor(64, 96, 200),  QColor(230, 190, 40),
-        QColor(160, 70, 170), QColor(40, 170, 180),  QColor(235, 130, 40), QColor(140, 95, 60),
-        QColor(120, 200, 90), QColor(235, 140, 180), QColor(90, 90, 100),  QColor(150, 120, 230),
-        QColor(238, 232, 214),
+        QColor(214, 60, 52),  QColor(60, 160, 72),   QColor(64, 96, 200),   QColor(230, 190, 40), QColor(160, 70, 170),
+        QColor(40, 170, 180), QColor(235, 130, 40),  QColor(140, 95, 60),   QColor(120, 200, 90), QColor(235, 140, 180),
+        QColor(90, 90, 100),  QColor(150, 120, 230), QColor(238, 232, 214),
     };
     QImage sheet(256, 256, QImage::Format_RGB32);
     sheet.fill(Qt::black);
@@ -145,14 +144,14 @@ int main(int argc, char** argv)
     PENTOGRID panelGrid;
     Frame(figureGrid, 14, 14, QRect(2, 4, 10, 6));
     Frame(panelGrid, 9, 14, QRect(1, 1, 7, 12));
-    figureGrid.AddPento(Piece(1), 2, 4);     // I along the top edge of the figure
-    figureGrid.AddPento(Piece(5, 1), 2, 5);  // P below it
-    figureGrid.AddPento(Piece(10), 4, 5);    // U beside the P
-    panelGrid.AddPento(Piece(8), 1, 1);      // X: the one the test carries
-    panelGrid.AddPento(Piece(3), 4, 1);      // W
-    panelGrid.AddPento(Piece(11, 2), 1, 5);  // T
-    panelGrid.AddPento(Piece(2, 1), 5, 5);   // L
-    panelGrid.AddPento(Piece(9, 3), 2, 9);   // N
+    figureGrid.AddPento(Piece(1), 2, 4);    // I along the top edge of the figure
+    figureGrid.AddPento(Piece(5, 1), 2, 5); // P below it
+    figureGrid.AddPento(Piece(10), 4, 5);   // U beside the P
+    panelGrid.AddPento(Piece(8), 1, 1);     // X: the one the test carries
+    panelGrid.AddPento(Piece(3), 4, 1);     // W
+    panelGrid.AddPento(Piece(11, 2), 1, 5); // T
+    panelGrid.AddPento(Piece(2, 1), 5, 5);  // L
+    panelGrid.AddPento(Piece(9, 3), 2, 9);  // N
 
     QWidget window;
     window.setWindowTitle("Board host");
@@ -245,8 +244,8 @@ int main(int argc, char** argv)
         const QPoint drop = figure->pctFore()->mapToGlobal(QPoint(f + 7 * tile + grab, f + 6 * tile + grab));
         const QPoint via = panel->mapToGlobal(QPoint(panel->width() / 2, -5)); // above the panel, between the boards
         const QPoint cell = figure->pctFore()->mapToGlobal(QPoint(f + 8 * tile + tile / 2, f + 7 * tile + tile / 2));
-        std::printf("pick %d %d\nvia %d %d\ndrop %d %d\ncell %d %d\n", pick.x(), pick.y(), via.x(), via.y(),
-                    drop.x(), drop.y(), cell.x(), cell.y());
+        std::printf("pick %d %d\nvia %d %d\ndrop %d %d\ncell %d %d\n", pick.x(), pick.y(), via.x(), via.y(), drop.x(),
+                    drop.y(), cell.x(), cell.y());
         std::fflush(stdout);
     });
     poll.start(50);

@@ -37,8 +37,7 @@ protected:
 };
 
 struct Scene {
-    explicit Scene(const QImage& back = Pattern(24, 20))
-        : board(new ForcedBoard(services.Services(), &host))
+    explicit Scene(const QImage& back = Pattern(24, 20)) : board(new ForcedBoard(services.Services(), &host))
     {
         host.resize(400, 400);
         host.move(200, 200);
@@ -173,7 +172,7 @@ void BoardDrawingTest::drawingAreaIsInsideTheFrame()
     const QImage shown = s.board->pctFore()->grab().toImage();
     QCOMPARE(shown.pixel(2, 2), s.At(0, 0));
     QCOMPARE(shown.pixel(100, 40), s.At(98, 38));
-    QVERIFY(shown.pixel(0, 0) != s.At(0, 0)); // the sunken frame
+    QVERIFY(shown.pixel(0, 0) != s.At(0, 0));              // the sunken frame
     QVERIFY(shown.pixel(1, 100) != shown.pixel(198, 100)); // dark above-left, light below-right
 
     s.board->SetBorderStyle(0);
@@ -193,7 +192,7 @@ void BoardDrawingTest::floatingPieceHangingOverTheEdgeIsClipped()
     s.board->ExtendRepaintArea();
     s.board->RedrawArea();
     QCOMPARE(s.board->RepaintArea(), (PENTOWINDOW::Area{-30, -20, 45, 55}));
-    QCOMPARE(s.At(0, 0), TileColour(8));   // square (1, 0): x -5..19, y -20..4
+    QCOMPARE(s.At(0, 0), TileColour(8)); // square (1, 0): x -5..19, y -20..4
     QCOMPARE(s.At(19, 4), TileColour(8));
     QCOMPARE(s.At(20, 4), PatternAt(Pattern(24, 20), 20, 4));
     QCOMPARE(s.At(44, 10), TileColour(8)); // square (2, 1): x 20..44, y 5..29

@@ -88,7 +88,8 @@ void BoardHiDpiTest::tilesComeFromTheSheetAtDevicePixels()
     // Cell (1, 1) is an empty figure cell: tile 12, its top-left at surface (25, 25).
     const QPoint at = QPoint(T, T) * 2;
     const QImage sharp = TileAt(s.sheet, 12, 2 * T);
-    const QImage upscaled = TileAt(s.sheet, 12, T).scaled(2 * T, 2 * T, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage upscaled
+        = TileAt(s.sheet, 12, T).scaled(2 * T, 2 * T, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     int differFromUpscaled = 0;
     // The outline may cover the tile's first and last device rows and columns.
     for (int y = 2; y < 2 * T - 2; ++y)

@@ -49,7 +49,10 @@ struct Game {
     bool Ready() { return QTest::qWaitForWindowActive(&host); }
 
     /// Moves the real cursor over a surface position of the board (inside its frame).
-    void Hover(PENTOWINDOW* board, QPoint surfacePos) { QTest::mouseMove(board->pctFore(), ForeOf(*board, surfacePos)); }
+    void Hover(PENTOWINDOW* board, QPoint surfacePos)
+    {
+        QTest::mouseMove(board->pctFore(), ForeOf(*board, surfacePos));
+    }
     /// Window coordinates of a surface position, for presses that go the platform's way.
     QPoint InWindow(PENTOWINDOW* board, QPoint surfacePos)
     {
@@ -119,7 +122,7 @@ void BoardInputTest::pieceTravelsFromOneBoardToTheOther()
     QVERIFY(g.Ready());
     PENTOWINDOW* A = g.host.A;
     PENTOWINDOW* B = g.host.B;
-    const auto piece = Piece(2); // L, 4 x 2
+    const auto piece = Piece(2);                 // L, 4 x 2
     QVERIFY(g.host.gridA.AddPento(piece, 2, 3)); // (2..5, 3) and (5, 4)
 
     g.Hover(A, {87, 87});
@@ -187,8 +190,8 @@ void BoardInputTest::pieceTravelsFromOneBoardToTheOther()
     QCOMPARE(piece->Y(), 100 - 25);
     QCOMPARE(g.At(B, 55, 80), TileColour(2));
     QCOMPARE(g.At(A, 2 * T + 5, 3 * T + 5), TileColour(12)); // erased from A
-    QVERIFY(!A->tmrHideFloat().isActive()); // A's timer rests once it hides the piece
-    QVERIFY(!B->tmrHideFloat().isActive()); // B follows its own events
+    QVERIFY(!A->tmrHideFloat().isActive());                  // A's timer rests once it hides the piece
+    QVERIFY(!B->tmrHideFloat().isActive());                  // B follows its own events
 
     // Put down on B: cell nearest the piece's corner (50, 75) is (2, 3).
     g.Press(B, {100, 100});
@@ -269,9 +272,8 @@ void BoardInputTest::pieceComesToAPointerThatCannotBeMoved()
     Game g(&mouse);
     QVERIFY(g.Ready());
     PENTOWINDOW* B = g.host.B;
-    auto cellCentre = [](const PENTO& p, int i) {
-        return QPoint(p.X() + p.GridX(i) * T + T / 2, p.Y() + p.GridY(i) * T + T / 2);
-    };
+    auto cellCentre
+        = [](const PENTO& p, int i) { return QPoint(p.X() + p.GridX(i) * T + T / 2, p.Y() + p.GridY(i) * T + T / 2); };
     // The L (4 x 2) picked up by one of its end squares, away from its centre.
     const auto piece = g.PickUpOnB(2, {2, 3});
     QVERIFY(piece);
@@ -482,8 +484,9 @@ void BoardInputTest::easyModeAsksAndNoChangesNothing()
     g.Press(B, at, Qt::RightButton); // the fake answers with the default button, No
     QCOMPARE(g.services.messages.shown.size(), size_t(1));
     const platform::MessageRequest rotate = g.services.messages.shown.back();
-    QCOMPARE(rotate.text, QString("In easy mode, the pentominoes don't need to be rotated or flipped.  "
-                                  "Are you sure you want to rotate?"));
+    QCOMPARE(rotate.text,
+             QString("In easy mode, the pentominoes don't need to be rotated or flipped.  "
+                     "Are you sure you want to rotate?"));
     QCOMPARE(rotate.title, QString("TessoRumba"));
     QVERIFY(rotate.buttons == platform::MsgButtons::YesNo);
     QVERIFY(rotate.icon == platform::MsgIcon::Warning);
@@ -556,18 +559,18 @@ void BoardInputTest::pickupOffLeavesThePieceOnTheGrid()
 void BoardInputTest::floatHandlerMayReplaceThePiece()
 {
     {
-    Game g;
-    QVERIFY(g.Ready());
-    const auto replacement = Piece(1, 1);
-    const auto original = Piece(8);
-    QVERIFY(g.host.gridB.AddPento(original, 2, 2));
-    auto c = QObject::connect(g.host.B, &PENTOWINDOW::Float, [&](std::shared_ptr<PENTO>& p) { p = replacement; });
-    g.Press(g.host.B, {87, 87});
-    QObject::disconnect(c);
-    QCOMPARE(g.host.B->FloatingPento(), replacement);
-    QCOMPARE(g.host.B->GrabX(), 12);
-    QCOMPARE(g.host.B->GrabY(), 62);
-    QCOMPARE(g.host.gridB.PentoID(3, 3), 0); // the pressed piece is lifted all the same
+        Game g;
+        QVERIFY(g.Ready());
+        const auto replacement = Piece(1, 1);
+        const auto original = Piece(8);
+        QVERIFY(g.host.gridB.AddPento(original, 2, 2));
+        auto c = QObject::connect(g.host.B, &PENTOWINDOW::Float, [&](std::shared_ptr<PENTO>& p) { p = replacement; });
+        g.Press(g.host.B, {87, 87});
+        QObject::disconnect(c);
+        QCOMPARE(g.host.B->FloatingPento(), replacement);
+        QCOMPARE(g.host.B->GrabX(), 12);
+        QCOMPARE(g.host.B->GrabY(), 62);
+        QCOMPARE(g.host.gridB.PentoID(3, 3), 0); // the pressed piece is lifted all the same
     }
 
     // A handler that takes the piece away leaves nothing floating.

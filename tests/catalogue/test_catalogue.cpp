@@ -196,13 +196,15 @@ TEST(CatalogueFiles, SolutionCountsMatchTheDifficultyTable)
         }
         ASSERT_EQ(columns.size(), 7u) << line;
         SCOPED_TRACE(columns[0]);
-        const auto it = std::find_if(figures.begin(), figures.end(), [&](const auto& f) { return f.Key == columns[0]; });
+        const auto it
+            = std::find_if(figures.begin(), figures.end(), [&](const auto& f) { return f.Key == columns[0]; });
         ASSERT_NE(it, figures.end());
         EXPECT_EQ(solver::FormatCounts(solver::ParseCounts(it->Pieces)), columns[5]);
         ASSERT_EQ(columns[6].find(">="), std::string::npos) << "a capped count cannot be checked";
         solver::CountOptions options;
         options.Threads = 0;
-        const auto counted = solver::PreparedFigure(it->Figure).Count(solver::ParseCounts(it->Pieces), solver::Counting::UpToSymmetry, options);
+        const auto counted = solver::PreparedFigure(it->Figure)
+                                 .Count(solver::ParseCounts(it->Pieces), solver::Counting::UpToSymmetry, options);
         EXPECT_TRUE(counted.Complete);
         EXPECT_EQ(std::to_string(counted.Count), columns[6]);
         ++rows;
@@ -218,12 +220,12 @@ TEST(FiguresFile, MalformedInputIsRefusedNamingTheLine)
     };
     const Case cases[] = {
         {"pieces: X\n== a\n", "line 1"},
-        {"== a\npieces: X\n", "line 1"},                  // no picture
-        {"== a\n#####\n", "line 1"},                      // no pieces line
-        {"== a\npieces: XQ\n#####\n", "line 2"},          // not a pentomino letter
+        {"== a\npieces: X\n", "line 1"},         // no picture
+        {"== a\n#####\n", "line 1"},             // no pieces line
+        {"== a\npieces: XQ\n#####\n", "line 2"}, // not a pentomino letter
         {"== a\nchoice: some\npieces: X\n", "line 2"},
-        {"== a\npieces: X\n#####\n##x##\n", "line 4"},    // cells are '#' and '.'
-        {"== a\npieces: X\n#####\n== a\n", "line 4"},     // key twice
+        {"== a\npieces: X\n#####\n##x##\n", "line 4"}, // cells are '#' and '.'
+        {"== a\npieces: X\n#####\n== a\n", "line 4"},  // key twice
         {"==\n", "line 1"},
     };
     for (const Case& c : cases) {
@@ -234,7 +236,8 @@ TEST(FiguresFile, MalformedInputIsRefusedNamingTheLine)
             EXPECT_NE(std::string(e.what()).find(c.line), std::string::npos) << e.what();
         }
     }
-    const auto ok = catalogue_build::ParseFigures("# a comment\n== a b\nchoice: first\npieces: LW\n#...\n##..\n###.\n####\n");
+    const auto ok
+        = catalogue_build::ParseFigures("# a comment\n== a b\nchoice: first\npieces: LW\n#...\n##..\n###.\n####\n");
     ASSERT_EQ(ok.size(), 1u);
     EXPECT_EQ(ok[0].Key, "a b");
     EXPECT_EQ(ok[0].Choice, "first");
@@ -279,7 +282,9 @@ TEST(CatalogueFiles, ShipIntoTheProgramsPuzzleFolder)
     const char* dataDir = std::getenv("TR_DATA_DIR");
     ASSERT_NE(dataDir, nullptr);
     for (const auto& e : catalogue::Entries)
-        EXPECT_EQ(readBytes(fs::path(dataDir) / "puzzles" / (std::string(e.Key) + ".pzl")), readBytes(puzzleFile(e.Key))) << e.Key;
+        EXPECT_EQ(readBytes(fs::path(dataDir) / "puzzles" / (std::string(e.Key) + ".pzl")),
+                  readBytes(puzzleFile(e.Key)))
+            << e.Key;
 }
 
 QString qt(std::string_view s)
@@ -403,7 +408,8 @@ TEST(CataloguePictures, AreSilhouettesWithoutInnerBorders)
 {
     for (std::string_view key : catalogue::PictureKeys) {
         SCOPED_TRACE(std::string(key));
-        const QImage image = QImage(QStringLiteral(":/puzzle_icons/%1.png").arg(qt(key))).convertToFormat(QImage::Format_ARGB32);
+        const QImage image
+            = QImage(QStringLiteral(":/puzzle_icons/%1.png").arg(qt(key))).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(puzzle_icon::Size, puzzle_icon::Size));
         auto opaque = [&](int x, int y) { return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) != 0; };
         std::set<QRgb> outline;

@@ -69,7 +69,7 @@ struct Puzzle {
     int rounds;
 };
 
-class HintLadder : public ::testing::TestWithParam<Puzzle> {};
+class HintLadder : public ::testing::TestWithParam<Puzzle> { };
 
 } // namespace
 
@@ -148,12 +148,11 @@ TEST_P(HintLadder, AnswersAgreeWithEveryCompletion)
     EXPECT_GT(blocked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallFigures, HintLadder,
-                         ::testing::Values(Puzzle{"box3x20", std::vector<std::string>(3, std::string(20, '#')),
-                                                  "FILNPTUVWXYZ", 60},
-                                           Puzzle{"box4x15", std::vector<std::string>(4, std::string(15, '#')),
-                                                  "FILNPTUVWXYZ", 20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SmallFigures, HintLadder,
+    ::testing::Values(Puzzle{"box3x20", std::vector<std::string>(3, std::string(20, '#')), "FILNPTUVWXYZ", 60},
+                      Puzzle{"box4x15", std::vector<std::string>(4, std::string(15, '#')), "FILNPTUVWXYZ", 20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HintSearch, CoveredFigureLeavesNothingAndABudgetGivesUpHonestly)
 {

@@ -61,7 +61,8 @@ struct RectangleCase {
 // but still fits the bitboard.
 TEST(CountTilings, RectanglesWithTheTwelvePentominoes)
 {
-    const RectangleCase cases[] = {{10, 6, 2339, 9356}, {12, 5, 1010, 4040}, {20, 3, 2, 8}, {6, 10, 2339, 9356}, {15, 4, 368, 1472}};
+    const RectangleCase cases[]
+        = {{10, 6, 2339, 9356}, {12, 5, 1010, 4040}, {20, 3, 2, 8}, {6, 10, 2339, 9356}, {15, 4, 368, 1472}};
     for (const RectangleCase& c : cases) {
         const Figure rect = Figure::Rectangle(c.width, c.height);
         EXPECT_EQ(solver::SymmetryCount(rect), 4);
@@ -135,7 +136,8 @@ TEST(PreparedFigure, CountsManyPieceSetsAsFreshFiguresDo)
     }
     const auto found = prepared.Find(solver::ParseCounts("YIWZPVN"));
     ASSERT_TRUE(found.Tiling);
-    EXPECT_EQ(found.Tiling->front().Origin, solver::FindTiling(figure, solver::ParseCounts("YIWZPVN")).Tiling->front().Origin);
+    EXPECT_EQ(found.Tiling->front().Origin,
+              solver::FindTiling(figure, solver::ParseCounts("YIWZPVN")).Tiling->front().Origin);
 
     const std::atomic<bool> cancelled{true};
     solver::CountOptions options;
@@ -174,17 +176,21 @@ TEST(CountTilings, FiguresWithoutTiling)
     const Figure twoByFive = Figure::Rectangle(5, 2);
     // No two different pentominoes make a 2 x 5 box, and the X makes no rectangle at all.
     for (const char* pieces : {"LP", "PU", "IL", "NY"}) {
-        EXPECT_EQ(solver::CountTilings(twoByFive, solver::ParseCounts(pieces), Counting::AllTilings).Count, 0u) << pieces;
+        EXPECT_EQ(solver::CountTilings(twoByFive, solver::ParseCounts(pieces), Counting::AllTilings).Count, 0u)
+            << pieces;
         EXPECT_FALSE(solver::FindTiling(twoByFive, solver::ParseCounts(pieces)).Tiling) << pieces;
     }
-    EXPECT_EQ(solver::CountTilings(Figure::Rectangle(5, 4), solver::ParseCounts("XXXX"), Counting::UpToSymmetry).Count, 0u);
+    EXPECT_EQ(solver::CountTilings(Figure::Rectangle(5, 4), solver::ParseCounts("XXXX"), Counting::UpToSymmetry).Count,
+              0u);
     // The 8 x 8 board without two opposite corners has 62 cells: no cover by pentominoes at all.
     Figure board = Figure::Rectangle(8, 8);
     board.Set(0, 0, false);
     board.Set(7, 7, false);
     EXPECT_FALSE(solver::FindTilingFewestRepeats(board).Tiling);
     // Pieces that do not add up to the figure's cells.
-    EXPECT_EQ(solver::CountTilings(Figure::Rectangle(10, 6), solver::ParseCounts("FILNPTUVWXY"), Counting::AllTilings).Count, 0u);
+    EXPECT_EQ(
+        solver::CountTilings(Figure::Rectangle(10, 6), solver::ParseCounts("FILNPTUVWXY"), Counting::AllTilings).Count,
+        0u);
 }
 
 TEST(CountTilings, CapAndNodeBudgetStopEarlyAndSaySo)

@@ -81,7 +81,7 @@ TEST(EditorFileDialog, ANameWithoutExtensionGetsPzl)
         {"/home/player/User/castle", "/home/player/User/castle.pzl"},
         {"/home/player/User/castle.pzl", "/home/player/User/castle.pzl"},
         {"/home/player/User/castle.PZL", "/home/player/User/castle.PZL"},
-        {"/home/player/User/castle.v2", "/home/player/User/castle.v2"}, // has one already
+        {"/home/player/User/castle.v2", "/home/player/User/castle.v2"},         // has one already
         {"/home/player/my.folder/castle", "/home/player/my.folder/castle.pzl"}, // dots in folders don't count
         {"/home/player/User/My own castle", "/home/player/User/My own castle.pzl"},
     };

@@ -56,7 +56,7 @@ public:
 private:
     class File final : public platform::ReplacementFile {
     public:
-        File(MemoryFiles& owner, const QString& path) : owner_(owner), path_(path) {}
+        File(MemoryFiles& owner, const QString& path) : owner_(owner), path_(path) { }
         bool Write(const QByteArray& bytes) override
         {
             if (owner_.refuse == Refuse::Write)
@@ -207,7 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         if (!loaded) {
             // Only pieces that found no room on the panel can fail a good file, after the last pass.
-            require(shared::LastFileError == QStringLiteral("The pieces of this puzzle do not fit on the piece panel."));
+            require(shared::LastFileError
+                    == QStringLiteral("The pieces of this puzzle do not fit on the piece panel."));
             continue;
         }
         require(rig.panelGrid.PentoCollection().size() == decoded.Data.Pieces.size());

@@ -32,8 +32,8 @@ PENTO typed(int t)
 
 TEST(Pento, BaseShapesHaveTheirBoundingBoxes)
 {
-    const std::pair<int, int> sizes[12] = {{4, 2}, {5, 1}, {4, 2}, {3, 3}, {3, 3}, {3, 2},
-                                           {3, 3}, {3, 3}, {3, 3}, {4, 2}, {3, 2}, {3, 3}};
+    const std::pair<int, int> sizes[12]
+        = {{4, 2}, {5, 1}, {4, 2}, {3, 3}, {3, 3}, {3, 2}, {3, 3}, {3, 3}, {3, 3}, {4, 2}, {3, 2}, {3, 3}};
     for (int t = 0; t < 12; ++t) {
         const PENTO p = typed(t);
         EXPECT_EQ(p.SquareCount(), 5) << t;

@@ -86,8 +86,8 @@ TEST(PentoGrid, RefusedAddChangesNothing)
         int type, x, y;
     };
     const Case cases[] = {
-        {"touches the background ring", 1, 9, 1},  // I reaches x = 13
-        {"collides with a piece", 8, 2, 1},        // X over the I at row 2
+        {"touches the background ring", 1, 9, 1}, // I reaches x = 13
+        {"collides with a piece", 8, 2, 1},       // X over the I at row 2
         {"origin left of the store", 1, -1, 5},
         {"reaches beyond the store", 1, 12, 14},
         {"below the store", 8, 5, 14},

@@ -94,9 +94,15 @@ TEST(CanonicalSolution, ImagesUnderEachSymmetryOfTheBoxShareTheKey)
     const std::string key = solution_key::CanonicalSolution(box, t);
     // The box's own symmetries: mirror left-right, upside down, half turn.
     const std::vector<std::function<Cell(Cell)>> maps = {
-        [](Cell c) { return Cell{static_cast<int16_t>(9 - c.x), c.y}; },
-        [](Cell c) { return Cell{c.x, static_cast<int16_t>(5 - c.y)}; },
-        [](Cell c) { return Cell{static_cast<int16_t>(9 - c.x), static_cast<int16_t>(5 - c.y)}; },
+        [](Cell c) {
+            return Cell{static_cast<int16_t>(9 - c.x), c.y};
+        },
+        [](Cell c) {
+            return Cell{c.x, static_cast<int16_t>(5 - c.y)};
+        },
+        [](Cell c) {
+            return Cell{static_cast<int16_t>(9 - c.x), static_cast<int16_t>(5 - c.y)};
+        },
     };
     for (const auto& m : maps) {
         std::vector<PlacedPiece> image = t;

@@ -70,15 +70,9 @@ class HelpViewerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY2(QFileInfo::exists(ShippedBook()), qPrintable(ShippedBook()));
-    }
+    void init() { QVERIFY2(QFileInfo::exists(ShippedBook()), qPrintable(ShippedBook())); }
 
-    void cleanup()
-    {
-        QVERIFY(!QApplication::activeModalWidget());
-    }
+    void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
 
     void displayTopicShowsTheContentsPage()
     {
@@ -97,9 +91,12 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("selection dialog") << 1100 << "select.html" << "Choosing a puzzle";
-        QTest::newRow("solving") << 1200 << "solve.html" << "How to solve puzzles";
-        QTest::newRow("creating") << 1300 << "create.html" << "How to create puzzles";
+        QTest::newRow("selection dialog") << 1100 << "select.html"
+                                          << "Choosing a puzzle";
+        QTest::newRow("solving") << 1200 << "solve.html"
+                                 << "How to solve puzzles";
+        QTest::newRow("creating") << 1300 << "create.html"
+                                  << "How to create puzzles";
     }
 
     void helpContextShowsItsPage()
@@ -136,7 +133,8 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("detail");
         QTest::newRow("contents") << true << int(HelpCommand::DisplayTopic) << 0 << "/help/index.html does not exist.";
-        QTest::newRow("context") << true << int(HelpCommand::HelpContext) << 1200 << "There is no help topic number 1200.";
+        QTest::newRow("context") << true << int(HelpCommand::HelpContext) << 1200
+                                 << "There is no help topic number 1200.";
         QTest::newRow("no book named") << false << int(HelpCommand::DisplayTopic) << 0 << "No help book was named.";
     }
 
@@ -163,7 +161,8 @@ private slots:
     void aMappedPageThatIsMissingShowsTheViewersOwnPage()
     {
         QTemporaryDir dir;
-        WriteFile(dir.filePath(QStringLiteral("index.html")), "<html><head><title>Home</title></head><body>Home</body></html>");
+        WriteFile(dir.filePath(QStringLiteral("index.html")),
+                  "<html><head><title>Home</title></head><body>Home</body></html>");
         WriteFile(dir.filePath(QStringLiteral("contexts.txt")), "1200 gone.html\n");
         platform::QtHelpViewer viewer;
         viewer.Show(nullptr, dir.filePath(QStringLiteral("index.html")), HelpCommand::HelpContext, 1200);
@@ -269,14 +268,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString map = dir.filePath(QStringLiteral("contexts.txt"));
-        WriteFile(map, "# comment 1000 nothing.html\n"
-                       "\n"
-                       "1100 select.html\n"
-                       "   1200\t  solve.html   \n"
-                       "abc def.html\n"
-                       "1300\n"
-                       "1100 second.html\n"
-                       "1400 my page.html\n");
+        WriteFile(map,
+                  "# comment 1000 nothing.html\n"
+                  "\n"
+                  "1100 select.html\n"
+                  "   1200\t  solve.html   \n"
+                  "abc def.html\n"
+                  "1300\n"
+                  "1100 second.html\n"
+                  "1400 my page.html\n");
         const QMap<int, QString> expected{{1100, QStringLiteral("select.html")},
                                           {1200, QStringLiteral("solve.html")},
                                           {1400, QStringLiteral("my page.html")}};

@@ -14,14 +14,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QStyle>
-#include <QTimer>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
 {
-    const std::pair<double, int> cases[] = {{12.5, 12}, {37.5, 38}, {49.5, 50}, {24.5, 24}, {0.5, 0},  {1.5, 2},
+    const std::pair<double, int> cases[] = {{12.5, 12}, {37.5, 38}, {49.5, 50}, {24.5, 24},  {0.5, 0},    {1.5, 2},
                                             {-0.5, 0},  {-1.5, -2}, {-2.5, -2}, {18.18, 18}, {43.75, 44}, {40.5, 40}};
     for (auto [v, expected] : cases)
         EXPECT_EQ(platform::RoundHalfEven(v), expected) << v;
@@ -41,7 +41,8 @@ TEST(RandomSource, StaysInTheHalfOpenUnitRangeAndRepeatsForASeed)
 TEST(SettingsStore, ReadsDefaultsAndWritesIntoTheTestHome)
 {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    ASSERT_TRUE(config.contains("testhome")) << "tests must not touch the real user's settings: " << config.toStdString();
+    ASSERT_TRUE(config.contains("testhome"))
+        << "tests must not touch the real user's settings: " << config.toStdString();
 
     QFile::remove(config + "/Kelvo Software/TessoRumba.conf");
     platform::QtSettingsStore store;

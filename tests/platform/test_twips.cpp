@@ -9,7 +9,7 @@ namespace {
 
 class FixedDisplay final : public platform::Display {
 public:
-    FixedDisplay(double x, double y) : x_(x), y_(y) {}
+    FixedDisplay(double x, double y) : x_(x), y_(y) { }
     int ColorDepth(const QWidget*) const override { return 24; }
     double TwipsPerPixelX() const override { return x_; }
     double TwipsPerPixelY() const override { return y_; }
@@ -31,8 +31,8 @@ TEST(TwipsToPixels, HalvesGoToTheEvenNeighbour)
         // 180 DPI (8 twips a pixel): the splash title's left edge and the notice's top are halves.
         {2820, 8, 352},
         {1140, 8, 142},
-        {60, 8, 8},    // 7.5
-        {12, 8, 2},    // 1.5
+        {60, 8, 8},     // 7.5
+        {12, 8, 2},     // 1.5
         {4476, 8, 560}, // 559.5
         // 144 DPI (10 twips a pixel).
         {125, 10, 12},
@@ -68,9 +68,9 @@ TEST(TwipsToPixels, RectanglesRoundEachValueWithTheDisplaysRatios)
 TEST(RoundHalfEven, TheRuleHoldsInTheDefaultRoundingMode)
 {
     ASSERT_EQ(std::fegetround(), FE_TONEAREST);
-    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},     {2.5, 2},   {3.5, 4},    {-0.5, 0},
-                                            {-1.5, -2}, {-2.5, -2},   {12.5, 12}, {37.5, 38},  {0.4999999, 0},
-                                            {0.5000001, 1}, {-0.5000001, -1}, {1e6 + 0.5, 1000000}, {40.5, 40}};
+    const std::pair<double, int> cases[]
+        = {{0.5, 0},   {1.5, 2},   {2.5, 2},       {3.5, 4},       {-0.5, 0},        {-1.5, -2},           {-2.5, -2},
+           {12.5, 12}, {37.5, 38}, {0.4999999, 0}, {0.5000001, 1}, {-0.5000001, -1}, {1e6 + 0.5, 1000000}, {40.5, 40}};
     for (auto [v, expected] : cases)
         EXPECT_EQ(platform::RoundHalfEven(v), expected) << v;
 }

@@ -47,7 +47,10 @@ public:
 
     QString ProgramFolder() const { return dir_.path(); }
     QString UserFolder() const { return dir_.path() + QStringLiteral("/User"); }
-    QString PuzzlePath(const QString& key) const { return dir_.path() + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl"); }
+    QString PuzzlePath(const QString& key) const
+    {
+        return dir_.path() + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl");
+    }
     /// The clips the sound module finds: one per channel.
     QString WrongClip() const;
     QString SongClip() const;

@@ -27,9 +27,9 @@ TEST(PlayLayout, FigureTileSizeTakesTheSmallerQuotientWithHalvesToEven)
 TEST(PlayLayout, PanelTileSizeComparesTheUnroundedHeightQuotient)
 {
     const TileCase cases[] = {
-        {200, 700, 18}, // 18.18 -> 18; 700/38 = 18.42 is not smaller
-        {200, 680, 18}, // 680/38 = 17.89 is smaller than 18 and rounds back to 18
-        {200, 600, 16}, // 15.79 -> 16
+        {200, 700, 18},  // 18.18 -> 18; 700/38 = 18.42 is not smaller
+        {200, 680, 18},  // 680/38 = 17.89 is smaller than 18 and rounds back to 18
+        {200, 600, 16},  // 15.79 -> 16
         {165, 1000, 15}, // 15 exactly by width
         {231, 1000, 21}, // 21 by width; 26.3 by height
         {253, 437, 12},  // 23 by width; 437/38 = 11.5 goes to 12

@@ -68,14 +68,14 @@ TEST(ProgressRecord, ReadsBackWhatItWrote)
 TEST(ProgressRecord, DamagedLinesCostNothingElse)
 {
     const std::string text = "solve\tA\t2026-01-01\t1000\t0\t0\ts1\n"
-                             "solve\tA\t2026-01-02\tlots\t0\t0\ts2\n"  // time not a number
-                             "solve\tA\t2026-01-03\t-5\t0\t0\ts2\n"    // negative time
-                             "solve\tA\t2026-01-03\t5\t2\t0\ts2\n"     // flag not 0/1
+                             "solve\tA\t2026-01-02\tlots\t0\t0\ts2\n" // time not a number
+                             "solve\tA\t2026-01-03\t-5\t0\t0\ts2\n"   // negative time
+                             "solve\tA\t2026-01-03\t5\t2\t0\ts2\n"    // flag not 0/1
                              "\xff\xfe garbage \x01\n"
                              "count\tA\tmany\n"
                              "count\tA\t9\n"
                              "solve\tB\t2026-01-04\t2000\t1\t0\ts9\n"
-                             "solve\tB\t2026-01-0";                   // cut off while written
+                             "solve\tB\t2026-01-0"; // cut off while written
     Record r = Record::Parse(text);
     EXPECT_EQ(r.Solves().size(), 2u);
     EXPECT_EQ(r.UnreadLines(), 6u);

@@ -14,13 +14,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <csignal>
 #include <unistd.h>
 
 #include <deque>
@@ -79,7 +79,7 @@ public:
         values.pop_front();
         return v;
     }
-    void Seed(uint32_t) override {}
+    void Seed(uint32_t) override { }
     std::deque<double> values;
     double fallback = 0.0;
     int draws = 0;
@@ -101,14 +101,20 @@ public:
 class FailingFiles final : public platform::FileSystem {
 public:
     enum class Fail { Open, HalfWrite, Commit };
-    explicit FailingFiles(Fail how) : how_(how) {}
+    explicit FailingFiles(Fail how) : how_(how) { }
 
     bool Exists(const QString& p) const override { return real_.Exists(p); }
     bool IsFolder(const QString& p) const override { return real_.IsFolder(p); }
     bool CreateFolder(const QString& p) override { return real_.CreateFolder(p); }
-    QStringList ListFiles(const QString& f, const QString& pattern) const override { return real_.ListFiles(f, pattern); }
+    QStringList ListFiles(const QString& f, const QString& pattern) const override
+    {
+        return real_.ListFiles(f, pattern);
+    }
     bool ReadAll(const QString& p, QByteArray& c, QString& e) const override { return real_.ReadAll(p, c, e); }
-    bool ReadStart(const QString& p, qint64 n, QByteArray& c, QString& e) const override { return real_.ReadStart(p, n, c, e); }
+    bool ReadStart(const QString& p, qint64 n, QByteArray& c, QString& e) const override
+    {
+        return real_.ReadStart(p, n, c, e);
+    }
     std::unique_ptr<platform::ReplacementFile> BeginReplace(const QString& path, QString& error) override
     {
         if (how_ == Fail::Open) {
@@ -124,7 +130,7 @@ public:
 private:
     class File final : public platform::ReplacementFile {
     public:
-        File(std::unique_ptr<platform::ReplacementFile> inner, Fail how) : inner_(std::move(inner)), how_(how) {}
+        File(std::unique_ptr<platform::ReplacementFile> inner, Fail how) : inner_(std::move(inner)), how_(how) { }
         bool Write(const QByteArray& bytes) override
         {
             if (how_ != Fail::HalfWrite)
@@ -493,8 +499,9 @@ void TestBasTiles::missingFileChangesNothing()
 
 void TestBasTiles::wrongMagicLeavesTheBoardsUntouched()
 {
-    const QString path = write(QStringLiteral("bad.pzl"),
-                               Bytes{}.Text("TessoRumba/Kelvo Software!").I32(1).I32(1).I32(7).U8('U').Background().I32(0).data);
+    const QString path
+        = write(QStringLiteral("bad.pzl"),
+                Bytes{}.Text("TessoRumba/Kelvo Software!").I32(1).I32(1).I32(7).U8('U').Background().I32(0).data);
     const QString shortFile = write(QStringLiteral("short.pzl"), Bytes{}.Text("TessoRumba").data);
     boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
     boards_->panelGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
@@ -510,7 +517,8 @@ void TestBasTiles::wrongMagicLeavesTheBoardsUntouched()
 
 void TestBasTiles::unknownLockEmptiesTheBoardsThenFails()
 {
-    const QString path = write(QStringLiteral("x.pzl"), Bytes{}.Header('X').Background().I32(1).Record(1, 1, 1, 0, 0).data);
+    const QString path
+        = write(QStringLiteral("x.pzl"), Bytes{}.Header('X').Background().I32(1).Record(1, 1, 1, 0, 0).data);
     boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
     boards_->panelGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
     boards_->figureGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
@@ -532,8 +540,16 @@ void TestBasTiles::unknownLockEmptiesTheBoardsThenFails()
 void TestBasTiles::lockedPuzzleOpensForPlayButNotInTheEditor()
 {
     const QString path = write(QStringLiteral("rocket.pzl"),
-                               Bytes{}.Header('L').Matrix(square(3, 3, 5)).I32(5).Record(1, 3, 3, 0, 0)
-                                   .Record(1, 3, 4, 0, 0).Record(1, 3, 5, 0, 0).Record(1, 3, 6, 0, 0).Record(1, 3, 7, 0, 0).data);
+                               Bytes{}
+                                   .Header('L')
+                                   .Matrix(square(3, 3, 5))
+                                   .I32(5)
+                                   .Record(1, 3, 3, 0, 0)
+                                   .Record(1, 3, 4, 0, 0)
+                                   .Record(1, 3, 5, 0, 0)
+                                   .Record(1, 3, 6, 0, 0)
+                                   .Record(1, 3, 7, 0, 0)
+                                   .data);
     QVERIFY(tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(shared::LastFileError, QString());
     QCOMPARE(boards_->panelGrid.PentoCollection().size(), size_t{5});
@@ -580,8 +596,15 @@ void TestBasTiles::anyNonZeroCellIsBackground()
 void TestBasTiles::overlappingRecordInTheEditorIsLeftOut()
 {
     // The second I overlaps the first; the third lies clear. The matrix (all figure) is ignored.
-    const QString path = write(QStringLiteral("overlap.pzl"), Bytes{}.Header().Matrix([](int, int) { return 0; }).I32(3)
-                                                                  .Record(1, 2, 2, 0, 0).Record(1, 4, 2, 1, 0).Record(8, 6, 6, 0, 0).data);
+    const QString path = write(QStringLiteral("overlap.pzl"),
+                               Bytes{}
+                                   .Header()
+                                   .Matrix([](int, int) { return 0; })
+                                   .I32(3)
+                                   .Record(1, 2, 2, 0, 0)
+                                   .Record(1, 4, 2, 1, 0)
+                                   .Record(8, 6, 6, 0, 0)
+                                   .data);
     QVERIFY(tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
     QCOMPARE(shared::LastFileError, QString());
     const auto& pieces = boards_->editorGrid.PentoCollection();
@@ -597,7 +620,8 @@ void TestBasTiles::easyModeKeepsTheSavedOrientation()
 {
     shared::RandomRotation = false;
     shared::RandomFlip = false;
-    const QString path = write(QStringLiteral("easy.pzl"), Bytes{}.Header().Background().I32(1).Record(2, 9, 9, 3, 1).data);
+    const QString path
+        = write(QStringLiteral("easy.pzl"), Bytes{}.Header().Background().I32(1).Record(2, 9, 9, 3, 1).data);
     fakes::SequenceRandom random({0.5, 0.5});
     services_.random = &random;
     basTiles tiles(*services_.files, *services_.random);
@@ -628,7 +652,8 @@ void TestBasTiles::randomOrientationMapsTheDrawsAndIgnoresTheSavedOne()
     QFETCH(double, flipDraw);
     QFETCH(int, rotations);
     QFETCH(int, flips);
-    const QString path = write(QStringLiteral("one.pzl"), Bytes{}.Header().Background().I32(1).Record(9, 9, 9, 3, 1).data);
+    const QString path
+        = write(QStringLiteral("one.pzl"), Bytes{}.Header().Background().I32(1).Record(9, 9, 9, 3, 1).data);
     fakes::SequenceRandom random({rotationDraw, flipDraw, 0.5, 0.5});
     services_.random = &random;
     basTiles tiles(*services_.files, *services_.random);
@@ -667,8 +692,8 @@ void TestBasTiles::piecesLandWhereTheDrawsSay()
     shared::RandomRotation = false;
     shared::RandomFlip = false;
     // x = Int(rnd * 9), y = Int(rnd * 36) on the 9 x 36 panel.
-    const QString path = write(QStringLiteral("two.pzl"), Bytes{}.Header().Background().I32(2)
-                                                              .Record(8, 0, 0, 0, 0).Record(1, 0, 0, 1, 0).data);
+    const QString path = write(QStringLiteral("two.pzl"),
+                               Bytes{}.Header().Background().I32(2).Record(8, 0, 0, 0, 0).Record(1, 0, 0, 1, 0).data);
     QueueRandom random;
     random.values = {0.2, 0.5, /* second piece: refused at (0,0), then */ 0.0, 0.0, 0.7, 0.81};
     services_.random = &random;
@@ -687,8 +712,9 @@ void TestBasTiles::piecesThatFindNoPlaceStartTheLoadOver()
 {
     shared::RandomRotation = false;
     shared::RandomFlip = false;
-    const QString path = write(QStringLiteral("two.pzl"), Bytes{}.Header().Matrix(square(4, 4, 3)).I32(2)
-                                                              .Record(8, 0, 0, 0, 0).Record(8, 0, 0, 0, 0).data);
+    const QString path
+        = write(QStringLiteral("two.pzl"),
+                Bytes{}.Header().Matrix(square(4, 4, 3)).I32(2).Record(8, 0, 0, 0, 0).Record(8, 0, 0, 0, 0).data);
     QueueRandom random;
     random.values = {0.2, 0.5};
     for (int i = 0; i < 200; ++i)
@@ -718,8 +744,8 @@ void TestBasTiles::truncatedFilesFail_data()
 void TestBasTiles::truncatedFilesFail()
 {
     QFETCH(int, size);
-    const std::vector<uint8_t> whole = Bytes{}.Header().Matrix(square(1, 1, 12)).I32(2)
-                                           .Record(1, 1, 1, 0, 0).Record(1, 1, 2, 0, 0).data;
+    const std::vector<uint8_t> whole
+        = Bytes{}.Header().Matrix(square(1, 1, 12)).I32(2).Record(1, 1, 1, 0, 0).Record(1, 1, 2, 0, 0).data;
     QCOMPARE(whole.size(), size_t{455});
     const QString path = write(QStringLiteral("cut.pzl"), Bytes{whole}.Cut(static_cast<size_t>(size)).data);
     for (bool edit : {true, false}) {
@@ -737,8 +763,8 @@ void TestBasTiles::truncatedFilesFail()
 void TestBasTiles::countOutsideSixteenBitsOverflows()
 {
     for (int32_t count : {40000, 32768, -32769, 0x7FFFFFFF}) {
-        const QString path = write(QStringLiteral("many.pzl"), Bytes{}.Header().Matrix(square(2, 2, 5)).I32(count)
-                                                                   .Record(1, 1, 1, 0, 0).data);
+        const QString path = write(QStringLiteral("many.pzl"),
+                                   Bytes{}.Header().Matrix(square(2, 2, 5)).I32(count).Record(1, 1, 1, 0, 0).data);
         QVERIFY(!tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
         QCOMPARE(shared::LastFileError, QStringLiteral("Overflow"));
         QVERIFY(boards_->panelGrid.PentoCollection().empty());
@@ -750,8 +776,8 @@ void TestBasTiles::countOutsideSixteenBitsOverflows()
 
 void TestBasTiles::negativeCountMeansNoPieces()
 {
-    const QString path = write(QStringLiteral("negative.pzl"), Bytes{}.Header().Matrix(square(2, 2, 5)).I32(-3)
-                                                                   .Record(1, 1, 1, 0, 0).data);
+    const QString path = write(QStringLiteral("negative.pzl"),
+                               Bytes{}.Header().Matrix(square(2, 2, 5)).I32(-3).Record(1, 1, 1, 0, 0).data);
     QVERIFY(tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     QVERIFY(boards_->panelGrid.PentoCollection().empty());
     QCOMPARE(emptyCount(boards_->figureGrid), int16_t{25});
@@ -762,8 +788,15 @@ void TestBasTiles::negativeCountMeansNoPieces()
 void TestBasTiles::pieceTypeOutOfRangeFailsTheFile()
 {
     for (int16_t type : {int16_t{12}, int16_t{-1}, int16_t{32767}}) {
-        const QString path = write(QStringLiteral("type.pzl"), Bytes{}.Header().Background().I32(3).Record(0, 2, 2, 0, 0)
-                                                                   .Record(type, 8, 8, 0, 0).Record(1, 2, 8, 0, 0).data);
+        const QString path = write(QStringLiteral("type.pzl"),
+                                   Bytes{}
+                                       .Header()
+                                       .Background()
+                                       .I32(3)
+                                       .Record(0, 2, 2, 0, 0)
+                                       .Record(type, 8, 8, 0, 0)
+                                       .Record(1, 2, 8, 0, 0)
+                                       .data);
         for (bool edit : {true, false}) {
             QVERIFY(!tiles_->LoadPuzzle(path, edit, boards_->Grids(edit)));
             QCOMPARE(shared::LastFileError, QStringLiteral("This is not a valid TessoRumba puzzle."));
@@ -800,13 +833,18 @@ void TestBasTiles::damagedFilesNeverBreakTheBoards()
             for (int c = 0; c < changes && !bytes.isEmpty(); ++c) {
                 const auto at = static_cast<qsizetype>(engine() % static_cast<uint32_t>(bytes.size()));
                 switch (engine() % 3) {
-                case 0: bytes[at] = static_cast<char>(engine()); break;
-                case 1: bytes.truncate(at); break;
-                default: bytes.insert(at, static_cast<char>(engine())); break;
+                case 0:
+                    bytes[at] = static_cast<char>(engine());
+                    break;
+                case 1:
+                    bytes.truncate(at);
+                    break;
+                default:
+                    bytes.insert(at, static_cast<char>(engine()));
+                    break;
                 }
             }
-            const QString path = write(QStringLiteral("damaged.pzl"),
-                                       std::vector<uint8_t>(bytes.begin(), bytes.end()));
+            const QString path = write(QStringLiteral("damaged.pzl"), std::vector<uint8_t>(bytes.begin(), bytes.end()));
             for (bool edit : {true, false}) {
                 const bool ok = tiles_->LoadPuzzle(path, edit, boards_->Grids(edit));
                 QVERIFY2(ok == shared::LastFileError.isEmpty(), qPrintable(name));
@@ -848,7 +886,8 @@ void TestBasTiles::tooManyPiecesForThePanelGiveUp()
 void TestBasTiles::hopelessPlacementStopsAfterTheLastPass()
 {
     // Every draw is 0: every try lands on the panel's background corner.
-    const QString path = write(QStringLiteral("one.pzl"), Bytes{}.Header().Background().I32(1).Record(1, 1, 1, 0, 0).data);
+    const QString path
+        = write(QStringLiteral("one.pzl"), Bytes{}.Header().Background().I32(1).Record(1, 1, 1, 0, 0).data);
     fakes::SequenceRandom random({0.0});
     services_.random = &random;
     basTiles tiles(*services_.files, *services_.random);
@@ -866,7 +905,9 @@ void TestBasTiles::saveReplacesALongerFileExactly()
     const QByteArray saved = contentOf(path);
     QCOMPARE(saved.left(26), QByteArray("TessoRumba/Kelvo Software/"));
     QCOMPARE(saved.mid(26, 12), QByteArray::fromHex("010000000100000007000000"));
-    QCOMPARE(saved.mid(435), QByteArray::fromHex("0300050005000200" "0100"));
+    QCOMPARE(saved.mid(435),
+             QByteArray::fromHex("0300050005000200"
+                                 "0100"));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("old.pzl")});
 }
 
@@ -911,8 +952,9 @@ void TestBasTiles::saveFailingHalfwayKeepsTheOldFile()
     services_.files = &files;
     basTiles tiles(*services_.files, *services_.random);
     QVERIFY(!tiles.SavePuzzle(path, boards_->editorGrid));
-    QCOMPARE(shared::LastFileError, how == int(FailingFiles::Fail::Open) ? QStringLiteral("Permission denied")
-                                                                         : QStringLiteral("No space left on device"));
+    QCOMPARE(shared::LastFileError,
+             how == int(FailingFiles::Fail::Open) ? QStringLiteral("Permission denied")
+                                                  : QStringLiteral("No space left on device"));
     QCOMPARE(contentOf(path), old);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.pzl")});
 }
@@ -1030,8 +1072,8 @@ void TestBasTiles::hugeFileIsReadOnlyAsFarAsAPuzzleReaches()
 {
     // A valid one-piece puzzle followed by a terabyte of hole: readers never look past the last
     // record, so it opens, and reading it must not need the whole file in memory.
-    const QString path = write(QStringLiteral("huge.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(1)
-                                                               .Record(1, 3, 3, 0, 0).data);
+    const QString path
+        = write(QStringLiteral("huge.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(1).Record(1, 3, 3, 0, 0).data);
     QVERIFY(QFile::resize(path, qint64{1} << 40));
     shared::RandomRotation = false;
     shared::RandomFlip = false;
@@ -1045,9 +1087,16 @@ void TestBasTiles::recordInTheHiddenColumnOrRowIsLeftOut()
 {
     // An I standing in the extra column x = 14, one lying in the extra row y = 14, one ending in the
     // extra corner, and one I in the figure. Only the last is on the board the editor shows.
-    const QString path = write(QStringLiteral("hidden.pzl"), Bytes{}.Header().Background().I32(4)
-                                                                 .Record(1, 14, 2, 1, 0).Record(1, 2, 14, 0, 0)
-                                                                 .Record(1, 10, 14, 0, 0).Record(1, 3, 3, 0, 0).data);
+    const QString path = write(QStringLiteral("hidden.pzl"),
+                               Bytes{}
+                                   .Header()
+                                   .Background()
+                                   .I32(4)
+                                   .Record(1, 14, 2, 1, 0)
+                                   .Record(1, 2, 14, 0, 0)
+                                   .Record(1, 10, 14, 0, 0)
+                                   .Record(1, 3, 3, 0, 0)
+                                   .data);
     QVERIFY(tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
     const auto& pieces = boards_->editorGrid.PentoCollection();
     QCOMPARE(pieces.size(), size_t{1});
@@ -1068,9 +1117,17 @@ void TestBasTiles::reloadLaysOutTheLastPuzzleAgain()
 {
     shared::RandomRotation = false;
     shared::RandomFlip = false;
-    const QString path = write(QStringLiteral("five.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(5)
-                                                               .Record(1, 3, 3, 1, 0).Record(1, 4, 3, 1, 0).Record(1, 5, 3, 1, 0)
-                                                               .Record(1, 6, 3, 1, 0).Record(1, 7, 3, 1, 0).data);
+    const QString path = write(QStringLiteral("five.pzl"),
+                               Bytes{}
+                                   .Header()
+                                   .Matrix(square(3, 3, 5))
+                                   .I32(5)
+                                   .Record(1, 3, 3, 1, 0)
+                                   .Record(1, 4, 3, 1, 0)
+                                   .Record(1, 5, 3, 1, 0)
+                                   .Record(1, 6, 3, 1, 0)
+                                   .Record(1, 7, 3, 1, 0)
+                                   .data);
     QVERIFY(tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     // The player puts one piece on the figure.
     auto piece = boards_->panelGrid.RemovePento(boards_->panelGrid.PentoCollection()[0].Pento->X(),
@@ -1088,7 +1145,8 @@ void TestBasTiles::reloadLaysOutTheLastPuzzleAgain()
 
 void TestBasTiles::reloadOfAVanishedFileReportsIt()
 {
-    const QString path = write(QStringLiteral("gone.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(1).Record(1, 3, 3, 0, 0).data);
+    const QString path
+        = write(QStringLiteral("gone.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(1).Record(1, 3, 3, 0, 0).data);
     QVERIFY(tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     auto piece = boards_->panelGrid.RemovePento(boards_->panelGrid.PentoCollection()[0].Pento->X(),
                                                 boards_->panelGrid.PentoCollection()[0].Pento->Y());

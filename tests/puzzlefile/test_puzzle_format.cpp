@@ -87,7 +87,8 @@ TEST(PuzzleFormat, NegativeOrZeroCountMeansNoPieces)
 
 TEST(PuzzleFormat, RefusalsComeInTheReadersOrder)
 {
-    const std::vector<uint8_t> good = Bytes{}.Header().Background().I32(2).Record(0, 1, 1, 0, 0).Record(5, 4, 4, 0, 0).data;
+    const std::vector<uint8_t> good
+        = Bytes{}.Header().Background().I32(2).Record(0, 1, 1, 0, 0).Record(5, 4, 4, 0, 0).data;
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;

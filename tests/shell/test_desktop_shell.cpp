@@ -22,7 +22,8 @@ public:
             QFile script(dir_.filePath(QStringLiteral("xdg-open")));
             script.open(QIODevice::WriteOnly);
             script.write("#!/bin/sh\n"
-                         "printf '%s\\n' \"$#\" \"$@\" > '" + Log().toUtf8() + "'\n" + body + "\n");
+                         "printf '%s\\n' \"$#\" \"$@\" > '"
+                         + Log().toUtf8() + "'\n" + body + "\n");
             script.close();
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             qputenv("PATH", dir_.path().toUtf8() + ':' + oldPath_);
@@ -77,7 +78,8 @@ void DesktopShellTest::openerExitStatusDecides_data()
     QTest::addColumn<bool>("contactMessage");
     QTest::newRow("web site opened") << QByteArray("exit 0") << true << false;
     QTest::newRow("mail opened") << QByteArray("exit 0") << false << false;
-    QTest::newRow("web site: no method available") << QByteArray("echo 'xdg-open: no method available for opening' >&2; exit 3") << true << true;
+    QTest::newRow("web site: no method available")
+        << QByteArray("echo 'xdg-open: no method available for opening' >&2; exit 3") << true << true;
     QTest::newRow("mail: no method available") << QByteArray("exit 3") << false << true;
     QTest::newRow("syntax error") << QByteArray("exit 1") << true << true;
     QTest::newRow("file not found") << QByteArray("exit 2") << true << true;
@@ -124,7 +126,8 @@ void DesktopShellTest::theAddressIsOneArgumentAndNoShellSeesIt()
     services.shell = &shell;
     const QString marker = opener.Path("touched");
     // Blanks, quotes and a command substitution, from a setting a distributor may change.
-    const QString address = QStringLiteral("https://games.example.net/a b?x=1&y='2' \"3\";$(touch %1)`touch %1`").arg(marker);
+    const QString address
+        = QStringLiteral("https://games.example.net/a b?x=1&y='2' \"3\";$(touch %1)`touch %1`").arg(marker);
     t.settings.Write("Contact", "WebSiteAddress", address);
     basKelvoEMail::VisitWebSite(services);
     QTRY_COMPARE(shell.Running(), 0);

@@ -46,7 +46,8 @@ TEST(OpenMailTo, BuildsTheAddressAndEncodesNothing)
         {"MAILTO:a@example.org", "", "", "MAILTO:a@example.org"},
         {"mail@example.org", "", "", "mailto:mail@example.org"},
         {"a@example.org", "", "Hello there", "mailto:a@example.org?body=Hello there"},
-        {"a@example.org", "Two  blanks ", "A & B = 100%", "mailto:a@example.org?subject=Two  blanks &body=A & B = 100%"},
+        {"a@example.org", "Two  blanks ", "A & B = 100%",
+         "mailto:a@example.org?subject=Two  blanks &body=A & B = 100%"},
         {"", "", "", "mailto:"},
     };
     for (const Case& c : cases) {
@@ -64,8 +65,9 @@ TEST(Links, EMailSupportWritesToTheSupportAddressAboutThisVersion)
     basKelvoEMail::EMailSupport(t.Services());
     t.settings.Write("Contact", "SupportEMailAddress", "help@example.net");
     basKelvoEMail::EMailSupport(t.Services());
-    EXPECT_EQ(t.shell.opened, (QStringList{"mailto:support@example.org?subject=TessoRumba 1.1.7",
-                                           "mailto:help@example.net?subject=TessoRumba 1.1.7"}));
+    EXPECT_EQ(t.shell.opened,
+              (QStringList{"mailto:support@example.org?subject=TessoRumba 1.1.7",
+                           "mailto:help@example.net?subject=TessoRumba 1.1.7"}));
     EXPECT_TRUE(t.messages.shown.empty());
 }
 

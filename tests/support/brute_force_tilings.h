@@ -16,7 +16,8 @@ namespace brute_force {
 // Every tiling of a small figure (up to 64 cells) with the given piece counts, by plain
 // backtracking over bitmasks: independent of the production solver's search, sharing only its
 // table of orientations.
-inline std::vector<std::vector<solution_key::PlacedPiece>> AllTilings(const std::vector<solution_key::Cell>& figure, solver::PieceCounts counts)
+inline std::vector<std::vector<solution_key::PlacedPiece>> AllTilings(const std::vector<solution_key::Cell>& figure,
+                                                                      solver::PieceCounts counts)
 {
     int w = 0, h = 0;
     for (const solution_key::Cell& c : figure) {

@@ -64,7 +64,8 @@ TestServices::TestServices() = default;
 
 platform::Services TestServices::Services()
 {
-    return platform::Services{&settings, &files, &random, &messages, &fileDialogs, &mouse, &display, &help, &shell, sequencers};
+    return platform::Services{&settings, &files,   &random, &messages, &fileDialogs,
+                              &mouse,    &display, &help,   &shell,    sequencers};
 }
 
 } // namespace fakes

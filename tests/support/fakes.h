@@ -29,7 +29,7 @@ public:
 /// Replays a fixed list of values in [0, 1), cycling; Seed is recorded.
 class SequenceRandom final : public platform::RandomSource {
 public:
-    explicit SequenceRandom(std::vector<double> values = {0.0}) : values_(std::move(values)) {}
+    explicit SequenceRandom(std::vector<double> values = {0.0}) : values_(std::move(values)) { }
     double Next() override;
     void Seed(uint32_t seed) override { seeds.push_back(seed); }
     std::vector<uint32_t> seeds;

@@ -18,17 +18,16 @@ struct Hue {
     uint32_t light, base, dark;
 };
 const Hue kHues[] = {
-    {'X', 0xFF7A6E, 0xE53935, 0xA81E1E},
-    {'U', 0xFFF07A, 0xFDC825, 0xD08A00},
-    {'L', 0x7CC4FF, 0x1E88E5, 0x0D4FA8},
-    {'T', 0x8EE08A, 0x3FA845, 0x1E6E24},
-    {'P', 0xC99AF5, 0x8E44D0, 0x5A1E96},
+    {'X', 0xFF7A6E, 0xE53935, 0xA81E1E}, {'U', 0xFFF07A, 0xFDC825, 0xD08A00}, {'L', 0x7CC4FF, 0x1E88E5, 0x0D4FA8},
+    {'T', 0x8EE08A, 0x3FA845, 0x1E6E24}, {'P', 0xC99AF5, 0x8E44D0, 0x5A1E96},
 };
 constexpr uint32_t kInk = 0x1B2140;
 
-const Hue& hueOf(char letter) {
+const Hue& hueOf(char letter)
+{
     for (const Hue& h : kHues)
-        if (h.letter == letter) return h;
+        if (h.letter == letter)
+            return h;
     return kHues[0];
 }
 
@@ -39,13 +38,17 @@ struct Layout {
     double cell, stroke, origin;
 };
 const Layout kLayouts[] = {
-    {16, 3, 1, 0.5},   {22, 4, 1, 1.5},   {24, 4, 1, 2.5},  {32, 6, 1, 1.5},
-    {48, 9, 2, 1},     {64, 12, 2, 2},    {128, 24, 3, 3.5}, {256, 48, 5, 6.5},
+    {16, 3, 1, 0.5}, {22, 4, 1, 1.5}, {24, 4, 1, 2.5},   {32, 6, 1, 1.5},
+    {48, 9, 2, 1},   {64, 12, 2, 2},  {128, 24, 3, 3.5}, {256, 48, 5, 6.5},
 };
 
-QColor colour(uint32_t rgb) { return QColor::fromRgb(rgb); }
+QColor colour(uint32_t rgb)
+{
+    return QColor::fromRgb(rgb);
+}
 
-QImage iconImage(const Layout& l) {
+QImage iconImage(const Layout& l)
+{
     QImage image = canvas(l.size, l.size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -55,7 +58,8 @@ QImage iconImage(const Layout& l) {
     QPainterPath rounded;
     rounded.addRoundedRect(square.adjusted(-l.stroke / 2, -l.stroke / 2, l.stroke / 2, l.stroke / 2), radius, radius);
 
-    if (l.size >= 48) dropShadow(p, rounded, {l.size / 64.0, l.size / 40.0}, 0.35, std::max(1, l.size / 40));
+    if (l.size >= 48)
+        dropShadow(p, rounded, {l.size / 64.0, l.size / 40.0}, 0.35, std::max(1, l.size / 40));
     p.setClipPath(rounded);
     for (const Placed& piece : piecesOfFigure(kSquare)) {
         const Hue& h = hueOf(piece.letter);
@@ -92,16 +96,21 @@ QImage iconImage(const Layout& l) {
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour(kInk), l.stroke, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    for (const Placed& piece : piecesOfFigure(kSquare)) p.drawPolygon(cellsOutline(piece.cells, l.cell, square.topLeft()));
+    for (const Placed& piece : piecesOfFigure(kSquare))
+        p.drawPolygon(cellsOutline(piece.cells, l.cell, square.topLeft()));
     p.setClipping(false);
     p.setPen(QPen(colour(kInk), l.stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(rounded);
     return image;
 }
 
-QString hexColour(uint32_t rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QChar('0')).toUpper(); }
+QString hexColour(uint32_t rgb)
+{
+    return QStringLiteral("#%1").arg(rgb, 6, 16, QChar('0')).toUpper();
+}
 
-QByteArray iconSvg() {
+QByteArray iconSvg()
+{
     const Layout& l = kLayouts[std::size(kLayouts) - 1];
     const double side = 5 * l.cell;
     const double radius = l.cell * 0.45;
@@ -131,8 +140,8 @@ QByteArray iconSvg() {
       << "      <stop offset=\"1\" stop-color=\"#FFFFFF\" stop-opacity=\"0.08\"/>\n"
       << "    </linearGradient>\n"
       << "  </defs>\n";
-    t << "  <rect x=\"" << o + 4 << "\" y=\"" << o + 6.4 << "\" width=\"" << s << "\" height=\"" << s << "\" rx=\"" << radius
-      << "\" fill=\"#000000\" fill-opacity=\"0.35\" filter=\"url(#shadow)\"/>\n";
+    t << "  <rect x=\"" << o + 4 << "\" y=\"" << o + 6.4 << "\" width=\"" << s << "\" height=\"" << s << "\" rx=\""
+      << radius << "\" fill=\"#000000\" fill-opacity=\"0.35\" filter=\"url(#shadow)\"/>\n";
     t << "  <g clip-path=\"url(#square)\">\n";
     auto pathData = [&](const QPolygonF& poly) {
         QString d;
@@ -142,12 +151,12 @@ QByteArray iconSvg() {
     };
     const auto pieces = piecesOfFigure(kSquare);
     for (const Placed& piece : pieces)
-        t << "    <path d=\"" << pathData(cellsOutline(piece.cells, l.cell, QPointF(l.origin, l.origin))) << "\" fill=\"url(#fill"
-          << piece.letter << ")\"/>\n";
+        t << "    <path d=\"" << pathData(cellsOutline(piece.cells, l.cell, QPointF(l.origin, l.origin)))
+          << "\" fill=\"url(#fill" << piece.letter << ")\"/>\n";
     const double x0 = l.origin, y0 = l.origin;
-    t << "    <path d=\"M" << x0 << " " << y0 << " L" << x0 + side << " " << y0 << " L" << x0 + side << " " << y0 + side * 0.36
-      << " C" << x0 + side * 0.7 << " " << y0 + side * 0.5 << " " << x0 + side * 0.3 << " " << y0 + side * 0.34 << " " << x0
-      << " " << y0 + side * 0.46 << " Z\" fill=\"url(#gloss)\"/>\n";
+    t << "    <path d=\"M" << x0 << " " << y0 << " L" << x0 + side << " " << y0 << " L" << x0 + side << " "
+      << y0 + side * 0.36 << " C" << x0 + side * 0.7 << " " << y0 + side * 0.5 << " " << x0 + side * 0.3 << " "
+      << y0 + side * 0.34 << " " << x0 << " " << y0 + side * 0.46 << " Z\" fill=\"url(#gloss)\"/>\n";
     for (const Placed& piece : pieces)
         t << "    <path d=\"" << pathData(cellsOutline(piece.cells, l.cell, QPointF(l.origin, l.origin)))
           << "\" fill=\"none\" stroke=\"" << hexColour(kInk) << "\" stroke-width=\"" << l.stroke << "\"/>\n";
@@ -158,13 +167,14 @@ QByteArray iconSvg() {
     return out.toUtf8();
 }
 
-}  // namespace
+} // namespace
 
-void writeAppIcon(const QString& dataDir) {
+void writeAppIcon(const QString& dataDir)
+{
     const QString base = dataDir + "/icons/hicolor";
     for (const Layout& l : kLayouts)
         savePng(iconImage(l), QStringLiteral("%1/%2x%2/apps/tessorumba.png").arg(base).arg(l.size));
     writeText(base + "/scalable/apps/tessorumba.svg", iconSvg());
 }
 
-}  // namespace art
+} // namespace art

@@ -30,4 +30,4 @@ void writeAppIcon(const QString& dataDir);
 /// data/images/images.qrc, listing every file in data/images under the prefix "/images".
 void writeResourceList(const QString& dataDir);
 
-}  // namespace art
+} // namespace art

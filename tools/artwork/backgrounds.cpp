@@ -8,7 +8,8 @@ namespace {
 constexpr int kSize = 128;
 
 // Soft clouds of two close colours with a fine grain on top; calm enough to sit under the tiles.
-QImage mottled(uint32_t seed, const Rgb& dark, const Rgb& light, double grain) {
+QImage mottled(uint32_t seed, const Rgb& dark, const Rgb& light, double grain)
+{
     const TileNoise clouds(seed, 4, 4, 0.6);
     const TileNoise flecks(seed + 1, 32, 2, 0.5);
     QImage image(kSize, kSize, QImage::Format_RGB32);
@@ -24,12 +25,13 @@ QImage mottled(uint32_t seed, const Rgb& dark, const Rgb& light, double grain) {
     return image;
 }
 
-}  // namespace
+} // namespace
 
-void writeBackgrounds(const QString& dataDir) {
+void writeBackgrounds(const QString& dataDir)
+{
     const QString dir = dataDir + "/images";
     savePng(mottled(701, hex(0x1C7476), hex(0x2F8F8E), 0.08), dir + "/back_teal.png");
     savePng(mottled(733, hex(0xABADE9), hex(0xBEBFF4), 0.05), dir + "/back_violet.png");
 }
 
-}  // namespace art
+} // namespace art

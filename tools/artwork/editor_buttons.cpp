@@ -12,7 +12,8 @@ constexpr int kSize = 32;
 
 // A block arrow pointing up; the others are turns of it. The light stays top-left whatever the
 // direction, so only the outline turns, not the shading.
-QPainterPath upArrow() {
+QPainterPath upArrow()
+{
     QPainterPath p;
     p.moveTo(16, 2.5);
     p.lineTo(29, 16);
@@ -25,7 +26,8 @@ QPainterPath upArrow() {
     return p;
 }
 
-QImage arrow(int quarterTurns) {
+QImage arrow(int quarterTurns)
+{
     QImage image = canvas(kSize, kSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -52,7 +54,8 @@ QImage arrow(int quarterTurns) {
     return image;
 }
 
-QImage trash() {
+QImage trash()
+{
     QImage image = canvas(kSize, kSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -110,9 +113,10 @@ QImage trash() {
     return image;
 }
 
-}  // namespace
+} // namespace
 
-void writeEditorButtons(const QString& dataDir) {
+void writeEditorButtons(const QString& dataDir)
+{
     const QString dir = dataDir + "/images";
     savePng(arrow(0), dir + "/arrow_up.png");
     savePng(arrow(3), dir + "/arrow_left.png");
@@ -121,4 +125,4 @@ void writeEditorButtons(const QString& dataDir) {
     savePng(trash(), dir + "/trash.png");
 }
 
-}  // namespace art
+} // namespace art

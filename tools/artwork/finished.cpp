@@ -18,12 +18,13 @@ constexpr int kWidth = 400, kHeight = 200;
 // Where the dialog lays its two lines of dark bold text over the picture; kept pale and calm.
 const QRectF kTextArea(82, 94, 254, 86);
 
-const QColor kConfetti[] = {QColor(0xE8, 0x3A, 0x3A), QColor(0x2F, 0x7D, 0xE8), QColor(0x2E, 0xB3, 0x4F),
-                            QColor(0x9B, 0x4D, 0xD8), QColor(0xFF, 0xFF, 0xFF), QColor(0x1F, 0xB8, 0xC8),
-                            QColor(0xFF, 0x5C, 0xA8), QColor(0xFF, 0xD0, 0x20)};
+const QColor kConfetti[]
+    = {QColor(0xE8, 0x3A, 0x3A), QColor(0x2F, 0x7D, 0xE8), QColor(0x2E, 0xB3, 0x4F), QColor(0x9B, 0x4D, 0xD8),
+       QColor(0xFF, 0xFF, 0xFF), QColor(0x1F, 0xB8, 0xC8), QColor(0xFF, 0x5C, 0xA8), QColor(0xFF, 0xD0, 0x20)};
 
 // How strongly the calm plaque covers a point: 1 inside the text area, fading over `feather`.
-double plaqueCover(double x, double y, double feather) {
+double plaqueCover(double x, double y, double feather)
+{
     const double r = 20.0;
     const QRectF inner = kTextArea.adjusted(r, r, -r, -r);
     const double dx = std::max({inner.left() - x, 0.0, x - inner.right()});
@@ -32,7 +33,8 @@ double plaqueCover(double x, double y, double feather) {
     return 1.0 - smoothstep(0.0, feather, d);
 }
 
-void paintSunburst(QPainter& p, QPointF centre) {
+void paintSunburst(QPainter& p, QPointF centre)
+{
     QRadialGradient sky(centre, 330);
     sky.setColorAt(0.0, QColor(0xFF, 0xF8, 0xD2));
     sky.setColorAt(0.35, QColor(0xFF, 0xD0, 0x4A));
@@ -58,20 +60,24 @@ void paintSunburst(QPainter& p, QPointF centre) {
 }
 
 // Washes the sunburst out where the text will lie, by a cream veil with soft edges.
-void paintPlaque(QImage& image) {
+void paintPlaque(QImage& image)
+{
     const QColor cream(0xFF, 0xFA, 0xEA);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             const double a = 0.9 * plaqueCover(x + 0.5, y + 0.5, 26.0);
-            if (a <= 0) continue;
+            if (a <= 0)
+                continue;
             const QColor c = image.pixelColor(x, y);
-            image.setPixelColor(x, y, QColor::fromRgbF(c.redF() + (cream.redF() - c.redF()) * a,
-                                                       c.greenF() + (cream.greenF() - c.greenF()) * a,
-                                                       c.blueF() + (cream.blueF() - c.blueF()) * a));
+            image.setPixelColor(x, y,
+                                QColor::fromRgbF(c.redF() + (cream.redF() - c.redF()) * a,
+                                                 c.greenF() + (cream.greenF() - c.greenF()) * a,
+                                                 c.blueF() + (cream.blueF() - c.blueF()) * a));
         }
 }
 
-QPainterPath letteringPath(QRectF& bounds) {
+QPainterPath letteringPath(QRectF& bounds)
+{
     QFont font("Liberation Sans");
     font.setBold(true);
     font.setItalic(true);
@@ -84,7 +90,8 @@ QPainterPath letteringPath(QRectF& bounds) {
     return path;
 }
 
-void paintLettering(QPainter& p, const QPainterPath& text) {
+void paintLettering(QPainter& p, const QPainterPath& text)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     dropShadow(p, text, {2.5, 3.5}, 0.45, 3);
@@ -112,7 +119,8 @@ void paintLettering(QPainter& p, const QPainterPath& text) {
     p.restore();
 }
 
-void paintStar(QPainter& p, QPointF c, double r, double turn) {
+void paintStar(QPainter& p, QPointF c, double r, double turn)
+{
     const QPainterPath star = starPath(c, r, r * 0.45, 5, turn);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -127,7 +135,8 @@ void paintStar(QPainter& p, QPointF c, double r, double turn) {
     p.restore();
 }
 
-void paintSparkle(QPainter& p, QPointF c, double r) {
+void paintSparkle(QPainter& p, QPointF c, double r)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient glow(c, r);
@@ -141,7 +150,8 @@ void paintSparkle(QPainter& p, QPointF c, double r) {
     p.restore();
 }
 
-void paintTrophy(QPainter& p, QPointF base) {
+void paintTrophy(QPainter& p, QPointF base)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(base);
@@ -205,7 +215,8 @@ void paintTrophy(QPainter& p, QPointF base) {
 }
 
 // A piece tumbling through the air, with speed lines trailing behind it.
-void paintFlyingPiece(QPainter& p, int type, int turns, QPointF centre, double cell, double angle, QPointF motion) {
+void paintFlyingPiece(QPainter& p, int type, int turns, QPointF centre, double cell, double angle, QPointF motion)
+{
     const std::vector<QPoint> cells = oriented(pieceCells(type), turns, false);
     int w = 0, h = 0;
     for (const QPoint& c : cells) {
@@ -239,7 +250,8 @@ void paintFlyingPiece(QPainter& p, int type, int turns, QPointF centre, double c
     p.restore();
 }
 
-void paintConfetti(QPainter& p, const QRectF& avoid) {
+void paintConfetti(QPainter& p, const QRectF& avoid)
+{
     Rng rng(4242);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -248,7 +260,8 @@ void paintConfetti(QPainter& p, const QRectF& avoid) {
         const QPointF c(rng.range(0, kWidth), rng.range(0, kHeight));
         const QColor colour = kConfetti[rng.below(8)];
         const double size = rng.range(2.5, 5.0), turn = rng.range(0, 180), kind = rng.uniform();
-        if (plaqueCover(c.x(), c.y(), 12.0) > 0.02 || avoid.adjusted(-4, -4, 4, 4).contains(c)) continue;
+        if (plaqueCover(c.x(), c.y(), 12.0) > 0.02 || avoid.adjusted(-4, -4, 4, 4).contains(c))
+            continue;
         ++placed;
         p.save();
         p.translate(c);
@@ -273,7 +286,8 @@ void paintConfetti(QPainter& p, const QRectF& avoid) {
     p.restore();
 }
 
-QImage wayToGo() {
+QImage wayToGo()
+{
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QRectF letterBox;
     const QPainterPath lettering = letteringPath(letterBox);
@@ -287,10 +301,10 @@ QImage wayToGo() {
     p.setRenderHint(QPainter::Antialiasing);
     paintConfetti(p, letterBox);
     paintTrophy(p, QPointF(42, 194));
-    paintFlyingPiece(p, 7, 0, QPointF(30, 44), 11, -20, QPointF(-26, 26));   // F
-    paintFlyingPiece(p, 4, 1, QPointF(368, 40), 11, 16, QPointF(26, 24));    // Z
-    paintFlyingPiece(p, 5, 1, QPointF(368, 124), 10, -12, QPointF(28, -8));  // P
-    paintFlyingPiece(p, 10, 0, QPointF(352, 178), 9, 18, QPointF(24, 10));   // U
+    paintFlyingPiece(p, 7, 0, QPointF(30, 44), 11, -20, QPointF(-26, 26));  // F
+    paintFlyingPiece(p, 4, 1, QPointF(368, 40), 11, 16, QPointF(26, 24));   // Z
+    paintFlyingPiece(p, 5, 1, QPointF(368, 124), 10, -12, QPointF(28, -8)); // P
+    paintFlyingPiece(p, 10, 0, QPointF(352, 178), 9, 18, QPointF(24, 10));  // U
     paintStar(p, QPointF(76, 84), 10, 8);
     paintStar(p, QPointF(334, 80), 9, -10);
     paintStar(p, QPointF(394, 88), 5, 20);
@@ -306,11 +320,13 @@ QImage wayToGo() {
 
 // ---- the four choice icons -------------------------------------------------------------
 
-QPen iconOutline(double width = 1.2) {
+QPen iconOutline(double width = 1.2)
+{
     return QPen(QColor(0x1C, 0x22, 0x2C), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QImage redoIcon() {
+QImage redoIcon()
+{
     QImage image = canvas(32, 32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -328,7 +344,7 @@ QImage redoIcon() {
     const double endRad = (startDeg + sweep) * std::numbers::pi / 180.0;
     const QPointF end = c + QPointF(r * std::cos(endRad), -r * std::sin(endRad));
     const QPointF radial(std::cos(endRad), -std::sin(endRad));
-    const QPointF along(-std::sin(endRad), -std::cos(endRad));  // the way the ring runs at its end
+    const QPointF along(-std::sin(endRad), -std::cos(endRad)); // the way the ring runs at its end
     QPainterPath head;
     head.moveTo(end + radial * 7.0 - along * 0.5);
     head.lineTo(end + along * 8.0);
@@ -351,7 +367,8 @@ QImage redoIcon() {
     return image;
 }
 
-QImage openIcon() {
+QImage openIcon()
+{
     QImage image = canvas(32, 32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -397,7 +414,8 @@ QImage openIcon() {
     return image;
 }
 
-QImage editIcon() {
+QImage editIcon()
+{
     QImage image = canvas(32, 32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -422,7 +440,8 @@ QImage editIcon() {
     return image;
 }
 
-QImage exitIcon() {
+QImage exitIcon()
+{
     QImage image = canvas(32, 32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -478,9 +497,10 @@ QImage exitIcon() {
     return image;
 }
 
-}  // namespace
+} // namespace
 
-void writeFinishedPictures(const QString& dataDir) {
+void writeFinishedPictures(const QString& dataDir)
+{
     const QString dir = dataDir + "/images";
     const QImage picture = wayToGo();
     savePng(picture, dir + "/waytogo.png");
@@ -491,4 +511,4 @@ void writeFinishedPictures(const QString& dataDir) {
     savePng(exitIcon(), dir + "/icon_exit.png");
 }
 
-}  // namespace art
+} // namespace art

@@ -10,15 +10,18 @@
 #include <utility>
 #include <vector>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Painting needs fonts but no screen; this runs on build machines without a display too.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
     if (args.size() < 2 || args[1].startsWith('-')) {
-        std::fprintf(stderr, "usage: tr_make_artwork <data folder> [group...]\n"
-                             "groups: tiles backgrounds finished splash editor cursor icon resources\n");
+        std::fprintf(stderr,
+                     "usage: tr_make_artwork <data folder> [group...]\n"
+                     "groups: tiles backgrounds finished splash editor cursor icon resources\n");
         return 2;
     }
     const QString dataDir = args[1];
@@ -30,12 +33,13 @@ int main(int argc, char** argv) {
         {"editor", art::writeEditorButtons},
         {"cursor", art::writeCursor},
         {"icon", art::writeAppIcon},
-        {"resources", art::writeResourceList},  // last: it lists what the others wrote
+        {"resources", art::writeResourceList}, // last: it lists what the others wrote
     };
     const QStringList wanted = args.mid(2);
     for (const QString& name : wanted) {
         bool known = false;
-        for (const auto& g : groups) known = known || g.first == name;
+        for (const auto& g : groups)
+            known = known || g.first == name;
         if (!known) {
             std::fprintf(stderr, "tr_make_artwork: unknown group %s\n", qPrintable(name));
             return 2;
@@ -43,7 +47,8 @@ int main(int argc, char** argv) {
     }
     try {
         for (const auto& [name, write] : groups) {
-            if (!wanted.isEmpty() && !wanted.contains(name)) continue;
+            if (!wanted.isEmpty() && !wanted.contains(name))
+                continue;
             write(dataDir);
             std::printf("%s done\n", qPrintable(name));
         }

@@ -16,7 +16,8 @@
 
 namespace art {
 
-PeriodicNoise::PeriodicNoise(uint32_t seed, int period) : period_(period) {
+PeriodicNoise::PeriodicNoise(uint32_t seed, int period) : period_(period)
+{
     Rng rng(seed);
     gx_.resize(period * period);
     gy_.resize(period * period);
@@ -27,7 +28,8 @@ PeriodicNoise::PeriodicNoise(uint32_t seed, int period) : period_(period) {
     }
 }
 
-double PeriodicNoise::at(double x, double y) const {
+double PeriodicNoise::at(double x, double y) const
+{
     const double fx = std::floor(x), fy = std::floor(y);
     const double dx = x - fx, dy = y - fy;
     auto wrap = [this](double v) {
@@ -47,7 +49,8 @@ double PeriodicNoise::at(double x, double y) const {
     return (a + v * (b - a)) * 1.4;
 }
 
-TileNoise::TileNoise(uint32_t seed, int basePeriod, int octaves, double gain) {
+TileNoise::TileNoise(uint32_t seed, int basePeriod, int octaves, double gain)
+{
     double w = 1.0, total = 0.0;
     for (int i = 0; i < octaves; ++i) {
         const int period = basePeriod << i;
@@ -57,91 +60,123 @@ TileNoise::TileNoise(uint32_t seed, int basePeriod, int octaves, double gain) {
         total += w;
         w *= gain;
     }
-    for (double& x : weights_) x /= total;
+    for (double& x : weights_)
+        x /= total;
 }
 
-double TileNoise::at(double u, double v) const {
+double TileNoise::at(double u, double v) const
+{
     double sum = 0.0;
     for (size_t i = 0; i < layers_.size(); ++i)
         sum += weights_[i] * layers_[i].at(u * periods_[i], v * periods_[i]);
     return sum;
 }
 
-Rgb hex(uint32_t rgb) {
+Rgb hex(uint32_t rgb)
+{
     return {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0};
 }
 
-Rgb mix(const Rgb& a, const Rgb& b, double t) {
+Rgb mix(const Rgb& a, const Rgb& b, double t)
+{
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb scaled(const Rgb& c, double f) { return {c.r * f, c.g * f, c.b * f}; }
+Rgb scaled(const Rgb& c, double f)
+{
+    return {c.r * f, c.g * f, c.b * f};
+}
 
-double luma(const Rgb& c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
+double luma(const Rgb& c)
+{
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
 
-double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+double clamp01(double v)
+{
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
-static int byteOf(double v) { return static_cast<int>(std::lround(clamp01(v) * 255.0)); }
+static int byteOf(double v)
+{
+    return static_cast<int>(std::lround(clamp01(v) * 255.0));
+}
 
-QRgb toQRgb(const Rgb& c, double alpha) {
+QRgb toQRgb(const Rgb& c, double alpha)
+{
     return qRgba(byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(alpha));
 }
 
-QColor toQColor(const Rgb& c, double alpha) { return QColor::fromRgba(toQRgb(c, alpha)); }
+QColor toQColor(const Rgb& c, double alpha)
+{
+    return QColor::fromRgba(toQRgb(c, alpha));
+}
 
-double smoothstep(double e0, double e1, double x) {
+double smoothstep(double e0, double e1, double x)
+{
     const double t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
 }
 
-double fract(double x) { return x - std::floor(x); }
+double fract(double x)
+{
+    return x - std::floor(x);
+}
 
-std::vector<QPoint> pieceCells(int type) {
+std::vector<QPoint> pieceCells(int type)
+{
     static const std::array<std::array<QPoint, 5>, PieceTypeCount> shapes{{
-        {{{0, 0}, {1, 0}, {2, 0}, {1, 1}, {3, 0}}},  // Y
-        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},  // I
-        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}},  // L
-        {{{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}}},  // W
-        {{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 2}}},  // Z
-        {{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 1}}},  // P
-        {{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}},  // V
-        {{{1, 0}, {1, 1}, {0, 1}, {2, 1}, {2, 2}}},  // F
-        {{{1, 0}, {1, 1}, {0, 1}, {2, 1}, {1, 2}}},  // X
-        {{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {3, 1}}},  // N
-        {{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}}},  // U
-        {{{0, 0}, {1, 0}, {2, 0}, {1, 1}, {1, 2}}},  // T
+        {{{0, 0}, {1, 0}, {2, 0}, {1, 1}, {3, 0}}}, // Y
+        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}}, // I
+        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}}, // L
+        {{{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}}}, // W
+        {{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 2}}}, // Z
+        {{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 1}}}, // P
+        {{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}}, // V
+        {{{1, 0}, {1, 1}, {0, 1}, {2, 1}, {2, 2}}}, // F
+        {{{1, 0}, {1, 1}, {0, 1}, {2, 1}, {1, 2}}}, // X
+        {{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {3, 1}}}, // N
+        {{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}}}, // U
+        {{{0, 0}, {1, 0}, {2, 0}, {1, 1}, {1, 2}}}, // T
     }};
     const auto& s = shapes.at(static_cast<size_t>(type));
     return {s.begin(), s.end()};
 }
 
-std::vector<QPoint> oriented(std::vector<QPoint> cells, int turns, bool flip) {
+std::vector<QPoint> oriented(std::vector<QPoint> cells, int turns, bool flip)
+{
     for (int i = 0; i < turns; ++i)
-        for (QPoint& p : cells) p = QPoint(-p.y(), p.x());
+        for (QPoint& p : cells)
+            p = QPoint(-p.y(), p.x());
     if (flip)
-        for (QPoint& p : cells) p.setX(-p.x());
+        for (QPoint& p : cells)
+            p.setX(-p.x());
     int minX = cells.front().x(), minY = cells.front().y();
     for (const QPoint& p : cells) {
         minX = std::min(minX, p.x());
         minY = std::min(minY, p.y());
     }
-    for (QPoint& p : cells) p -= QPoint(minX, minY);
+    for (QPoint& p : cells)
+        p -= QPoint(minX, minY);
     return cells;
 }
 
-QPolygonF cellsOutline(const std::vector<QPoint>& cells, double cell, QPointF origin) {
+QPolygonF cellsOutline(const std::vector<QPoint>& cells, double cell, QPointF origin)
+{
     // Each cell contributes its four edges clockwise; edges shared by two cells cancel, and the
     // rest chain into the boundary.
     std::map<std::pair<int, int>, std::pair<int, int>> next;
-    auto has = [&](int x, int y) {
-        return std::find(cells.begin(), cells.end(), QPoint(x, y)) != cells.end();
-    };
+    auto has = [&](int x, int y) { return std::find(cells.begin(), cells.end(), QPoint(x, y)) != cells.end(); };
     for (const QPoint& c : cells) {
         const int x = c.x(), y = c.y();
-        if (!has(x, y - 1)) next[{x, y}] = {x + 1, y};
-        if (!has(x + 1, y)) next[{x + 1, y}] = {x + 1, y + 1};
-        if (!has(x, y + 1)) next[{x + 1, y + 1}] = {x, y + 1};
-        if (!has(x - 1, y)) next[{x, y + 1}] = {x, y};
+        if (!has(x, y - 1))
+            next[{x, y}] = {x + 1, y};
+        if (!has(x + 1, y))
+            next[{x + 1, y}] = {x + 1, y + 1};
+        if (!has(x, y + 1))
+            next[{x + 1, y + 1}] = {x, y + 1};
+        if (!has(x - 1, y))
+            next[{x, y + 1}] = {x, y};
     }
     std::vector<std::pair<int, int>> loop;
     auto start = next.begin()->first;
@@ -156,25 +191,31 @@ QPolygonF cellsOutline(const std::vector<QPoint>& cells, double cell, QPointF or
         const auto& a = loop[(i + n - 1) % n];
         const auto& b = loop[i];
         const auto& c = loop[(i + 1) % n];
-        const bool straight = (a.first == b.first && b.first == c.first) || (a.second == b.second && b.second == c.second);
-        if (!straight) poly << origin + QPointF(b.first * cell, b.second * cell);
+        const bool straight
+            = (a.first == b.first && b.first == c.first) || (a.second == b.second && b.second == c.second);
+        if (!straight)
+            poly << origin + QPointF(b.first * cell, b.second * cell);
     }
     return poly;
 }
 
-int typeOfLetter(char letter) {
+int typeOfLetter(char letter)
+{
     static const char* letters = "YILWZPVFXNUT";
     for (int i = 0; i < PieceTypeCount; ++i)
-        if (letters[i] == letter) return i;
+        if (letters[i] == letter)
+            return i;
     throw std::runtime_error(std::string("unknown piece letter ") + letter);
 }
 
-std::vector<Placed> piecesOfFigure(const std::vector<const char*>& rows) {
+std::vector<Placed> piecesOfFigure(const std::vector<const char*>& rows)
+{
     std::vector<Placed> pieces;
     for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
         for (int x = 0; rows[y][x] != '\0'; ++x) {
             const char l = rows[y][x];
-            if (l == '.') continue;
+            if (l == '.')
+                continue;
             auto it = std::find_if(pieces.begin(), pieces.end(), [l](const Placed& p) { return p.letter == l; });
             if (it == pieces.end()) {
                 pieces.push_back({l, typeOfLetter(l), {}});
@@ -184,17 +225,20 @@ std::vector<Placed> piecesOfFigure(const std::vector<const char*>& rows) {
         }
     }
     for (const Placed& p : pieces)
-        if (p.cells.size() != 5) throw std::runtime_error(std::string("figure piece is not five cells: ") + p.letter);
+        if (p.cells.size() != 5)
+            throw std::runtime_error(std::string("figure piece is not five cells: ") + p.letter);
     return pieces;
 }
 
-QImage canvas(int width, int height) {
+QImage canvas(int width, int height)
+{
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-void dropShadow(QPainter& painter, const QPainterPath& path, QPointF offset, double opacity, int spread) {
+void dropShadow(QPainter& painter, const QPainterPath& path, QPointF offset, double opacity, int spread)
+{
     // widening strokes of falling strength approximate a blur
     painter.save();
     painter.setBrush(Qt::NoBrush);
@@ -210,20 +254,24 @@ void dropShadow(QPainter& painter, const QPainterPath& path, QPointF offset, dou
     painter.restore();
 }
 
-QPainterPath starPath(QPointF centre, double outer, double inner, int points, double turn) {
+QPainterPath starPath(QPointF centre, double outer, double inner, int points, double turn)
+{
     QPainterPath p;
     for (int i = 0; i < points * 2; ++i) {
         const double r = i % 2 == 0 ? outer : inner;
         const double a = (turn + i * 180.0 / points - 90.0) * std::numbers::pi / 180.0;
         const QPointF q = centre + QPointF(r * std::cos(a), r * std::sin(a));
-        if (i == 0) p.moveTo(q);
-        else p.lineTo(q);
+        if (i == 0)
+            p.moveTo(q);
+        else
+            p.lineTo(q);
     }
     p.closeSubpath();
     return p;
 }
 
-void paintPencil(QPainter& painter, QPointF tip, double length, double width, double angle) {
+void paintPencil(QPainter& painter, QPointF tip, double length, double width, double angle)
+{
     // drawn pointing to the left along the x axis, then turned into place
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -279,27 +327,35 @@ void paintPencil(QPainter& painter, QPointF tip, double length, double width, do
     painter.restore();
 }
 
-void ensureDir(const QString& path) {
-    if (!QDir().mkpath(path)) throw std::runtime_error("cannot create folder " + path.toStdString());
+void ensureDir(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw std::runtime_error("cannot create folder " + path.toStdString());
 }
 
-static void save(const QImage& image, const QString& path, const char* format, int quality) {
+static void save(const QImage& image, const QString& path, const char* format, int quality)
+{
     ensureDir(QFileInfo(path).absolutePath());
     QImageWriter writer(path, format);
-    if (quality >= 0) writer.setQuality(quality);
+    if (quality >= 0)
+        writer.setQuality(quality);
     if (!writer.write(image))
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
 }
 
-void savePng(const QImage& image, const QString& path) {
-    save(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32), path, "png", -1);
+void savePng(const QImage& image, const QString& path)
+{
+    save(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32), path, "png",
+         -1);
 }
 
-void saveJpeg(const QImage& image, const QString& path, int quality) {
+void saveJpeg(const QImage& image, const QString& path, int quality)
+{
     save(image.convertToFormat(QImage::Format_RGB32), path, "jpg", quality);
 }
 
-void writeText(const QString& path, const QByteArray& text) {
+void writeText(const QString& path, const QByteArray& text)
+{
     ensureDir(QFileInfo(path).absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size())
@@ -315,19 +371,23 @@ struct Px {
 // Differences in green weigh most to the eye, blue least.
 constexpr double kWeight[3] = {0.30, 0.50, 0.20};
 
-double distance2(const double* a, const double* b) {
+double distance2(const double* a, const double* b)
+{
     double d = 0;
-    for (int k = 0; k < 3; ++k) d += kWeight[k] * (a[k] - b[k]) * (a[k] - b[k]);
+    for (int k = 0; k < 3; ++k)
+        d += kWeight[k] * (a[k] - b[k]) * (a[k] - b[k]);
     return d;
 }
 
 // Median cut, then a few rounds of k-means to settle the colours on what the picture holds.
-std::vector<Px> fitPalette(const std::vector<Px>& pixels, int size) {
+std::vector<Px> fitPalette(const std::vector<Px>& pixels, int size)
+{
     struct Box {
         std::vector<int> members;
     };
     std::vector<Box> boxes(1);
-    for (int i = 0; i < static_cast<int>(pixels.size()); ++i) boxes[0].members.push_back(i);
+    for (int i = 0; i < static_cast<int>(pixels.size()); ++i)
+        boxes[0].members.push_back(i);
     auto spread = [&](const Box& b, int& channel) {
         double best = -1;
         for (int k = 0; k < 3; ++k) {
@@ -348,7 +408,8 @@ std::vector<Px> fitPalette(const std::vector<Px>& pixels, int size) {
         int pick = -1, channel = 0;
         double best = 0;
         for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
-            if (boxes[i].members.size() < 2) continue;
+            if (boxes[i].members.size() < 2)
+                continue;
             int ch = 0;
             const double s = spread(boxes[i], ch);
             if (s > best) {
@@ -357,7 +418,8 @@ std::vector<Px> fitPalette(const std::vector<Px>& pixels, int size) {
                 channel = ch;
             }
         }
-        if (pick < 0 || best <= 0) break;
+        if (pick < 0 || best <= 0)
+            break;
         auto& m = boxes[pick].members;
         std::sort(m.begin(), m.end(), [&](int a, int b) { return pixels[a].c[channel] < pixels[b].c[channel]; });
         Box upper;
@@ -369,8 +431,10 @@ std::vector<Px> fitPalette(const std::vector<Px>& pixels, int size) {
     for (const Box& b : boxes) {
         Px mean{{0, 0, 0}};
         for (int i : b.members)
-            for (int k = 0; k < 3; ++k) mean.c[k] += pixels[i].c[k];
-        for (double& v : mean.c) v /= static_cast<double>(b.members.size());
+            for (int k = 0; k < 3; ++k)
+                mean.c[k] += pixels[i].c[k];
+        for (double& v : mean.c)
+            v /= static_cast<double>(b.members.size());
         palette.push_back(mean);
     }
     for (int round = 0; round < 6; ++round) {
@@ -386,19 +450,22 @@ std::vector<Px> fitPalette(const std::vector<Px>& pixels, int size) {
                     best = j;
                 }
             }
-            for (int k = 0; k < 3; ++k) sum[best].c[k] += p.c[k];
+            for (int k = 0; k < 3; ++k)
+                sum[best].c[k] += p.c[k];
             ++count[best];
         }
         for (size_t j = 0; j < palette.size(); ++j)
             if (count[j] > 0)
-                for (int k = 0; k < 3; ++k) palette[j].c[k] = sum[j].c[k] / count[j];
+                for (int k = 0; k < 3; ++k)
+                    palette[j].c[k] = sum[j].c[k] / count[j];
     }
     return palette;
 }
 
-}  // namespace
+} // namespace
 
-QImage toIndexed256(const QImage& source, int block, double dither) {
+QImage toIndexed256(const QImage& source, int block, double dither)
+{
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
     std::vector<Px> pixels;
@@ -412,8 +479,10 @@ QImage toIndexed256(const QImage& source, int block, double dither) {
 
     QImage out(w, h, QImage::Format_Indexed8);
     QList<QRgb> table;
-    for (const Px& p : palette) table << toQRgb({p.c[0], p.c[1], p.c[2]});
-    while (table.size() < 256) table << qRgb(0, 0, 0);
+    for (const Px& p : palette)
+        table << toQRgb({p.c[0], p.c[1], p.c[2]});
+    while (table.size() < 256)
+        table << qRgb(0, 0, 0);
     out.setColorTable(table);
 
     // Floyd-Steinberg, serpentine; damped so flat areas stay quiet.
@@ -427,7 +496,8 @@ QImage toIndexed256(const QImage& source, int block, double dither) {
                 for (int i = bx; i < x1; ++i) {
                     const int x = ltr ? i : bx + x1 - 1 - i;
                     Px want = pixels[static_cast<size_t>(y) * w + x];
-                    for (int k = 0; k < 3; ++k) want.c[k] = clamp01(want.c[k] + err[static_cast<size_t>(y) * w + x].c[k]);
+                    for (int k = 0; k < 3; ++k)
+                        want.c[k] = clamp01(want.c[k] + err[static_cast<size_t>(y) * w + x].c[k]);
                     int best = 0;
                     double bd = 1e18;
                     for (int j = 0; j < static_cast<int>(palette.size()); ++j) {
@@ -441,7 +511,8 @@ QImage toIndexed256(const QImage& source, int block, double dither) {
                     const int dir = ltr ? 1 : -1;
                     auto spill = [&](int dx, int dy, double f) {
                         const int nx = x + dx, ny = y + dy;
-                        if (nx < bx || nx >= x1 || ny >= y1) return;
+                        if (nx < bx || nx >= x1 || ny >= y1)
+                            return;
                         for (int k = 0; k < 3; ++k)
                             err[static_cast<size_t>(ny) * w + nx].c[k] += dither * f * (want.c[k] - palette[best].c[k]);
                     };
@@ -455,8 +526,9 @@ QImage toIndexed256(const QImage& source, int block, double dither) {
     return out;
 }
 
-void saveBmp256(const QImage& image, const QString& path, int block, double dither) {
+void saveBmp256(const QImage& image, const QString& path, int block, double dither)
+{
     save(toIndexed256(image, block, dither), path, "bmp", -1);
 }
 
-}  // namespace art
+} // namespace art

@@ -18,7 +18,7 @@ namespace art {
 /// values are made from the raw bits of mt19937, which is the same everywhere.
 class Rng {
 public:
-    explicit Rng(uint32_t seed) : gen_(seed) {}
+    explicit Rng(uint32_t seed) : gen_(seed) { }
     double uniform() { return (gen_() >> 8) * (1.0 / 16777216.0); }
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     int below(int n) { return static_cast<int>(uniform() * n); }
@@ -107,4 +107,4 @@ QImage toIndexed256(const QImage& image, int block = 0, double dither = 0.85);
 void writeText(const QString& path, const QByteArray& text);
 void ensureDir(const QString& path);
 
-}  // namespace art
+} // namespace art

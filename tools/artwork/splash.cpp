@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kWidth = 203, kHeight = 284;
 constexpr double kCell = 16.0;
-const QPointF kDepth(11, -8);  // how the back of a block shows, up and to the right
+const QPointF kDepth(11, -8); // how the back of a block shows, up and to the right
 constexpr double kFloor = 254.0;
 
 // A solved 6 x 10 rectangle: all twelve pentominoes, the tower of the picture.
@@ -28,23 +28,28 @@ struct Block {
     std::vector<QPoint> cells;
 };
 
-bool holds(const std::vector<Block>& blocks, QPoint c) {
+bool holds(const std::vector<Block>& blocks, QPoint c)
+{
     for (const Block& b : blocks)
         for (const QPoint& q : b.cells)
-            if (q == c) return true;
+            if (q == c)
+                return true;
     return false;
 }
 
-int idAt(const std::vector<Block>& blocks, QPoint c) {
+int idAt(const std::vector<Block>& blocks, QPoint c)
+{
     for (size_t i = 0; i < blocks.size(); ++i)
         for (const QPoint& q : blocks[i].cells)
-            if (q == c) return static_cast<int>(i);
+            if (q == c)
+                return static_cast<int>(i);
     return -1;
 }
 
 // Blocks one cell deep in an oblique view: the sides that face up and right are the tile
 // sheared into place and shaded, the front is the tile as the board shows it.
-void paintBlocks(QPainter& p, const std::vector<Block>& blocks, QPointF origin) {
+void paintBlocks(QPainter& p, const std::vector<Block>& blocks, QPointF origin)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -54,7 +59,8 @@ void paintBlocks(QPainter& p, const std::vector<Block>& blocks, QPointF origin) 
     // sides first, bottom rows first: the fronts cover whatever lies behind them
     std::vector<std::pair<QPoint, int>> order;
     for (const Block& b : blocks)
-        for (const QPoint& q : b.cells) order.push_back({q, b.type});
+        for (const QPoint& q : b.cells)
+            order.push_back({q, b.type});
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
         return a.first.y() != b.first.y() ? a.first.y() > b.first.y() : a.first.x() < b.first.x();
     });
@@ -87,7 +93,8 @@ void paintBlocks(QPainter& p, const std::vector<Block>& blocks, QPointF origin) 
         }
     }
 
-    for (const Block& b : blocks) paintPiece(p, b.cells, b.type, c, origin, QPen(Qt::NoPen));
+    for (const Block& b : blocks)
+        paintPiece(p, b.cells, b.type, c, origin, QPen(Qt::NoPen));
     // white seams between pieces, as on the board
     p.setPen(QPen(QColor(255, 255, 255, 230), 1.0));
     for (size_t i = 0; i < blocks.size(); ++i)
@@ -102,14 +109,17 @@ void paintBlocks(QPainter& p, const std::vector<Block>& blocks, QPointF origin) 
     p.restore();
 }
 
-QPainterPath frontShape(const std::vector<Block>& blocks, QPointF origin) {
+QPainterPath frontShape(const std::vector<Block>& blocks, QPointF origin)
+{
     QPainterPath all;
     for (const Block& b : blocks)
-        for (const QPoint& q : b.cells) all.addRect(QRectF(origin + QPointF(q.x() * kCell, q.y() * kCell), QSizeF(kCell, kCell)));
+        for (const QPoint& q : b.cells)
+            all.addRect(QRectF(origin + QPointF(q.x() * kCell, q.y() * kCell), QSizeF(kCell, kCell)));
     return all.simplified();
 }
 
-void paintSky(QPainter& p) {
+void paintSky(QPainter& p)
+{
     QLinearGradient sky(0, 0, 0, kFloor);
     sky.setColorAt(0.0, QColor(0x12, 0x14, 0x3C));
     sky.setColorAt(0.55, QColor(0x33, 0x37, 0x8E));
@@ -151,13 +161,16 @@ void paintSky(QPainter& p) {
     }
 }
 
-QImage splashPicture() {
+QImage splashPicture()
+{
     const auto figure = piecesOfFigure(kTower);
     std::vector<Block> tower;
     Block lifted{};
     for (const Placed& pl : figure) {
-        if (pl.letter == 'U') lifted = {pl.type, pl.cells};
-        else tower.push_back({pl.type, pl.cells});
+        if (pl.letter == 'U')
+            lifted = {pl.type, pl.cells};
+        else
+            tower.push_back({pl.type, pl.cells});
     }
     const QPointF origin((kWidth - 6 * kCell - kDepth.x()) / 2.0 - 4, kFloor - 10 * kCell);
 
@@ -210,7 +223,8 @@ QImage splashPicture() {
     const QPointF lift(5, -38);
     QPainterPath shadow;
     for (const QPoint& q : lifted.cells)
-        shadow.addRect(QRectF(origin + QPointF(q.x() * kCell, q.y() * kCell) + QPointF(4, 6) + kDepth * 0.5, QSizeF(kCell, kCell)));
+        shadow.addRect(QRectF(origin + QPointF(q.x() * kCell, q.y() * kCell) + QPointF(4, 6) + kDepth * 0.5,
+                              QSizeF(kCell, kCell)));
     p.save();
     QPainterPath towerArea = front;
     for (const Block& b : tower)
@@ -252,12 +266,14 @@ QImage splashPicture() {
 
 // ---- link images ----------------------------------------------------------------------
 
-QPen linkOutline(double width = 1.2) {
+QPen linkOutline(double width = 1.2)
+{
     return QPen(QColor(0x1A, 0x22, 0x30), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // The link images are 32 x 32; `scale` 2 paints the same design at 64 x 64 for HiDPI screens.
-QImage globe(int scale) {
+QImage globe(int scale)
+{
     // shaded pixel by pixel: a sphere with land from seeded noise, lit from the upper left
     constexpr int sub = 4;
     const QPointF c(16, 16);
@@ -274,7 +290,8 @@ QImage globe(int scale) {
                     const double px = ((x + (sx + 0.5) / sub) / scale - c.x()) / r;
                     const double py = ((y + (sy + 0.5) / sub) / scale - c.y()) / r;
                     const double d2 = px * px + py * py;
-                    if (d2 >= 1) continue;
+                    if (d2 >= 1)
+                        continue;
                     ++inside;
                     const double pz = std::sqrt(1 - d2);
                     // turn the globe a little so the land does not sit flat in the middle
@@ -282,13 +299,15 @@ QImage globe(int scale) {
                     const double lat = std::asin(-py) / std::numbers::pi + 0.5;
                     const double n = land.at(lon, lat * 0.5) - 0.06;
                     const double light = clamp01(0.35 + 0.75 * (-0.45 * px - 0.55 * py + 0.7 * pz));
-                    Rgb col = n > 0.08 ? mix(hex(0x2E8B3A), hex(0x9BD46A), clamp01((n - 0.08) * 5)) : mix(hex(0x1247A8), hex(0x49A4F0), clamp01(0.5 + n));
+                    Rgb col = n > 0.08 ? mix(hex(0x2E8B3A), hex(0x9BD46A), clamp01((n - 0.08) * 5))
+                                       : mix(hex(0x1247A8), hex(0x49A4F0), clamp01(0.5 + n));
                     col = scaled(col, 0.45 + 0.75 * light);
                     acc.r += col.r;
                     acc.g += col.g;
                     acc.b += col.b;
                 }
-            if (inside == 0) continue;
+            if (inside == 0)
+                continue;
             const double a = static_cast<double>(inside) / (sub * sub);
             const Rgb mean = scaled(acc, 1.0 / inside);
             image.setPixel(x, y, qPremultiply(toQRgb(mean, a)));
@@ -301,8 +320,10 @@ QImage globe(int scale) {
     p.setClipRegion(QRegion(QRect(3, 3, 26, 26), QRegion::Ellipse));
     p.setPen(QPen(QColor(255, 255, 255, 80), 0.8));
     p.setBrush(Qt::NoBrush);
-    for (double w : {0.0, 0.5, 0.85}) p.drawEllipse(c, r * w, r);
-    for (double h : {-0.5, 0.0, 0.5}) p.drawLine(QPointF(0, c.y() + h * r), QPointF(32, c.y() + h * r));
+    for (double w : {0.0, 0.5, 0.85})
+        p.drawEllipse(c, r * w, r);
+    for (double h : {-0.5, 0.0, 0.5})
+        p.drawLine(QPointF(0, c.y() + h * r), QPointF(32, c.y() + h * r));
     p.setClipping(false);
     QRadialGradient gloss(c + QPointF(-5, -6), 8);
     gloss.setColorAt(0.0, QColor(255, 255, 255, 150));
@@ -316,7 +337,8 @@ QImage globe(int scale) {
     return image;
 }
 
-QImage envelope(int scale) {
+QImage envelope(int scale)
+{
     QImage image = canvas(32 * scale, 32 * scale);
     QPainter p(&image);
     if (scale != 1)
@@ -356,13 +378,14 @@ QImage envelope(int scale) {
     return image;
 }
 
-QImage editorLink(int scale) {
+QImage editorLink(int scale)
+{
     QImage image = canvas(32 * scale, 32 * scale);
     QPainter p(&image);
     if (scale != 1)
         p.scale(scale, scale); // even a unit scale would take the painter off its exact 1x path
     p.setRenderHint(QPainter::Antialiasing);
-    const std::vector<QPoint> piece = oriented(pieceCells(2), 1, true);  // an L standing up
+    const std::vector<QPoint> piece = oriented(pieceCells(2), 1, true); // an L standing up
     const double cell = 6.4;
     const QPointF o(3, 1.5);
     QPainterPath outline;
@@ -374,7 +397,8 @@ QImage editorLink(int scale) {
     return image;
 }
 
-QImage playLink(int scale) {
+QImage playLink(int scale)
+{
     QImage image = canvas(32 * scale, 32 * scale);
     QPainter p(&image);
     if (scale != 1)
@@ -412,9 +436,10 @@ QImage playLink(int scale) {
     return image;
 }
 
-}  // namespace
+} // namespace
 
-void writeSplashPictures(const QString& dataDir) {
+void writeSplashPictures(const QString& dataDir)
+{
     const QString dir = dataDir + "/images";
     const QImage picture = splashPicture();
     savePng(picture, dir + "/splash.png");
@@ -428,4 +453,4 @@ void writeSplashPictures(const QString& dataDir) {
     }
 }
 
-}  // namespace art
+} // namespace art

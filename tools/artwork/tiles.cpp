@@ -11,7 +11,7 @@ namespace art {
 namespace {
 
 constexpr int kTile = 64;
-constexpr int kSub = 4;  // samples per pixel across; patterns are drawn at 4x and averaged down
+constexpr int kSub = 4; // samples per pixel across; patterns are drawn at 4x and averaged down
 constexpr int kSamples = kTile * kSub;
 constexpr double kPi = std::numbers::pi;
 
@@ -28,7 +28,8 @@ using Pattern = std::function<Surface(double u, double v)>;
 // All patterns repeat exactly once per cell (u, v in 0..1), so the five cells of a piece join
 // without a seam; only the bevel marks the cell edges.
 
-Surface goldBrushed(double u, double v) {
+Surface goldBrushed(double u, double v)
+{
     static const TileNoise streaks(11, 2, 3);
     static const TileNoise cloud(12, 2, 3);
     const double s = streaks.at(u * 1, v * 16) * 0.5 + streaks.at(u * 2, v * 48) * 0.5;
@@ -37,7 +38,8 @@ Surface goldBrushed(double u, double v) {
     return {mix(hex(0xB27A12), hex(0xFFE689), t), 0.0, 0.9};
 }
 
-Surface iceStripes(double u, double v) {
+Surface iceStripes(double u, double v)
+{
     static const TileNoise grain(21, 4, 3);
     const double t = fract((u + v) * 3.0);
     // soft-edged stripes with a slightly raised light band
@@ -46,7 +48,8 @@ Surface iceStripes(double u, double v) {
     return {mix(base, hex(0xFFFFFF), 0.06 * grain.at(u, v) + 0.03), band * 0.9, 0.15};
 }
 
-Surface pineWood(double u, double v) {
+Surface pineWood(double u, double v)
+{
     static const TileNoise warp(31, 2, 3);
     static const TileNoise fibre(32, 2, 3);
     const double d = v * 4.0 + 0.22 * warp.at(u, v) + 0.06 * warp.at(u * 2, v * 3);
@@ -58,7 +61,8 @@ Surface pineWood(double u, double v) {
     return {mix(hex(0xF2BE7C), hex(0x9A4E1A), t), -late * 0.5 + f * 0.2, 0.1};
 }
 
-Surface malachite(double u, double v) {
+Surface malachite(double u, double v)
+{
     static const TileNoise swirl(41, 2, 3, 0.45);
     static const TileNoise fine(42, 8, 2);
     const double n = swirl.at(u, v) * 2.2 + 0.5 * u + 0.04 * fine.at(u, v);
@@ -69,7 +73,8 @@ Surface malachite(double u, double v) {
     return {c, band * 0.4, 0.4};
 }
 
-Surface redChecks(double u, double v) {
+Surface redChecks(double u, double v)
+{
     static const TileNoise weave(51, 8, 2);
     const double x = u * 4, y = v * 4;
     // antialiased by the supersampling; a soft rim keeps the checks from looking printed
@@ -81,7 +86,8 @@ Surface redChecks(double u, double v) {
     return {c, odd ? -0.5 * rim : 0.4 * rim, 0.1};
 }
 
-Surface pinkDots(double u, double v) {
+Surface pinkDots(double u, double v)
+{
     static const TileNoise grain(61, 4, 2);
     const double du = fract(u * 2) - 0.5, dv = fract(v * 2) - 0.5;
     const double r = std::sqrt(du * du + dv * dv);
@@ -91,7 +97,8 @@ Surface pinkDots(double u, double v) {
     return {mix(base, hex(0xFFE3F0), dot), dome * 2.2, 0.25};
 }
 
-Surface navyChevrons(double u, double v) {
+Surface navyChevrons(double u, double v)
+{
     static const TileNoise grain(71, 4, 3);
     const double zig = std::abs(fract(u * 2) - 0.5);
     const double t = fract(v * 4 + zig * 1.0);
@@ -100,7 +107,8 @@ Surface navyChevrons(double u, double v) {
     return {mix(c, hex(0x000000), 0.06 * grain.at(u, v)), band * 0.8, 0.2};
 }
 
-Surface purpleRings(double u, double v) {
+Surface purpleRings(double u, double v)
+{
     static const TileNoise grain(81, 4, 3);
     const double du = u - 0.5, dv = v - 0.5;
     const double r = std::sqrt(du * du + dv * dv);
@@ -110,7 +118,8 @@ Surface purpleRings(double u, double v) {
     return {mix(c, hex(0xFFFFFF), 0.04 * grain.at(u, v)), ring * 0.9, 0.3};
 }
 
-Surface whiteMarble(double u, double v) {
+Surface whiteMarble(double u, double v)
+{
     static const TileNoise turb(91, 2, 4, 0.55);
     static const TileNoise cloud(92, 2, 3);
     const double phase = 2 * kPi * (u * 1 + v * 2) + 5.0 * turb.at(u, v);
@@ -122,14 +131,15 @@ Surface whiteMarble(double u, double v) {
     return {c, 0.0, 0.45};
 }
 
-Surface brick(double u, double v) {
+Surface brick(double u, double v)
+{
     static const TileNoise grit(101, 8, 2);
     static const TileNoise mottle(102, 2, 3);
     const double rowF = v * 4;
     const int row = static_cast<int>(std::floor(rowF));
     const double x = u * 2 + (row % 2 != 0 ? 0.5 : 0.0);
     const int col = static_cast<int>(std::floor(x)) % 2;
-    const double ex = std::min(fract(x), 1 - fract(x)) * 32;  // pixels to the brick's side
+    const double ex = std::min(fract(x), 1 - fract(x)) * 32; // pixels to the brick's side
     const double ey = std::min(fract(rowF), 1 - fract(rowF)) * 16;
     const double inside = smoothstep(0.9, 1.9, std::min(ex, ey));
     // every brick a little different
@@ -141,7 +151,8 @@ Surface brick(double u, double v) {
     return {mix(mortar, b, inside), inside * 1.2, 0.05};
 }
 
-Surface limeHoneycomb(double u, double v) {
+Surface limeHoneycomb(double u, double v)
+{
     // nearest two centres of a staggered lattice, 4 x 4 per cell, wrapped
     double d1 = 9, d2 = 9;
     for (int r = -1; r <= 4; ++r)
@@ -157,19 +168,21 @@ Surface limeHoneycomb(double u, double v) {
                 d2 = d;
             }
         }
-    const double edge = d2 - d1;  // 0 on the walls between cells
+    const double edge = d2 - d1; // 0 on the walls between cells
     const double wall = 1 - smoothstep(0.6, 2.0, edge);
     const double dome = clamp01(1 - d1 / 9.0);
     const Rgb cellColour = mix(hex(0x8CC63A), hex(0xC4EC6C), dome * 0.7);
     return {mix(cellColour, hex(0x3F6A14), wall), (1 - wall) * (0.6 + dome * 0.8), 0.25};
 }
 
-Surface treadPlate(double u, double v) {
+Surface treadPlate(double u, double v)
+{
     static const TileNoise brushed(111, 2, 3);
     const double bx = u * 4, by = v * 4;
     const bool flip = (static_cast<int>(std::floor(bx)) + static_cast<int>(std::floor(by))) % 2 != 0;
     double x = fract(bx) - 0.5, y = fract(by) - 0.5;
-    if (flip) x = -x;
+    if (flip)
+        x = -x;
     // a capsule along the diagonal
     const double a = (x + y) * std::numbers::sqrt2 / 2, b = (x - y) * std::numbers::sqrt2 / 2;
     const double along = std::max(0.0, std::abs(a) - 0.24);
@@ -180,13 +193,15 @@ Surface treadPlate(double u, double v) {
     return {mix(base, hex(0xB4BAC2), bump * 0.5), bump * 2.0, 0.8};
 }
 
-Surface emptySlot(double u, double v) {
+Surface emptySlot(double u, double v)
+{
     static const TileNoise grain(121, 4, 3);
     const Rgb c = mix(hex(0x505C63), hex(0x5E6A71), 0.5 + 0.5 * grain.at(u, v));
     return {c, 0.0, 0.0};
 }
 
-Surface unusedCell(double u, double v) {
+Surface unusedCell(double u, double v)
+{
     static const TileNoise grain(131, 4, 2);
     return {mix(hex(0x7B8083), hex(0x858A8D), 0.5 + 0.5 * grain.at(u, v)), 0.0, 0.0};
 }
@@ -195,7 +210,8 @@ enum class Relief { Raised, Recessed, Flat };
 
 // Distance from a point of the cell to its rim, measured to a rectangle with rounded corners,
 // so the bevel turns the corners softly instead of in a hard mitre.
-double insideDistance(double px, double py) {
+double insideDistance(double px, double py)
+{
     constexpr double r = 7.0, half = kTile / 2.0;
     const double qx = std::abs(px - half) - (half - r), qy = std::abs(py - half) - (half - r);
     const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
@@ -203,7 +219,8 @@ double insideDistance(double px, double py) {
     return std::max(0.0, -sdf);
 }
 
-QImage renderTile(const Pattern& pattern, Relief relief) {
+QImage renderTile(const Pattern& pattern, Relief relief)
+{
     std::vector<Surface> s(static_cast<size_t>(kSamples) * kSamples);
     std::vector<double> h(s.size());
     for (int y = 0; y < kSamples; ++y)
@@ -213,8 +230,10 @@ QImage renderTile(const Pattern& pattern, Relief relief) {
             // the cell itself: a low bevel along its rim
             const double px = u * kTile, py = v * kTile;
             const double bevel = smoothstep(0.0, 5.5, insideDistance(px, py));
-            if (relief == Relief::Raised) p.height += 2.6 * bevel;
-            if (relief == Relief::Recessed) p.height -= 2.4 * bevel;
+            if (relief == Relief::Raised)
+                p.height += 2.6 * bevel;
+            if (relief == Relief::Recessed)
+                p.height -= 2.4 * bevel;
             s[static_cast<size_t>(y) * kSamples + x] = p;
             h[static_cast<size_t>(y) * kSamples + x] = p.height;
         }
@@ -247,11 +266,13 @@ QImage renderTile(const Pattern& pattern, Relief relief) {
                     const double diffuse = std::max(0.0, nx * Lx + ny * Ly + nz * Lz) / Lz;
                     const Surface& p = s[static_cast<size_t>(y) * kSamples + x];
                     const double shade = 1 + 0.8 * (diffuse - 1);
-                    const double spec = std::max(0.0, std::pow(std::max(0.0, nx * Hx + ny * Hy + nz * Hz), 40) - flatSpec);
+                    const double spec
+                        = std::max(0.0, std::pow(std::max(0.0, nx * Hx + ny * Hy + nz * Hz), 40) - flatSpec);
                     Rgb c = scaled(p.albedo, shade);
                     c = mix(c, hex(0xFFFFFF), clamp01(spec * (0.25 + 0.6 * p.shine)));
                     // light falls from the top: a faint gradient over the whole cell
-                    if (relief == Relief::Raised) c = scaled(c, 1.04 - 0.08 * (py + 0.5) / kTile);
+                    if (relief == Relief::Raised)
+                        c = scaled(c, 1.04 - 0.08 * (py + 0.5) / kTile);
                     acc.r += c.r;
                     acc.g += c.g;
                     acc.b += c.b;
@@ -261,21 +282,22 @@ QImage renderTile(const Pattern& pattern, Relief relief) {
     return out;
 }
 
-const QImage& sheet() {
+const QImage& sheet()
+{
     static const QImage image = [] {
         const std::array<Pattern, PieceTypeCount> pieces{
-            goldBrushed,    // Y
-            iceStripes,     // I
-            pineWood,       // L
-            malachite,      // W
-            redChecks,      // Z
-            pinkDots,       // P
-            navyChevrons,   // V
-            purpleRings,    // F
-            whiteMarble,    // X
-            brick,          // N
-            limeHoneycomb,  // U
-            treadPlate,     // T
+            goldBrushed,   // Y
+            iceStripes,    // I
+            pineWood,      // L
+            malachite,     // W
+            redChecks,     // Z
+            pinkDots,      // P
+            navyChevrons,  // V
+            purpleRings,   // F
+            whiteMarble,   // X
+            brick,         // N
+            limeHoneycomb, // U
+            treadPlate,    // T
         };
         QImage img(4 * kTile, 4 * kTile, QImage::Format_RGB32);
         auto put = [&img](int index, const QImage& tile) {
@@ -283,23 +305,32 @@ const QImage& sheet() {
                 for (int x = 0; x < kTile; ++x)
                     img.setPixel((index % 4) * kTile + x, (index / 4) * kTile + y, tile.pixel(x, y));
         };
-        for (int t = 0; t < PieceTypeCount; ++t) put(t, renderTile(pieces[t], Relief::Raised));
+        for (int t = 0; t < PieceTypeCount; ++t)
+            put(t, renderTile(pieces[t], Relief::Raised));
         put(12, renderTile(emptySlot, Relief::Recessed));
         const QImage unused = renderTile(unusedCell, Relief::Flat);
-        for (int t = 13; t < 16; ++t) put(t, unused);
+        for (int t = 13; t < 16; ++t)
+            put(t, unused);
         return img;
     }();
     return image;
 }
 
-}  // namespace
+} // namespace
 
-QImage textureSheet() { return sheet(); }
+QImage textureSheet()
+{
+    return sheet();
+}
 
-QImage sheetTile(int index) { return sheet().copy((index % 4) * kTile, (index / 4) * kTile, kTile, kTile); }
+QImage sheetTile(int index)
+{
+    return sheet().copy((index % 4) * kTile, (index / 4) * kTile, kTile, kTile);
+}
 
 void paintPiece(QPainter& painter, const std::vector<QPoint>& cells, int type, double cell, QPointF origin,
-                const QPen& outline) {
+                const QPen& outline)
+{
     const QImage tile = sheetTile(type);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -317,11 +348,12 @@ void paintPiece(QPainter& painter, const std::vector<QPoint>& cells, int type, d
     painter.restore();
 }
 
-void writeTiles(const QString& dataDir) {
+void writeTiles(const QString& dataDir)
+{
     const QString dir = dataDir + "/tiles";
     saveJpeg(sheet(), dir + "/tiles.jpg", 92);
     // the board scales the tiles down, which turns strong dithering into speckle
     saveBmp256(sheet(), dir + "/tiles.bmp", kTile, 0.5);
 }
 
-}  // namespace art
+} // namespace art

@@ -95,8 +95,8 @@ std::string CheckFigure(const FigureEntry& entry)
     const solver::Figure trimmed = entry.Figure.Trimmed();
     const int cells = trimmed.CellCount();
     if (trimmed.Width() > FieldSize || trimmed.Height() > FieldSize)
-        return "is " + std::to_string(trimmed.Width()) + " x " + std::to_string(trimmed.Height()) +
-               ", larger than the 12 x 12 field";
+        return "is " + std::to_string(trimmed.Width()) + " x " + std::to_string(trimmed.Height())
+            + ", larger than the 12 x 12 field";
     if (cells == 0 || cells % 5 != 0)
         return "has " + std::to_string(cells) + " cells, not a multiple of five";
     if (cells / 5 > MaxPieces)

@@ -96,9 +96,10 @@ QImage Render(const std::vector<solver::Cell>& cells, const Hue& hue)
                 continue;
             }
             const int step = y - top;
-            image.setPixel(x, y, qRgb(blend(hue.Top.red(), hue.Bottom.red(), step, steps),
-                                      blend(hue.Top.green(), hue.Bottom.green(), step, steps),
-                                      blend(hue.Top.blue(), hue.Bottom.blue(), step, steps)));
+            image.setPixel(x, y,
+                           qRgb(blend(hue.Top.red(), hue.Bottom.red(), step, steps),
+                                blend(hue.Top.green(), hue.Bottom.green(), step, steps),
+                                blend(hue.Top.blue(), hue.Bottom.blue(), step, steps)));
         }
     return image;
 }

@@ -56,7 +56,8 @@ std::string countText(const solver::CountResult& r)
     return (r.Complete ? "" : ">= ") + std::to_string(r.Count);
 }
 
-const catalogue_build::FigureEntry& findEntry(const std::vector<catalogue_build::FigureEntry>& entries, std::string_view key)
+const catalogue_build::FigureEntry& findEntry(const std::vector<catalogue_build::FigureEntry>& entries,
+                                              std::string_view key)
 {
     for (const auto& e : entries)
         if (e.Key == key)
@@ -64,7 +65,8 @@ const catalogue_build::FigureEntry& findEntry(const std::vector<catalogue_build:
     throw std::runtime_error("the figures file has no figure for \"" + std::string(key) + "\"");
 }
 
-int generate(const std::string& figuresPath, const std::string& outDir, const std::string& tablePath, uint64_t cap, bool count)
+int generate(const std::string& figuresPath, const std::string& outDir, const std::string& tablePath, uint64_t cap,
+             bool count)
 {
     const auto entries = catalogue_build::ParseFigures(readFile(figuresPath));
     for (const auto& e : entries) {
@@ -89,16 +91,17 @@ int generate(const std::string& figuresPath, const std::string& outDir, const st
             const auto start = std::chrono::steady_clock::now();
             solver::CountOptions options;
             options.Cap = cap;
-            const auto r = solver::PreparedFigure(e.Figure).Count(solver::ParseCounts(e.Pieces), solver::Counting::UpToSymmetry, options);
+            const auto r = solver::PreparedFigure(e.Figure).Count(solver::ParseCounts(e.Pieces),
+                                                                  solver::Counting::UpToSymmetry, options);
             ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             solutions = countText(r);
         }
         const solver::Figure fig = e.Figure.Trimmed();
-        table << "| " << c.Key << " | " << c.Title << " | " << catalogue::TabCaptions[static_cast<size_t>(c.Tab)] << " | "
-              << fig.CellCount() << " | " << data.Pieces.size() << " | " << solver::FormatCounts(solver::ParseCounts(e.Pieces))
-              << " | " << solutions << " |\n";
-        std::fprintf(stderr, "%-16s %3zu pieces  %s solutions  (%.0f ms)\n", std::string(c.Key).c_str(), data.Pieces.size(),
-                     solutions.c_str(), ms);
+        table << "| " << c.Key << " | " << c.Title << " | " << catalogue::TabCaptions[static_cast<size_t>(c.Tab)]
+              << " | " << fig.CellCount() << " | " << data.Pieces.size() << " | "
+              << solver::FormatCounts(solver::ParseCounts(e.Pieces)) << " | " << solutions << " |\n";
+        std::fprintf(stderr, "%-16s %3zu pieces  %s solutions  (%.0f ms)\n", std::string(c.Key).c_str(),
+                     data.Pieces.size(), solutions.c_str(), ms);
     }
     std::cout << table.str();
     if (!tablePath.empty()) {
@@ -118,17 +121,18 @@ void pieceSets(int total, int repeats, std::vector<solver::PieceCounts>& out)
         return;
     std::vector<int> chosen;
     std::function<void(int)> choose;
-    std::function<void(size_t, int, solver::PieceCounts&)> extra = [&](size_t from, int left, solver::PieceCounts& counts) {
-        if (left == 0) {
-            out.push_back(counts);
-            return;
-        }
-        for (size_t i = from; i < chosen.size(); ++i) {
-            ++counts[static_cast<size_t>(chosen[i])];
-            extra(i, left - 1, counts);
-            --counts[static_cast<size_t>(chosen[i])];
-        }
-    };
+    std::function<void(size_t, int, solver::PieceCounts&)> extra
+        = [&](size_t from, int left, solver::PieceCounts& counts) {
+              if (left == 0) {
+                  out.push_back(counts);
+                  return;
+              }
+              for (size_t i = from; i < chosen.size(); ++i) {
+                  ++counts[static_cast<size_t>(chosen[i])];
+                  extra(i, left - 1, counts);
+                  --counts[static_cast<size_t>(chosen[i])];
+              }
+          };
     choose = [&](int next) {
         if (static_cast<int>(chosen.size()) == distinct) {
             solver::PieceCounts counts{};
@@ -160,7 +164,8 @@ std::optional<solver::PieceCounts> firstSet(const solver::PreparedFigure& figure
 
 int repeatsOf(const solver::PieceCounts& set)
 {
-    return solver::PieceTotal(set) - static_cast<int>(std::count_if(set.begin(), set.end(), [](int c) { return c > 0; }));
+    return solver::PieceTotal(set)
+        - static_cast<int>(std::count_if(set.begin(), set.end(), [](int c) { return c > 0; }));
 }
 
 struct Ranked {
@@ -183,7 +188,8 @@ std::vector<Ranked> rankSets(const solver::PreparedFigure& figure, int repeats, 
         if (r.Count > 0)
             ranked.push_back({set, r});
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.Result.Count < b.Result.Count; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.Result.Count < b.Result.Count; });
     return ranked;
 }
 
@@ -203,11 +209,12 @@ int explore(const std::string& figuresPath, const std::string& key, int repeats,
         repeats = repeatsOf(*first);
     }
     const auto ranked = rankSets(figure, repeats, cap);
-    std::printf("%s: %d cells, %d pieces, %d repeats, symmetries %d; %zu piece sets tile it\n", key.c_str(), cells, cells / 5,
-                repeats, figure.Symmetries(), ranked.size());
+    std::printf("%s: %d cells, %d pieces, %d repeats, symmetries %d; %zu piece sets tile it\n", key.c_str(), cells,
+                cells / 5, repeats, figure.Symmetries(), ranked.size());
     for (size_t i = 0; i < ranked.size(); ++i)
         if (i < 12 || i + 12 >= ranked.size())
-            std::printf("  %-15s %s\n", solver::FormatCounts(ranked[i].Set).c_str(), countText(ranked[i].Result).c_str());
+            std::printf("  %-15s %s\n", solver::FormatCounts(ranked[i].Set).c_str(),
+                        countText(ranked[i].Result).c_str());
     return 0;
 }
 
@@ -252,7 +259,8 @@ int choose(const std::string& figuresPath, bool update, uint64_t cap)
         chosen[e.Key] = letters;
         const bool same = solver::ParseCounts(e.Pieces) == set;
         changed += same ? 0 : 1;
-        std::printf("%-16s %-7s %-16s%s\n", e.Key.c_str(), e.Choice.c_str(), letters.c_str(), same ? "" : ("  (was " + e.Pieces + ")").c_str());
+        std::printf("%-16s %-7s %-16s%s\n", e.Key.c_str(), e.Choice.c_str(), letters.c_str(),
+                    same ? "" : ("  (was " + e.Pieces + ")").c_str());
     }
     if (!update)
         return changed == 0 ? 0 : 3;

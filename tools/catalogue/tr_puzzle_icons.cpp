@@ -46,9 +46,10 @@ QString qt(std::string_view s)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tr_puzzle_icons PUZZLEDIR OUTDIR\n"
-                             "Draws OUTDIR/<picture>.png for every catalogue entry from PUZZLEDIR/<key>.pzl,\n"
-                             "the picture for the player's own puzzles, and OUTDIR/puzzle_icons.qrc.\n");
+        std::fprintf(stderr,
+                     "usage: tr_puzzle_icons PUZZLEDIR OUTDIR\n"
+                     "Draws OUTDIR/<picture>.png for every catalogue entry from PUZZLEDIR/<key>.pzl,\n"
+                     "the picture for the player's own puzzles, and OUTDIR/puzzle_icons.qrc.\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -65,8 +66,9 @@ int main(int argc, char** argv)
         QFile qrc(out + "/puzzle_icons.qrc");
         if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
             throw std::runtime_error("cannot write puzzle_icons.qrc");
-        QByteArray text = "<!DOCTYPE RCC>\n<!-- The list pictures of the puzzle selection dialog; made by tr_puzzle_icons. -->\n"
-                          "<RCC version=\"1.0\">\n    <qresource prefix=\"/puzzle_icons\">\n";
+        QByteArray text
+            = "<!DOCTYPE RCC>\n<!-- The list pictures of the puzzle selection dialog; made by tr_puzzle_icons. -->\n"
+              "<RCC version=\"1.0\">\n    <qresource prefix=\"/puzzle_icons\">\n";
         for (std::string_view key : catalogue::PictureKeys)
             text += "        <file>" + QByteArray(key.data(), static_cast<qsizetype>(key.size())) + ".png</file>\n";
         text += "    </qresource>\n</RCC>\n";

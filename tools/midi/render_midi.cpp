@@ -21,12 +21,24 @@ bool WriteWav(const QString& path, const std::vector<float>& left, const std::ve
         return false;
     const quint32 frames = quint32(left.size());
     QByteArray out;
-    auto u32 = [&out](quint32 v) { for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&out](quint16 v) { out.append(char(v & 0xFF)); out.append(char(v >> 8)); };
+    auto u32 = [&out](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            out.append(char((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&out](quint16 v) {
+        out.append(char(v & 0xFF));
+        out.append(char(v >> 8));
+    };
     out.append("RIFF");
     u32(36 + frames * 4);
     out.append("WAVEfmt ");
-    u32(16); u16(1); u16(2); u32(quint32(rate)); u32(quint32(rate) * 4); u16(4); u16(16);
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(quint32(rate));
+    u32(quint32(rate) * 4);
+    u16(4);
+    u16(16);
     out.append("data");
     u32(frames * 4);
     for (quint32 i = 0; i < frames; ++i) {

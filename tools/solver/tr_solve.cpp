@@ -23,10 +23,12 @@ void usage()
 
 void printTiling(const solver::Figure& figure, const solver::Tiling& tiling)
 {
-    std::vector<std::string> rows(static_cast<size_t>(figure.Height()), std::string(static_cast<size_t>(figure.Width()), '.'));
+    std::vector<std::string> rows(static_cast<size_t>(figure.Height()),
+                                  std::string(static_cast<size_t>(figure.Width()), '.'));
     for (const solver::PlacedPiece& piece : tiling)
         for (const solver::Cell& s : piece.Squares)
-            rows[static_cast<size_t>(s.y)][static_cast<size_t>(s.x)] = solver::TypeLetters[static_cast<size_t>(piece.PentoType)];
+            rows[static_cast<size_t>(s.y)][static_cast<size_t>(s.x)]
+                = solver::TypeLetters[static_cast<size_t>(piece.PentoType)];
     for (const std::string& row : rows)
         std::printf("%s\n", row.c_str());
 }
@@ -96,12 +98,15 @@ int main(int argc, char** argv)
             options.Cap = cap;
             options.MaxNodes = nodes;
             options.Threads = threads;
-            const auto result = prepared.Count(solver::ParseCounts(pieces),
-                                               all ? solver::Counting::AllTilings : solver::Counting::UpToSymmetry, options);
-            std::printf("%s%llu tilings, %llu nodes\n", result.Complete ? "" : ">= ",
-                        static_cast<unsigned long long>(result.Count), static_cast<unsigned long long>(result.Nodes));
+            const auto result
+                = prepared.Count(solver::ParseCounts(pieces),
+                                 all ? solver::Counting::AllTilings : solver::Counting::UpToSymmetry, options);
+            std::printf("%s%llu tilings, %llu nodes\n",
+                        result.Complete ? "" : ">= ", static_cast<unsigned long long>(result.Count),
+                        static_cast<unsigned long long>(result.Nodes));
         } else {
-            const auto result = pieces.empty() ? prepared.FindFewestRepeats(nodes) : prepared.Find(solver::ParseCounts(pieces), nodes);
+            const auto result = pieces.empty() ? prepared.FindFewestRepeats(nodes)
+                                               : prepared.Find(solver::ParseCounts(pieces), nodes);
             if (result.Tiling)
                 printTiling(figure, *result.Tiling);
             else
