@@ -74,10 +74,10 @@ void fillColumn(QImage& image, int x, int y, int length)
 
 } // namespace
 
-void PENTOWINDOW::SetTileSize(int16_t n)
+QString PENTOWINDOW::SetTileSize(int16_t n)
 {
     if (n == 0)
-        return;
+        return {};
     if (n < 0)
         throw std::invalid_argument("PENTOWINDOW: the tile size must not be negative");
     tileSize_ = n;
@@ -90,9 +90,7 @@ void PENTOWINDOW::SetTileSize(int16_t n)
     QImageReader reader(file);
     const QImage sheet = reader.read();
     if (sheet.isNull())
-        throw std::runtime_error(QStringLiteral("Cannot read the texture sheet %1: %2")
-                                     .arg(file, reader.errorString())
-                                     .toStdString());
+        return QStringLiteral("Cannot read the texture sheet %1: %2").arg(file, reader.errorString());
 
     // Each 64-pixel tile is scaled on its own, so no tile bleeds into its neighbour at the seams.
     QPainter p(&textures_);
@@ -109,6 +107,7 @@ void PENTOWINDOW::SetTileSize(int16_t n)
 
     requireGrid();
     layoutSurface();
+    return {};
 }
 
 void PENTOWINDOW::layoutSurface()

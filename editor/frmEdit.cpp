@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <exception>
 
 namespace {
 
@@ -260,13 +259,9 @@ void frmEdit::Form_Resize()
     boardTwips_ = a.Board;
     Grid->setGeometry(toPixels(a.Board.Left, a.Board.Top, a.Board.Width, a.Board.Height));
     Grid->Redraw = true;
-    if (a.TileSize) {
-        try {
-            Grid->SetTileSize(*a.TileSize);
-        } catch (const std::exception&) {
-            // Arranging the screen never stops on an error; the next resize tries again.
-        }
-    }
+    // Arranging the screen goes on without a texture sheet; the next resize tries again.
+    if (a.TileSize)
+        Grid->SetTileSize(*a.TileSize);
     if (!fPrepared && shared::ColorDepth == 8) {
         // The window would take its palette from the block texture here; no display on this
         // platform has a palette, so only the background texture goes.

@@ -32,16 +32,6 @@ const QString PanelBackTexture = QStringLiteral(":/images/back_violet.png");
 constexpr int NormalWidth = 12000;
 constexpr int NormalHeight = 9000;
 
-// Steps that only arrange the screen carry on past a failing one.
-template <typename Step>
-void ignoringErrors(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 void makeFigureGrid(PENTOGRID& grid)
 {
     grid.SetGridSize(14, 14);
@@ -235,27 +225,22 @@ void frmMain::Layout()
     const int width = client_->width();
     const int height = client_->height();
 
-    ignoringErrors([&] {
-        fraCover->setGeometry(0, 0, width, height);
-        fraCover->show();
-        fraCover->raise();
-        fraCover->repaint();
-    });
+    fraCover->setGeometry(0, 0, width, height);
+    fraCover->show();
+    fraCover->raise();
+    fraCover->repaint();
     const play_layout::Placement place = play_layout::PlaceBoards(width, height);
-    ignoringErrors([&] { PentoPanel->setGeometry(place.panel); });
-    ignoringErrors([&] {
-        Grid->Redraw = false;
-        Grid->setGeometry(place.figure);
-        Grid->Redraw = true;
-    });
-    ignoringErrors([&] { PentoPanel->SetTileSize(play_layout::PanelTileSize(PentoPanel->width(), PentoPanel->height())); });
-    ignoringErrors([&] { Grid->SetTileSize(play_layout::FigureTileSize(Grid->width(), Grid->height())); });
+    PentoPanel->setGeometry(place.panel);
+    Grid->Redraw = false;
+    Grid->setGeometry(place.figure);
+    Grid->Redraw = true;
+    // Arranging the screen carries on without a texture sheet; the boards then show blank tiles.
+    PentoPanel->SetTileSize(play_layout::PanelTileSize(PentoPanel->width(), PentoPanel->height()));
+    Grid->SetTileSize(play_layout::FigureTileSize(Grid->width(), Grid->height()));
     if (shared::ColorDepth == 8) {
         // Linux displays have no palette to take from the block texture; the textures still go.
-        ignoringErrors([&] {
-            Grid->SetBackTexture(QImage());
-            PentoPanel->SetBackTexture(QImage());
-        });
+        Grid->SetBackTexture(QImage());
+        PentoPanel->SetBackTexture(QImage());
     }
     if (started_)
         fraCover->hide();
@@ -352,9 +337,7 @@ void frmMain::SelectPuzzle()
 
 void frmMain::SolvedTest()
 {
-    int16_t empty = -1;
-    ignoringErrors([&] { empty = Grid->EmptyCount(); });
-    if (empty != 0)
+    if (Grid->EmptyCount() != 0)
         return;
     Grid->PaintAll();
     if (context_.music)
@@ -407,10 +390,8 @@ void frmMain::About()
     if (!self || closed_ || shared::ColorDepth >= 16)
         return;
     // No palette to take here; the background textures stay off while the window is loaded.
-    ignoringErrors([&] {
-        Grid->SetBackTexture(QImage());
-        PentoPanel->SetBackTexture(QImage());
-    });
+    Grid->SetBackTexture(QImage());
+    PentoPanel->SetBackTexture(QImage());
     fraCover->hide();
 }
 

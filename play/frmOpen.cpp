@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -220,19 +219,14 @@ void frmOpen::loadImages()
     }
 }
 
-bool frmOpen::addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
+void frmOpen::addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
                        const QString& path)
 {
-    try {
-        auto* item = new QListWidgetItem(images_.value(picture), title);
-        item->setData(KeyRole, key);
-        item->setData(PathRole, path);
-        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        list->addItem(item);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    auto* item = new QListWidgetItem(images_.value(picture), title);
+    item->setData(KeyRole, key);
+    item->setData(PathRole, path);
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    list->addItem(item);
 }
 
 void frmOpen::fillCatalogue()
@@ -249,12 +243,8 @@ void frmOpen::fillCatalogue()
 
 void frmOpen::fillPlayerPuzzles()
 {
-    QStringList files;
-    try {
-        files = main_.Services().files->ListFiles(shared::UserFolder, QStringLiteral("*.pzl"));
-    } catch (const std::exception&) {
-        return;
-    }
+    // A folder that cannot be listed lists empty.
+    const QStringList files = main_.Services().files->ListFiles(shared::UserFolder, QStringLiteral("*.pzl"));
     for (const QString& file : files) {
         if (file.size() <= 4)
             continue;

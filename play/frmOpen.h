@@ -53,7 +53,7 @@ private:
     void fillCatalogue();
     void fillPlayerPuzzles();
     void tabChanged(int index);
-    bool addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
+    void addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
                   const QString& path);
     void warn(const QString& text);
     QRect twips(int left, int top, int width, int height) const;
