@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-
 namespace {
 
 const QColor WindowColour(192, 192, 255);
