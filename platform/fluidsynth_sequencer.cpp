@@ -385,21 +385,6 @@ FluidSynthSequencer::~FluidSynthSequencer()
     Close();
 }
 
-void FluidSynthSequencer::Command(const QString& command)
-{
-    const QString c = command.trimmed().toLower();
-    if (c == QLatin1String("open"))
-        Open();
-    else if (c == QLatin1String("play"))
-        Play();
-    else if (c == QLatin1String("stop"))
-        Stop();
-    else if (c == QLatin1String("back"))
-        Back();
-    else if (c == QLatin1String("close"))
-        Close();
-}
-
 void FluidSynthSequencer::Open()
 {
     Close();

@@ -107,16 +107,6 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
         musicWrong_ = services_.sequencers->Create();
         musicSong_ = services_.sequencers->Create();
     }
-    if (musicWrong_)
-        connect(musicWrong_.get(), &platform::SequencerDevice::PlaybackEnded, this, [this] {
-            if (context_.music)
-                context_.music->WrongDone = true;
-        });
-    if (musicSong_)
-        connect(musicSong_.get(), &platform::SequencerDevice::PlaybackEnded, this, [this] {
-            if (context_.music)
-                context_.music->SongDone = true;
-        });
 
     buildMenus();
     wireBoards();
