@@ -124,25 +124,36 @@ frmMain::~frmMain() = default;
 void frmMain::buildMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileSelect = mnuFile->addAction(QStringLiteral("&Select puzzle..."));
+    mnuFileSelect->setObjectName(QStringLiteral("mnuFileSelect"));
     mnuFileSelect->setShortcut(QKeySequence(Qt::Key_F2));
     mnuFileSelect->setShortcutContext(Qt::WindowShortcut);
     mnuFile->addSeparator();
     mnuFileEdit = mnuFile->addAction(QStringLiteral("&Edit..."));
+    mnuFileEdit->setObjectName(QStringLiteral("mnuFileEdit"));
     mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
     mnuSound = menuBar()->addMenu(QStringLiteral("&Sound"));
+    mnuSound->setObjectName(QStringLiteral("mnuSound"));
     mnuSoundOn = mnuSound->addAction(QStringLiteral("Sound &on"));
+    mnuSoundOn->setObjectName(QStringLiteral("mnuSoundOn"));
     mnuSoundOff = mnuSound->addAction(QStringLiteral("Sound o&ff"));
+    mnuSoundOff->setObjectName(QStringLiteral("mnuSoundOff"));
     mnuSoundOn->setCheckable(true);
     mnuSoundOff->setCheckable(true);
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
+    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
     mnuHelpSolve = mnuHelp->addAction(QStringLiteral("&How to solve puzzles..."));
+    mnuHelpSolve->setObjectName(QStringLiteral("mnuHelpSolve"));
     mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 
     connect(mnuFileSelect, &QAction::triggered, this, [this] { SelectPuzzle(); });
     connect(mnuFileEdit, &QAction::triggered, this, [this] { SwitchToEditor(); });
@@ -193,6 +204,12 @@ void frmMain::wireBoards()
     connect(PentoPanel, &PENTOWINDOW::Uncapture, this, [this] { Grid->ShowFloatingPento(); });
     connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] { Grid->RemoveFloatingPento(); });
     // A refused drop on the panel stays silent.
+}
+
+void frmMain::SetEasyMode(bool on)
+{
+    Grid->fEasyMode = on;
+    PentoPanel->fEasyMode = on;
 }
 
 void frmMain::SetSoundChecks(bool on)

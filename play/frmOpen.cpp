@@ -288,8 +288,7 @@ void frmOpen::cmdOk_Click()
     const bool easy = chkEasy->isChecked();
     shared::RandomRotation = !easy;
     shared::RandomFlip = !easy;
-    main_.Grid->fEasyMode = easy;
-    main_.PentoPanel->fEasyMode = easy;
+    main_.SetEasyMode(easy);
 
     if (tabGames->currentIndex() == PlayerTab && lvwPuzzles[PlayerTab]->isHidden()) {
         warn(PleaseSelect);
@@ -313,8 +312,7 @@ void frmOpen::cmdBrowse_Click()
     const bool easy = chkEasy->isChecked();
     shared::RandomRotation = !easy;
     shared::RandomFlip = !easy;
-    main_.Grid->fEasyMode = easy;
-    main_.PentoPanel->fEasyMode = easy;
+    main_.SetEasyMode(easy);
     if (main_.OpenFile())
         accept();
 }
@@ -322,7 +320,7 @@ void frmOpen::cmdBrowse_Click()
 void frmOpen::cmdCreate_Click()
 {
     reject();
-    main_.fCancelLoad = true;
+    main_.CancelLoad();
     main_.SwitchToEditor();
 }
 

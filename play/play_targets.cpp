@@ -18,13 +18,13 @@ namespace play_targets {
 PENTOWINDOW* FigureBoard(WindowRegistry& windows)
 {
     frmMain* window = playWindow(windows);
-    return window ? window->Grid : nullptr;
+    return window ? window->FigureBoard() : nullptr;
 }
 
 PENTOWINDOW* PanelBoard(WindowRegistry& windows)
 {
     frmMain* window = playWindow(windows);
-    return window ? window->PentoPanel : nullptr;
+    return window ? window->PanelBoard() : nullptr;
 }
 
 } // namespace play_targets

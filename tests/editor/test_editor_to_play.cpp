@@ -10,6 +10,7 @@
 #include "shell/shared_values.h"
 
 #include "tests/play/play_rig.h"
+#include "tests/support/children.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,15 +92,15 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
     bool dialogSeen = false;
     WhenModal<frmOpen>([&](frmOpen* dialog) {
         dialogSeen = true;
-        dialog->tabGames->setCurrentIndex(4);
-        QCOMPARE(dialog->tabGames->tabText(4), QStringLiteral("Other"));
-        QListWidget* own = dialog->lvwPuzzles[4];
+        support::Child<QTabWidget>(dialog, "tabGames")->setCurrentIndex(4);
+        QCOMPARE(support::Child<QTabWidget>(dialog, "tabGames")->tabText(4), QStringLiteral("Other"));
+        QListWidget* own = support::Child<QListWidget>(dialog, QStringLiteral("lvwPuzzles%1").arg(4));
         QVERIFY(own->isVisible());
         const auto found = own->findItems(QStringLiteral("My castle"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         own->setCurrentItem(found.first());
-        QTest::mouseClick(dialog->chkEasy, Qt::LeftButton);
-        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(support::Child<QCheckBox>(dialog, "chkEasy"), Qt::LeftButton);
+        QTest::mouseClick(support::Child<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
     });
     QPointer<frmEdit> oldEditor(editor);
     editor->mnuFilePlay->trigger();
@@ -114,7 +115,7 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
 
     // The figure is exactly the cells the editor's pieces covered.
     QCOMPARE(shared::LastReadPuzzleFile, saved);
-    QCOMPARE(window->Grid->EmptyCount(), int16_t(15));
+    QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(15));
     QCOMPARE(window->PanelGrid().PentoCollection().size(), records.size());
     QSet<QPoint> expected, figureCells;
     for (const auto& record : records) {
@@ -133,8 +134,8 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
                 figureCells.insert(QPoint(x, y));
     QCOMPARE(figureCells, expected);
 
-    PENTOWINDOW* panel = window->PentoPanel;
-    PENTOWINDOW* figure = window->Grid;
+    PENTOWINDOW* panel = window->PanelBoard();
+    PENTOWINDOW* figure = window->FigureBoard();
     bool finishedSeen = false;
     for (size_t i = 0; i < records.size(); ++i) {
         const auto& record = records[i];
@@ -155,9 +156,9 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
         if (i + 1 == records.size()) {
             WhenModal<frmFinished>([&](frmFinished* finished) {
                 finishedSeen = true;
-                QCOMPARE(window->Grid->EmptyCount(), int16_t(0));
+                QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(0));
                 // "Create/edit puzzles" leads back to the editor.
-                QTest::mouseClick(finished->lblEdit, Qt::LeftButton);
+                QTest::mouseClick(support::Child<ChoiceLabel>(finished, "lblEdit"), Qt::LeftButton);
             });
         }
         QTest::mouseClick(figure->pctFore(), Qt::LeftButton, {}, SurfacePoint(figure, target));
