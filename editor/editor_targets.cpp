@@ -17,7 +17,7 @@ PENTOWINDOW* EditorPuzzleTargets::PlayPanelBoard()
 PENTOWINDOW* EditorPuzzleTargets::EditorBoard()
 {
     auto* editor = qobject_cast<frmEdit*>(windows_.Load(WindowRegistry::Kind::Editor));
-    return editor ? editor->Grid : nullptr;
+    return editor ? editor->EditingBoard() : nullptr;
 }
 
 void EditorPuzzleTargets::EditorSaved(const QString& path)

@@ -90,13 +90,19 @@ frmEdit::~frmEdit()
 void frmEdit::buildMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileNew = mnuFile->addAction(QStringLiteral("&New"), this, &frmEdit::FileNew);
+    mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open..."), this, &frmEdit::FileOpen);
+    mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
     mnuFile->addSeparator();
     mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"), this, &frmEdit::FileSave);
+    mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &as..."), this, &frmEdit::FileSaveAs);
+    mnuFileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
     mnuFile->addSeparator();
     mnuFilePlay = mnuFile->addAction(QStringLiteral("&Play..."), this, &frmEdit::FilePlay);
+    mnuFilePlay->setObjectName(QStringLiteral("mnuFilePlay"));
     mnuFile->addSeparator();
     for (int i = 0; i < RecentCount; ++i) {
         mnuFileRecent[i] = mnuFile->addAction(QString(), this, [this, i] { FileRecent(i); });
@@ -104,17 +110,24 @@ void frmEdit::buildMenus()
     }
     mnuFileRecent[RecentCount] = mnuFile->addSeparator();
     mnuFileRecent[RecentCount]->setVisible(false);
+    for (int i = 0; i <= RecentCount; ++i)
+        mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
     mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"), this, &frmEdit::FileClose);
+    mnuFileClose->setObjectName(QStringLiteral("mnuFileClose"));
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0);
     });
+    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
     mnuHelpCreate = mnuHelp->addAction(QStringLiteral("&How to create puzzles..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::CreatingContext);
     });
+    mnuHelpCreate->setObjectName(QStringLiteral("mnuHelpCreate"));
     mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."), this, &frmEdit::About);
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 }
 
 QPushButton* frmEdit::pictureButton(const QRect& place)

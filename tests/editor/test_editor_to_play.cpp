@@ -29,8 +29,8 @@ namespace {
 /// A piece button, a turn or two with the right button, and a left press over the board.
 void place(frmEdit* e, int type, int c, int r, int rightClicks)
 {
-    QTest::mouseClick(e->cmdPento[type], Qt::LeftButton);
-    PENTOWINDOW* board = e->Grid;
+    QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(type)), Qt::LeftButton);
+    PENTOWINDOW* board = e->EditingBoard();
     auto at = [&] {
         const int t = board->TileWidth();
         return SurfacePoint(board, QPoint(c * t + board->GrabX(), r * t + board->GrabY()));
@@ -84,7 +84,7 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
 
     const QString saved = rig.UserFolder() + "/My castle.pzl";
     rig.doubles.fileDialogs.answers.push_back(rig.UserFolder() + "/My castle");
-    editor->mnuFileSave->trigger();
+    support::Child<QAction>(editor, "mnuFileSave")->trigger();
     QVERIFY(QFile::exists(saved));
     QVERIFY(!editor->fFileChanged);
 
@@ -103,7 +103,7 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
         QTest::mouseClick(support::Child<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
     });
     QPointer<frmEdit> oldEditor(editor);
-    editor->mnuFilePlay->trigger();
+    support::Child<QAction>(editor, "mnuFilePlay")->trigger();
     QVERIFY(WaitFor([&] { return dialogSeen && !QApplication::activeModalWidget(); }));
     QVERIFY(!ModalWatchTimedOut);
     QVERIFY(oldEditor.isNull());
@@ -174,11 +174,11 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
     QVERIFY(QTest::qWaitForWindowActive(again));
     QCOMPARE(again->EditingGrid().PentoCollection().size(), size_t(0));
     QCOMPARE(again->RecentFiles.FileName(0), saved);
-    again->mnuFileRecent[0]->trigger();
+    support::Child<QAction>(again, QStringLiteral("mnuFileRecent%1").arg(0))->trigger();
     QCOMPARE(again->EditingGrid().PentoCollection().size(), records.size());
 
     // Closing the editor, the only window, ends the program.
-    again->mnuFileClose->trigger();
+    support::Child<QAction>(again, "mnuFileClose")->trigger();
     QVERIFY(WaitFor([&] { return rig.lastWindowUnloaded == 1; }));
 }
 
