@@ -240,7 +240,7 @@ void frmEdit::firstActivation()
 bool frmEdit::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == centralWidget() && e->type() == QEvent::Resize)
-        Form_Resize();
+        arrangeControls();
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -249,10 +249,10 @@ void frmEdit::changeEvent(QEvent* e)
     QMainWindow::changeEvent(e);
     // Minimising shows the cover; restoring lays the window out again, as a resize would.
     if (e->type() == QEvent::WindowStateChange && centralWidget())
-        Form_Resize();
+        arrangeControls();
 }
 
-void frmEdit::Form_Resize()
+void frmEdit::arrangeControls()
 {
     QWidget* client = centralWidget();
     if (!client || !Grid || !fraCover)

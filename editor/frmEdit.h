@@ -72,7 +72,7 @@ private:
     void buildMenus();
     void loadBoard();
     void firstActivation();
-    void Form_Resize();
+    void arrangeControls();
     void showFileError();
     QRect toPixels(double left, double top, double width, double height) const;
     QPushButton* pictureButton(const QRect& place);

@@ -94,11 +94,11 @@ private:
         int lastTick; // 0 until the player has loaded its file
         std::function<void()> atEnd;
     };
-    static int RenderForDriver(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
-    bool OpenOutput();
-    void CloseOutputIfQuiet();
-    void AfterBlock(int frames, float peak);
-    void Release();
+    static int renderForDriver(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
+    bool openOutput();
+    void closeOutputIfQuiet();
+    void afterBlock(int frames, float peak);
+    void release();
 
     Options options_;
     State state_ = State::Idle;
@@ -141,7 +141,7 @@ public:
     Mode GetMode() const override { return mode_; }
 
 private:
-    void ClipEnded(quint64 play);
+    void clipEnded(quint64 play);
 
     std::shared_ptr<FluidSynthEngine> engine_;
     QString deviceType_;

@@ -158,16 +158,16 @@ void frmMain::buildMenus()
     connect(mnuFileSelect, &QAction::triggered, this, [this] { SelectPuzzle(); });
     connect(mnuFileEdit, &QAction::triggered, this, [this] { SwitchToEditor(); });
     connect(mnuFileExit, &QAction::triggered, this, [this] { close(); });
-    // A checkable action flips its own mark before triggered; SetSoundChecks puts both right.
+    // A checkable action flips its own mark before triggered; setSoundChecks puts both right.
     connect(mnuSoundOn, &QAction::triggered, this, [this] {
         if (context_.music)
             context_.music->SetSound(true);
-        SetSoundChecks(true);
+        setSoundChecks(true);
     });
     connect(mnuSoundOff, &QAction::triggered, this, [this] {
         if (context_.music)
             context_.music->SetSound(false);
-        SetSoundChecks(false);
+        setSoundChecks(false);
     });
     connect(mnuHelpContents, &QAction::triggered, this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0);
@@ -189,7 +189,7 @@ void frmMain::wireBoards()
     connect(Grid, &PENTOWINDOW::Uncapture, this, [this] { PentoPanel->ShowFloatingPento(); });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
         PentoPanel->RemoveFloatingPento();
-        SolvedTest();
+        solvedTest();
     });
     connect(Grid, &PENTOWINDOW::DropError, this, [this] {
         if (context_.music)
@@ -212,7 +212,7 @@ void frmMain::SetEasyMode(bool on)
     PentoPanel->fEasyMode = on;
 }
 
-void frmMain::SetSoundChecks(bool on)
+void frmMain::setSoundChecks(bool on)
 {
     mnuSoundOn->setChecked(on);
     mnuSoundOff->setChecked(!mnuSoundOn->isChecked());
@@ -260,27 +260,27 @@ void frmMain::changeEvent(QEvent* event)
     // platform's activation bookkeeping.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !started_ && !startQueued_ && !closed_) {
         startQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] { StartOfPlay(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { startOfPlay(); }, Qt::QueuedConnection);
     }
 }
 
-void frmMain::StartOfPlay()
+void frmMain::startOfPlay()
 {
     startQueued_ = false;
     if (started_ || closed_)
         return;
     if (context_.music) {
         context_.music->StartMusic(musicWrong_.get(), musicSong_.get());
-        SetSoundChecks(context_.music->SoundIsOn());
+        setSoundChecks(context_.music->SoundIsOn());
     }
     if (context_.tiles)
         context_.tiles->LoadPuzzle(shared::ProgramFolder + StartPuzzle, false);
     started_ = true;
     repaint();
-    RunModal([this] { RunSelectionDialog(); }, true);
+    runModal([this] { RunSelectionDialog(); }, true);
 }
 
-void frmMain::ShowCover()
+void frmMain::showCover()
 {
     fraCover->setGeometry(0, 0, client_->width(), client_->height());
     fraCover->show();
@@ -299,7 +299,7 @@ bool frmMain::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void frmMain::WaitInModal(const std::function<void()>& showDialog)
+void frmMain::waitInModal(const std::function<void()>& showDialog)
 {
     struct Depth {
         explicit Depth(frmMain& w) : window(w) { ++window.modalDepth_; }
@@ -316,12 +316,12 @@ void frmMain::WaitInModal(const std::function<void()>& showDialog)
     showDialog();
 }
 
-void frmMain::RunModal(const std::function<void()>& showDialog, bool coverAlreadyUp)
+void frmMain::runModal(const std::function<void()>& showDialog, bool coverAlreadyUp)
 {
     if (shared::ColorDepth < 16 && !coverAlreadyUp)
-        ShowCover();
+        showCover();
     fCancelLoad = false;
-    WaitInModal(showDialog);
+    waitInModal(showDialog);
     if (fCancelLoad) {
         fCancelLoad = false;
         return;
@@ -339,10 +339,10 @@ void frmMain::SelectPuzzle()
 {
     Grid->HideFloatingPento();
     PentoPanel->HideFloatingPento();
-    RunModal([this] { RunSelectionDialog(); });
+    runModal([this] { RunSelectionDialog(); });
 }
 
-void frmMain::SolvedTest()
+void frmMain::solvedTest()
 {
     if (Grid->EmptyCount() != 0)
         return;
@@ -352,7 +352,7 @@ void frmMain::SolvedTest()
     QCoreApplication::processEvents();
     if (closed_)
         return;
-    RunModal([this] {
+    runModal([this] {
         frmFinished dialog(*this);
         dialog.exec();
     });
@@ -390,10 +390,10 @@ bool frmMain::OpenFile()
 void frmMain::About()
 {
     if (shared::ColorDepth < 16)
-        ShowCover();
+        showCover();
     QPointer<frmMain> self(this);
     if (context_.showAbout)
-        WaitInModal([this] { context_.showAbout(this); });
+        waitInModal([this] { context_.showAbout(this); });
     if (!self || closed_ || shared::ColorDepth >= 16)
         return;
     // No palette to take here; the background textures stay off while the window is loaded.

@@ -83,16 +83,16 @@ protected:
 private:
     void buildMenus();
     void wireBoards();
-    void StartOfPlay();
-    void SolvedTest();
+    void startOfPlay();
+    void solvedTest();
     void About();
-    void ShowCover();
-    void SetSoundChecks(bool on);
+    void showCover();
+    void setSoundChecks(bool on);
     /// The modal-dialog protocol: cover below 16 bits, fCancelLoad, and the cover down afterwards
     /// unless the dialog closed this window.
-    void RunModal(const std::function<void()>& showDialog, bool coverAlreadyUp = false);
+    void runModal(const std::function<void()>& showDialog, bool coverAlreadyUp = false);
     /// Runs a modal dialog; this window is not deleted before it returns.
-    void WaitInModal(const std::function<void()>& showDialog);
+    void waitInModal(const std::function<void()>& showDialog);
 
     bool fCancelLoad = false;
 

@@ -41,7 +41,7 @@ KelvoMusic::KelvoMusic(const platform::Services& services) : services_(services)
 
 KelvoMusic::~KelvoMusic()
 {
-    Detach();
+    detach();
 }
 
 void KelvoMusic::FindMusicFiles()
@@ -57,7 +57,7 @@ void KelvoMusic::StartMusic(platform::SequencerDevice* wrongDevice, platform::Se
 {
     musicReady_ = true;
     musicClosing_ = false;
-    Detach();
+    detach();
     wrong_ = wrongDevice;
     song_ = songDevice;
     // A clip that has ended makes the next play open a fresh one.
@@ -82,11 +82,11 @@ void KelvoMusic::CloseMusic()
         wrong_->Close();
     if (song_)
         song_->Close();
-    Detach();
+    detach();
     QCoreApplication::processEvents();
 }
 
-void KelvoMusic::Detach()
+void KelvoMusic::detach()
 {
     QObject::disconnect(wrongEnded_);
     QObject::disconnect(songEnded_);
@@ -138,15 +138,15 @@ void KelvoMusic::PlaySong()
 
 void KelvoMusic::LoadWrong()
 {
-    LoadClip(wrong_, wrongFiles_, WrongDone);
+    loadClip(wrong_, wrongFiles_, WrongDone);
 }
 
 void KelvoMusic::LoadSong()
 {
-    LoadClip(song_, songFiles_, SongDone);
+    loadClip(song_, songFiles_, SongDone);
 }
 
-void KelvoMusic::LoadClip(platform::SequencerDevice* device, const QStringList& files, bool& done)
+void KelvoMusic::loadClip(platform::SequencerDevice* device, const QStringList& files, bool& done)
 {
     if (!SoundOn || musicClosing_ || !device)
         return;

@@ -50,10 +50,10 @@ public:
 
 private:
     /// Stops listening to the devices and lets go of them.
-    void Detach();
+    void detach();
     void LoadWrong();
     void LoadSong();
-    void LoadClip(platform::SequencerDevice* device, const QStringList& files, bool& done);
+    void loadClip(platform::SequencerDevice* device, const QStringList& files, bool& done);
 
     platform::Services services_;
     QStringList wrongFiles_;
