@@ -62,6 +62,7 @@ private slots:
     void cancellingTheFirstDialogLeavesTheStartPuzzle();
     void layoutSizesBoardsAndTiles_data();
     void layoutSizesBoardsAndTiles();
+    void layoutGoesOnWithoutATextureSheet();
     void minimisedWindowIsLeftAlone();
     void restoringTheMaximisedWindowGivesItsNormalSize_data();
     void restoringTheMaximisedWindowGivesItsNormalSize();
@@ -169,6 +170,28 @@ void PlayWindowTest::layoutSizesBoardsAndTiles()
     QTEST(window->FigureBoard()->pctFore()->geometry(), "surface");
     QVERIFY(window->FigureBoard()->Redraw);
     // Once play has started, every layout takes its cover down again.
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
+}
+
+void PlayWindowTest::layoutGoesOnWithoutATextureSheet()
+{
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    for (const char* sheet : {"tiles.jpg", "tiles.bmp"})
+        QFile::remove(rig.ProgramFolder() + QStringLiteral("/tiles/") + QLatin1String(sheet));
+    const QSize client(700, 500);
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(client + QSize(0, window->menuBar()->height()));
+    QVERIFY(WaitFor([&] { return window->ClientArea()->size() == client; }));
+
+    // Both boards are placed and take their tile sizes although neither could read a sheet.
+    const play_layout::Placement place = play_layout::PlaceBoards(client.width(), client.height());
+    QCOMPARE(window->PanelBoard()->geometry(), place.panel);
+    QCOMPARE(window->FigureBoard()->geometry(), place.figure);
+    QCOMPARE(window->PanelBoard()->TileWidth(), play_layout::PanelTileSize(place.panel.width(), place.panel.height()));
+    QCOMPARE(window->FigureBoard()->TileWidth(), play_layout::FigureTileSize(place.figure.width(), place.figure.height()));
+    QVERIFY(window->FigureBoard()->Redraw);
     QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
 }
 
