@@ -2,8 +2,8 @@
 #include "pentowindow.h"
 
 #include "board/board_surface.h"
+#include "core/shared_values.h"
 #include "platform/rounding.h"
-#include "shell/shared_values.h"
 
 #include <QImageReader>
 #include <QLineEdit>
@@ -85,8 +85,8 @@ QString PENTOWINDOW::SetTileSize(int16_t n)
     textures_ = QImage(4 * t, 4 * t, QImage::Format_RGB32);
     textures_.fill(BufferColour);
 
-    const QString file = shared::ProgramFolder
-        + (shared::ColorDepth >= 16 ? QStringLiteral("/tiles/tiles.jpg") : QStringLiteral("/tiles/tiles.bmp"));
+    const QString file
+        = textureFolder_ + (shared::ColorDepth >= 16 ? QStringLiteral("/tiles.jpg") : QStringLiteral("/tiles.bmp"));
     QImageReader reader(file);
     const QImage sheet = reader.read();
     if (sheet.isNull())

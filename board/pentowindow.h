@@ -63,6 +63,8 @@ public:
     /// The board asks before a turn or a flip, and clears this once the player says Yes.
     bool fEasyMode = false;
 
+    /// The folder of the texture sheets: tiles.jpg is used from 16 bits per pixel on, tiles.bmp below.
+    void SetTextureFolder(const QString& folder) { textureFolder_ = folder; }
     /// 0 is ignored; anything else rebuilds the textures from the sheet and sizes the surface.
     /// Empty when done, otherwise why the texture sheet could not be read.
     QString SetTileSize(int16_t n);
@@ -221,6 +223,7 @@ private:
     int16_t borderStyle_ = DefaultBorderStyle;
     CursorShape cursorShape_ = CursorShape::Default;
 
+    QString textureFolder_;
     QImage blockTexture_;
     QImage backTexture_;
     QImage textures_;   ///< pctTextures: the sheet scaled to the tile size

@@ -1,10 +1,13 @@
 # Helpers shared by the layer folders.
 
-# tr_add_layer(<name> SOURCES ... [DEPENDS ...]): one static library for one layer.
+# tr_add_layer(<name> SOURCES ... [PUBLIC ...] [PRIVATE ...]): one static library for one layer.
+# PUBLIC: what its headers include; PRIVATE: what only its sources use. Headers are included as
+# "folder/file.h" from the top of the source tree.
 function(tr_add_layer name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 # tr_copy_data(<source dir> <destination dir below the build's share/> [INSTALL <dir below datadir>])

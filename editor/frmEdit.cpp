@@ -3,11 +3,11 @@
 
 #include "board/board_properties.h"
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "editor/piece_pictures.h"
 #include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
-#include "shell/shared_values.h"
 #include "shell/window_registry.h"
 
 #include <QAction>
@@ -186,6 +186,7 @@ void frmEdit::buildControls()
 
     Grid = new PENTOWINDOW(services_, client);
     Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->SetTextureFolder(shared::ProgramFolder + QStringLiteral("/tiles"));
     // Both events mean the figure changed; a piece that cannot be placed simply stays floating.
     connect(Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>&) { fFileChanged = true; });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] { fFileChanged = true; });
@@ -199,13 +200,7 @@ void frmEdit::buildControls()
 
 void frmEdit::loadBoard()
 {
-    grid_.SetGridSize(14, 14);
-    for (int x = 0; x < 14; ++x)
-        for (int y = 0; y < 14; ++y)
-            grid_.SetGridBackground(x, y);
-    for (int x = 1; x <= 12; ++x)
-        for (int y = 1; y <= 12; ++y)
-            grid_.SetGridEmpty(x, y);
+    grid_.SetGridFramed(14, 14);
     Grid->SetGrid(&grid_);
 
     BoardProperties properties;
@@ -319,6 +314,28 @@ void frmEdit::showFileError()
     services_.messages->Show(this, box);
 }
 
+bool frmEdit::loadPuzzle(const QString& path)
+{
+    PuzzleGrids grids;
+    grids.Editor = &grid_;
+    grids.Emptied = [this] { Grid->RemoveFloatingPento(); };
+    if (!puzzleFiles_.LoadPuzzle(path, true, grids))
+        return false;
+    Grid->PaintAll();
+    return true;
+}
+
+bool frmEdit::savePuzzle()
+{
+    if (!puzzleFiles_.SavePuzzle(shared::CurrentPuzzleFile, grid_)) {
+        showFileError();
+        return false;
+    }
+    fFileChanged = false;
+    RecentFiles.AddRecent(shared::CurrentPuzzleFile);
+    return true;
+}
+
 void frmEdit::FileOpen()
 {
     if (!CheckSaveStatus())
@@ -327,7 +344,7 @@ void frmEdit::FileOpen()
     const std::optional<QString> path = cdlgOpen.ShowOpen(this);
     if (!path)
         return;
-    if (puzzleFiles_.LoadPuzzle(*path, true)) {
+    if (loadPuzzle(*path)) {
         shared::CurrentPuzzleFile = *path;
         RecentFiles.AddRecent(shared::CurrentPuzzleFile);
         fFileChanged = false;
@@ -343,7 +360,7 @@ void frmEdit::FileRecent(int index)
     if (!CheckSaveStatus())
         return;
     const QString path = RecentFiles.FileName(index);
-    if (puzzleFiles_.LoadPuzzle(path, true)) {
+    if (loadPuzzle(path)) {
         shared::CurrentPuzzleFile = path;
         RecentFiles.AddRecent(shared::CurrentPuzzleFile);
         fFileChanged = false;
@@ -364,10 +381,7 @@ void frmEdit::FileSave()
         }
         shared::CurrentPuzzleFile = *path;
     }
-    // On success the writer has cleared fFileChanged and put the file at the top of the list.
-    fSaved = puzzleFiles_.SavePuzzle(shared::CurrentPuzzleFile, *Grid);
-    if (!fSaved)
-        showFileError();
+    fSaved = savePuzzle();
 }
 
 void frmEdit::FileSaveAs()
@@ -377,9 +391,7 @@ void frmEdit::FileSaveAs()
     if (!path)
         return;
     shared::CurrentPuzzleFile = *path;
-    fSaved = puzzleFiles_.SavePuzzle(shared::CurrentPuzzleFile, *Grid);
-    if (!fSaved)
-        showFileError();
+    fSaved = savePuzzle();
 }
 
 void frmEdit::FilePlay()

@@ -74,6 +74,10 @@ private:
     void firstActivation();
     void arrangeControls();
     void showFileError();
+    /// Reads the file into this board; false when it cannot (the caller shows why).
+    bool loadPuzzle(const QString& path);
+    /// Writes the board to CurrentPuzzleFile and keeps the saved state and the recent list; shows a failure.
+    bool savePuzzle();
     QRect toPixels(double left, double top, double width, double height) const;
     QPushButton* pictureButton(const QRect& place);
 

@@ -62,6 +62,16 @@ void PENTOGRID::SetGridSize(int16_t width, int16_t height)
     cells_.assign(count, Empty);
 }
 
+void PENTOGRID::SetGridFramed(int16_t width, int16_t height)
+{
+    SetGridSize(width, height);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) {
+            const bool ring = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            cell(x, y) = ring ? Background : Empty;
+        }
+}
+
 bool PENTOGRID::AddPento(const std::shared_ptr<PENTO>& piece, int x, int y)
 {
     if (!piece)
@@ -153,54 +163,46 @@ void PENTOGRID::shiftPieces(int dx, int dy)
         e.Pento->SetPosition(static_cast<int16_t>(e.Pento->X() + dx), static_cast<int16_t>(e.Pento->Y() + dy));
 }
 
+// Shifts the interior (everything inside the one-cell ring) by one cell. A piece or background cell
+// on the leading edge blocks the move; the cells left behind become empty.
+void PENTOGRID::shiftInterior(int dx, int dy)
+{
+    const int right = width_ - 2;
+    const int bottom = height_ - 2;
+    for (int x = 1; x <= right; ++x)
+        for (int y = 1; y <= bottom; ++y) {
+            const bool leading = (dx < 0 && x == 1) || (dx > 0 && x == right) || (dy < 0 && y == 1) ||
+                                 (dy > 0 && y == bottom);
+            if (leading && PentoID(x, y) != 0)
+                return;
+        }
+    shiftPieces(dx, dy);
+    const std::vector<int32_t> before = cells_;
+    for (int x = 1; x <= right; ++x)
+        for (int y = 1; y <= bottom; ++y) {
+            const int fromX = x - dx;
+            const int fromY = y - dy;
+            const bool inside = fromX >= 1 && fromX <= right && fromY >= 1 && fromY <= bottom;
+            cell(x, y) = inside ? before[index(fromX, fromY)] : Empty;
+        }
+}
+
 void PENTOGRID::MoveLeft()
 {
-    for (int y = 1; y <= height_ - 2; ++y)
-        if (PentoID(1, y) != 0)
-            return;
-    shiftPieces(-1, 0);
-    for (int x = 1; x <= width_ - 3; ++x)
-        for (int y = 1; y <= height_ - 2; ++y)
-            cell(x, y) = cell(x + 1, y);
-    for (int y = 1; y <= height_ - 2; ++y)
-        cell(width_ - 2, y) = Empty;
+    shiftInterior(-1, 0);
 }
 
 void PENTOGRID::MoveRight()
 {
-    for (int y = 1; y <= height_ - 2; ++y)
-        if (PentoID(width_ - 2, y) != 0)
-            return;
-    shiftPieces(1, 0);
-    for (int x = width_ - 2; x >= 2; --x)
-        for (int y = 1; y <= height_ - 2; ++y)
-            cell(x, y) = cell(x - 1, y);
-    for (int y = 1; y <= height_ - 2; ++y)
-        cell(1, y) = Empty;
+    shiftInterior(1, 0);
 }
 
 void PENTOGRID::MoveUp()
 {
-    for (int x = 1; x <= width_ - 2; ++x)
-        if (PentoID(x, 1) != 0)
-            return;
-    shiftPieces(0, -1);
-    for (int y = 1; y <= height_ - 3; ++y)
-        for (int x = 1; x <= width_ - 2; ++x)
-            cell(x, y) = cell(x, y + 1);
-    for (int x = 1; x <= width_ - 2; ++x)
-        cell(x, height_ - 2) = Empty;
+    shiftInterior(0, -1);
 }
 
 void PENTOGRID::MoveDown()
 {
-    for (int x = 1; x <= width_ - 2; ++x)
-        if (PentoID(x, height_ - 2) != 0)
-            return;
-    shiftPieces(0, 1);
-    for (int y = height_ - 2; y >= 2; --y)
-        for (int x = 1; x <= width_ - 2; ++x)
-            cell(x, y) = cell(x, y - 1);
-    for (int x = 1; x <= width_ - 2; ++x)
-        cell(x, 1) = Empty;
+    shiftInterior(0, 1);
 }

@@ -39,6 +39,9 @@ public:
 
     /// Replaces the store by a new all-empty one; pieces and the next id are left alone.
     void SetGridSize(int16_t width, int16_t height);
+    /// A grid as the windows build theirs: a new store whose outer ring of cells is background
+    /// around an empty interior.
+    void SetGridFramed(int16_t width, int16_t height);
     int16_t Width() const { return width_; }
     int16_t Height() const { return height_; }
 
@@ -67,6 +70,7 @@ private:
     void checkedIndex(int x, int y) const;
     std::shared_ptr<PENTO> findPiece(int32_t id) const;
     void shiftPieces(int dx, int dy);
+    void shiftInterior(int dx, int dy);
 
     int16_t width_ = 0;
     int16_t height_ = 0;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -35,13 +36,12 @@ constexpr double SynthGain = 0.5;
 
 quint32 BigEndian32(const QByteArray& b, qsizetype at)
 {
-    return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8)
-        | quint32(uchar(b[at + 3]));
+    return qFromBigEndian<quint32>(b.constData() + at);
 }
 
 quint16 BigEndian16(const QByteArray& b, qsizetype at)
 {
-    return quint16((uchar(b[at]) << 8) | uchar(b[at + 1]));
+    return qFromBigEndian<quint16>(b.constData() + at);
 }
 
 } // namespace

@@ -5,8 +5,7 @@
 #include "play/choice_label.h"
 #include "play/frmMain.h"
 #include "platform/twips.h"
-#include "puzzlefile/basTiles.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -155,15 +154,13 @@ void frmFinished::finish()
 
 void frmFinished::Retry()
 {
-    if (basTiles* tiles = main_.Context().tiles)
-        tiles->ReloadPuzzle();
+    main_.ReloadPuzzle();
     finish();
 }
 
 void frmFinished::AnotherPuzzle()
 {
-    if (basTiles* tiles = main_.Context().tiles)
-        tiles->ReloadPuzzle();
+    main_.ReloadPuzzle();
     finish();
     main_.RunSelectionDialog();
 }

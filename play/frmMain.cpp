@@ -7,7 +7,7 @@
 #include "play/play_layout.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 #include "shell/window_registry.h"
 #include "platform/twips.h"
 #include "sound/basKelvoMusic.h"
@@ -20,8 +20,6 @@
 #include <QPointer>
 #include <QScreen>
 
-#include <exception>
-
 namespace {
 
 const QString StartPuzzle = QStringLiteral("/puzzles/rocket.pzl");
@@ -31,28 +29,6 @@ const QString PanelBackTexture = QStringLiteral(":/images/back_violet.png");
 // about 36 pixels on the figure.
 constexpr int NormalWidth = 12000;
 constexpr int NormalHeight = 9000;
-
-void makeFigureGrid(PENTOGRID& grid)
-{
-    grid.SetGridSize(14, 14);
-    for (int x = 0; x < 14; ++x)
-        for (int y = 0; y < 14; ++y)
-            grid.SetGridBackground(x, y);
-    for (int x = 1; x <= 12; ++x)
-        for (int y = 1; y <= 12; ++y)
-            grid.SetGridEmpty(x, y);
-}
-
-void makePanelGrid(PENTOGRID& grid)
-{
-    grid.SetGridSize(9, 36);
-    for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 36; ++y)
-            grid.SetGridBackground(x, y);
-    for (int x = 1; x <= 7; ++x)
-        for (int y = 1; y <= 34; ++y)
-            grid.SetGridEmpty(x, y);
-}
 
 BoardProperties backTextureOnly(const QString& resource)
 {
@@ -90,12 +66,14 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     PentoPanel->setObjectName(QStringLiteral("PentoPanel"));
     Grid = new PENTOWINDOW(services_, client_);
     Grid->setObjectName(QStringLiteral("Grid"));
+    PentoPanel->SetTextureFolder(shared::ProgramFolder + QStringLiteral("/tiles"));
+    Grid->SetTextureFolder(shared::ProgramFolder + QStringLiteral("/tiles"));
     PentoPanel->ReadProperties(backTextureOnly(PanelBackTexture));
     Grid->ReadProperties(backTextureOnly(FigureBackTexture));
 
-    makeFigureGrid(figureGrid_);
+    figureGrid_.SetGridFramed(14, 14);
     Grid->SetGrid(&figureGrid_);
-    makePanelGrid(panelGrid_);
+    panelGrid_.SetGridFramed(9, 36);
     PentoPanel->SetGrid(&panelGrid_);
 
     fraCover = new QWidget(client_);
@@ -273,8 +251,7 @@ void frmMain::startOfPlay()
         context_.music->StartMusic(musicWrong_.get(), musicSong_.get());
         setSoundChecks(context_.music->SoundIsOn());
     }
-    if (context_.tiles)
-        context_.tiles->LoadPuzzle(shared::ProgramFolder + StartPuzzle, false);
+    LoadPuzzleFile(shared::ProgramFolder + StartPuzzle);
     started_ = true;
     repaint();
     runModal([this] { RunSelectionDialog(); }, true);
@@ -329,6 +306,40 @@ void frmMain::runModal(const std::function<void()>& showDialog, bool coverAlread
     fraCover->hide();
 }
 
+PuzzleGrids frmMain::puzzleGrids()
+{
+    PuzzleGrids grids;
+    grids.Figure = &figureGrid_;
+    grids.Panel = &panelGrid_;
+    grids.Emptied = [this] {
+        PentoPanel->RemoveFloatingPento();
+        Grid->RemoveFloatingPento();
+    };
+    return grids;
+}
+
+void frmMain::paintBoards()
+{
+    PentoPanel->PaintAll();
+    Grid->PaintAll();
+}
+
+bool frmMain::LoadPuzzleFile(const QString& path)
+{
+    if (!context_.tiles || !context_.tiles->LoadPuzzle(path, false, puzzleGrids()))
+        return false;
+    paintBoards();
+    return true;
+}
+
+void frmMain::ReloadPuzzle()
+{
+    if (!context_.tiles)
+        return;
+    if (context_.tiles->ReloadPuzzle(puzzleGrids()))
+        paintBoards();
+}
+
 void frmMain::RunSelectionDialog()
 {
     frmOpen dialog(*this);
@@ -360,31 +371,27 @@ void frmMain::solvedTest()
 
 bool frmMain::OpenFile()
 {
-    try {
-        platform::FileDialogRequest request;
-        request.kind = platform::FileDialogRequest::Kind::Open;
-        request.title = QStringLiteral("Open Puzzle");
-        request.filter = QStringLiteral("Pentomino Puzzles (*.pzl)|*.pzl");
-        request.defaultExtension = QStringLiteral("pzl");
-        request.fileName.clear();
-        // The selection dialog is usually up: the file dialog belongs over it.
-        QWidget* owner = QApplication::activeModalWidget();
-        const std::optional<QString> path = services_.fileDialogs->Show(owner ? owner : this, request);
-        if (!path)
-            return false;
-        if (context_.tiles && context_.tiles->LoadPuzzle(*path, false))
-            return true;
-        repaint();
-        platform::MessageRequest message;
-        message.text = shared::LastFileError;
-        message.buttons = platform::MsgButtons::Ok;
-        message.icon = platform::MsgIcon::None;
-        QWidget* boxOwner = QApplication::activeModalWidget();
-        services_.messages->Show(boxOwner ? boxOwner : this, message);
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogRequest::Kind::Open;
+    request.title = QStringLiteral("Open Puzzle");
+    request.filter = QStringLiteral("Pentomino Puzzles (*.pzl)|*.pzl");
+    request.defaultExtension = QStringLiteral("pzl");
+    request.fileName.clear();
+    // The selection dialog is usually up: the file dialog belongs over it.
+    QWidget* owner = QApplication::activeModalWidget();
+    const std::optional<QString> path = services_.fileDialogs->Show(owner ? owner : this, request);
+    if (!path)
         return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (LoadPuzzleFile(*path))
+        return true;
+    repaint();
+    platform::MessageRequest message;
+    message.text = shared::LastFileError;
+    message.buttons = platform::MsgButtons::Ok;
+    message.icon = platform::MsgIcon::None;
+    QWidget* boxOwner = QApplication::activeModalWidget();
+    services_.messages->Show(boxOwner ? boxOwner : this, message);
+    return false;
 }
 
 void frmMain::About()

@@ -14,6 +14,7 @@ class QAction;
 class QMenu;
 class WindowRegistry;
 class basTiles;
+struct PuzzleGrids;
 namespace basKelvoMusic {
 class KelvoMusic;
 }
@@ -50,6 +51,11 @@ public:
     /// Asks for a puzzle file and reads it into the boards; false when cancelled or unreadable
     /// (the reader's message has been shown then).
     bool OpenFile();
+    /// Reads the puzzle file into the boards for play and shows it; false (LastFileError says why)
+    /// when it cannot be read.
+    bool LoadPuzzleFile(const QString& path);
+    /// Lays out the last puzzle read again, fresh.
+    void ReloadPuzzle();
 
     /// "Select puzzle..." and F2.
     void SelectPuzzle();
@@ -88,6 +94,8 @@ private:
     void About();
     void showCover();
     void setSoundChecks(bool on);
+    PuzzleGrids puzzleGrids();
+    void paintBoards();
     /// The modal-dialog protocol: cover below 16 bits, fCancelLoad, and the cover down afterwards
     /// unless the dialog closed this window.
     void runModal(const std::function<void()>& showDialog, bool coverAlreadyUp = false);

@@ -5,9 +5,8 @@
 #include "play/catalogue.h"
 #include "play/frmMain.h"
 #include "platform/twips.h"
-#include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -299,8 +298,7 @@ void frmOpen::cmdOk_Click()
         warn(PleaseSelect);
         return;
     }
-    basTiles* tiles = main_.Context().tiles;
-    if (tiles && tiles->LoadPuzzle(path, false)) {
+    if (main_.LoadPuzzleFile(path)) {
         accept();
         return;
     }

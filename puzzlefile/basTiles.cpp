@@ -1,11 +1,10 @@
-// Applies the .pzl format to the boards: the reader's steps in play and edit mode, and the writer.
+// Applies the .pzl format to the grids: the reader's steps in play and edit mode, and the writer.
 #include "basTiles.h"
 
-#include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 
 #include <QByteArray>
 
@@ -98,26 +97,21 @@ bool withinShownCells(const PENTO& piece, int x, int y, const PENTOGRID& grid)
     return true;
 }
 
-bool hasGrid(const PENTOWINDOW* board)
-{
-    return board != nullptr && board->Grid() != nullptr;
-}
-
 } // namespace
 
-basTiles::basTiles(const platform::Services& services, PuzzleTargets& targets)
-    : services_(services), targets_(targets)
+basTiles::basTiles(platform::FileSystem& files, platform::RandomSource& random)
+    : files_(files), random_(random)
 {
 }
 
 int basTiles::randomBelow(int n)
 {
-    return static_cast<int>(std::floor(services_.random->Next() * n));
+    return static_cast<int>(std::floor(random_.Next() * n));
 }
 
-bool basTiles::LoadPuzzle(const QString& path, bool EditMode)
+bool basTiles::LoadPuzzle(const QString& path, bool EditMode, const PuzzleGrids& grids)
 {
-    if (!services_.files->Exists(path)) {
+    if (!files_.Exists(path)) {
         shared::LastFileError = kNoFile;
         return false;
     }
@@ -127,7 +121,7 @@ bool basTiles::LoadPuzzle(const QString& path, bool EditMode)
     // (plus a byte that tells a longer file apart): what lies past the last record is never looked at.
     QByteArray content;
     QString error;
-    if (!services_.files->ReadStart(path, static_cast<qint64>(puzzle_format::MaxFileSize) + 1, content, error)) {
+    if (!files_.ReadStart(path, static_cast<qint64>(puzzle_format::MaxFileSize) + 1, content, error)) {
         shared::LastFileError = orDefault(error, kNotRead);
         return false;
     }
@@ -138,29 +132,21 @@ bool basTiles::LoadPuzzle(const QString& path, bool EditMode)
         return false;
     }
 
-    PENTOWINDOW* editor = nullptr;
-    PENTOWINDOW* figure = nullptr;
-    PENTOWINDOW* panel = nullptr;
-    if (EditMode) {
-        editor = targets_.EditorBoard();
-        if (!hasGrid(editor)) {
-            shared::LastFileError = kNoBoard;
-            return false;
-        }
-        editor->Grid()->Clear();
-        editor->RemoveFloatingPento();
-    } else {
-        figure = targets_.PlayFigureBoard();
-        panel = targets_.PlayPanelBoard();
-        if (!hasGrid(figure) || !hasGrid(panel)) {
-            shared::LastFileError = kNoBoard;
-            return false;
-        }
-        panel->Grid()->Clear();
-        figure->Grid()->Clear();
-        panel->RemoveFloatingPento();
-        figure->RemoveFloatingPento();
+    PENTOGRID* editor = grids.Editor;
+    PENTOGRID* figure = grids.Figure;
+    PENTOGRID* panel = grids.Panel;
+    if (EditMode ? editor == nullptr : figure == nullptr || panel == nullptr) {
+        shared::LastFileError = kNoBoard;
+        return false;
     }
+    if (EditMode) {
+        editor->Clear();
+    } else {
+        panel->Clear();
+        figure->Clear();
+    }
+    if (grids.Emptied)
+        grids.Emptied();
 
     if (file.Error == DecodeError::BadLock) {
         shared::LastFileError = kNotAPuzzle;
@@ -172,7 +158,7 @@ bool basTiles::LoadPuzzle(const QString& path, bool EditMode)
     }
 
     // What was read before a bad spot is loaded, as a reader going through the file would.
-    const bool placed = EditMode ? putBack(file, *editor->Grid()) : scatter(file, *figure->Grid(), *panel->Grid());
+    const bool placed = EditMode ? putBack(file, *editor) : scatter(file, *figure, *panel);
     if (!placed) {
         shared::LastFileError = kDoNotFit;
         return false;
@@ -183,12 +169,6 @@ bool basTiles::LoadPuzzle(const QString& path, bool EditMode)
     }
 
     shared::LastReadPuzzleFile = path;
-    if (EditMode) {
-        editor->PaintAll();
-    } else {
-        panel->PaintAll();
-        figure->PaintAll();
-    }
     return true;
 }
 
@@ -245,22 +225,17 @@ bool basTiles::scatterOnce(const DecodeResult& file, PENTOGRID& panel)
     return true;
 }
 
-bool basTiles::SavePuzzle(const QString& path, const PENTOWINDOW& board)
+bool basTiles::SavePuzzle(const QString& path, const PENTOGRID& grid)
 {
     shared::LastFileError.clear();
-    const PENTOGRID* grid = board.Grid();
-    if (grid == nullptr) {
-        shared::LastFileError = kNoBoard;
-        return false;
-    }
 
     puzzle_format::PuzzleData data;
     data.EditLock = shared::DeveloperBuild ? puzzle_format::Locked : puzzle_format::Unlocked;
     // Only covered cells belong to the figure; an empty cell no piece covers is saved as outside.
     for (int x = 0; x < puzzle_format::Width; ++x)
         for (int y = 0; y < puzzle_format::Height; ++y)
-            data.Cells[puzzle_format::CellIndex(x, y)] = grid->PentoID(x, y) > 0 ? 0 : -1;
-    for (const PENTOGRID::Entry& entry : grid->PentoCollection()) {
+            data.Cells[puzzle_format::CellIndex(x, y)] = grid.PentoID(x, y) > 0 ? 0 : -1;
+    for (const PENTOGRID::Entry& entry : grid.PentoCollection()) {
         const PENTO& p = *entry.Pento;
         data.Pieces.push_back({p.PentoType(), p.X(), p.Y(), p.RotationCount, p.FlipCount});
     }
@@ -268,7 +243,7 @@ bool basTiles::SavePuzzle(const QString& path, const PENTOWINDOW& board)
 
     // Written beside the target and moved over it at the end, so a failure keeps the old file whole.
     QString error;
-    std::unique_ptr<platform::ReplacementFile> file = services_.files->BeginReplace(path, error);
+    std::unique_ptr<platform::ReplacementFile> file = files_.BeginReplace(path, error);
     if (!file) {
         shared::LastFileError = orDefault(error, kNotWritten);
         return false;
@@ -278,17 +253,14 @@ bool basTiles::SavePuzzle(const QString& path, const PENTOWINDOW& board)
         shared::LastFileError = orDefault(file->ErrorText(), kNotWritten);
         return false;
     }
-    targets_.EditorSaved(path);
     return true;
 }
 
-void basTiles::ReloadPuzzle()
+bool basTiles::ReloadPuzzle(const PuzzleGrids& grids)
 {
-    PENTOWINDOW* panel = targets_.PlayPanelBoard();
-    PENTOWINDOW* figure = targets_.PlayFigureBoard();
-    if (hasGrid(panel))
-        panel->Grid()->Clear();
-    if (hasGrid(figure))
-        figure->Grid()->Clear();
-    LoadPuzzle(shared::LastReadPuzzleFile, false);
+    if (grids.Panel)
+        grids.Panel->Clear();
+    if (grids.Figure)
+        grids.Figure->Clear();
+    return LoadPuzzle(shared::LastReadPuzzleFile, false, grids);
 }

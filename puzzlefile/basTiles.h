@@ -1,20 +1,32 @@
-// Puzzle files in and out of the boards: LoadPuzzle, SavePuzzle and ReloadPuzzle.
+// Puzzle files in and out of the grids: LoadPuzzle, SavePuzzle and ReloadPuzzle.
 #pragma once
 
-#include "platform/services.h"
-#include "puzzlefile/puzzle_targets.h"
+#include "platform/file_system.h"
+#include "platform/random_source.h"
 
 #include <QString>
 
+#include <functional>
+
 class PENTOGRID;
-class PENTOWINDOW;
 
 namespace puzzle_format {
 struct DecodeResult;
 }
 
+/// The grids a load fills, handed by the window that shows them: Editor in edit mode, Figure and
+/// Panel for play. The window repaints its boards itself after a successful load.
+struct PuzzleGrids {
+    PENTOGRID* Editor = nullptr;
+    PENTOGRID* Figure = nullptr;
+    PENTOGRID* Panel = nullptr;
+    /// Runs once the file proved to be a puzzle file, right after the grids were emptied: where the
+    /// window drops a piece it holds floating.
+    std::function<void()> Emptied;
+};
+
 /// The operations report by their result and shared::LastFileError, never by an exception.
-/// Uses the services' file system and random generator; both must outlive this object.
+/// Uses the given file system and random generator; both must outlive this object.
 class basTiles {
 public:
     /// A play-mode load starts over when a piece finds no place on the panel; after this many
@@ -23,14 +35,14 @@ public:
     /// Random tries for one piece on the panel before the pass starts over.
     static constexpr int PlacementTries = 100;
 
-    basTiles(const platform::Services& services, PuzzleTargets& targets);
+    basTiles(platform::FileSystem& files, platform::RandomSource& random);
 
-    /// Reads the file into the editor's board (EditMode) or the play window's two boards.
-    bool LoadPuzzle(const QString& path, bool EditMode);
-    /// Writes the board's grid; on success tells the editor it was saved.
-    bool SavePuzzle(const QString& path, const PENTOWINDOW& board);
-    /// Lays out the last puzzle read again in the play window; the result is left in LastFileError.
-    void ReloadPuzzle();
+    /// Reads the file into grids.Editor (EditMode) or into grids.Figure and grids.Panel.
+    bool LoadPuzzle(const QString& path, bool EditMode, const PuzzleGrids& grids);
+    /// Writes the grid; the editor does its own bookkeeping on success.
+    bool SavePuzzle(const QString& path, const PENTOGRID& grid);
+    /// Lays out the last puzzle read again for play; false (LastFileError says why) when it cannot.
+    bool ReloadPuzzle(const PuzzleGrids& grids);
 
 private:
     bool putBack(const puzzle_format::DecodeResult& file, PENTOGRID& grid);
@@ -38,6 +50,6 @@ private:
     bool scatterOnce(const puzzle_format::DecodeResult& file, PENTOGRID& panel);
     int randomBelow(int n);
 
-    platform::Services services_;
-    PuzzleTargets& targets_;
+    platform::FileSystem& files_;
+    platform::RandomSource& random_;
 };

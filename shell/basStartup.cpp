@@ -1,8 +1,8 @@
 // The startup procedure.
 #include "basStartup.h"
 
-#include "program_folders.h"
-#include "shared_values.h"
+#include "core/program_folders.h"
+#include "core/shared_values.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -3,10 +3,10 @@
 
 #include "basKelvoEMail.h"
 #include "clickable_label.h"
-#include "shared_values.h"
 #include "tr_version.h"
 #include "window_registry.h"
 
+#include "core/shared_values.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // Help requests: hands the topic to the help viewer and reports a failing call.
 #include "help_requests.h"
 
-#include "shared_values.h"
+#include "core/shared_values.h"
 
 #include <exception>
 

@@ -2,17 +2,13 @@
 // then runs startup, which shows the splash window.
 #include "basStartup.h"
 #include "frmSplash.h"
-#include "program_folders.h"
 #include "tr_version.h"
 #include "window_registry.h"
 
-#include "editor/editor_targets.h"
+#include "core/program_folders.h"
 #include "editor/frmEdit.h"
 #include "play/frmMain.h"
-#include "play/play_targets.h"
-#include "platform/fluidsynth_sequencer.h"
-#include "platform/qt_help_viewer.h"
-#include "platform/services.h"
+#include "platform/real_services.h"
 #include "puzzlefile/basTiles.h"
 #include "sound/basKelvoMusic.h"
 
@@ -33,28 +29,15 @@ int main(int argc, char* argv[])
     // The registry decides when the program ends, so switching windows never quits in between.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    platform::QtSettingsStore settings;
-    platform::QtFileSystem files;
-    platform::MtRandomSource random;
-    platform::QtMessageBoxes messages;
-    platform::QtFileDialogs fileDialogs;
-    platform::QtMouseAndWindows mouse;
-    platform::QtDisplay display;
-    platform::QtHelpViewer help;
-    platform::QtDesktopShell shell;
-    platform::FluidSynthSequencerFactory sequencers(&settings);
-    const platform::Services services{&settings, &files,  &random, &messages, &fileDialogs,
-                                      &mouse,    &display, &help,   &shell,    &sequencers};
+    platform::RealServices real;
+    const platform::Services& services = real.bundle;
 
     WindowRegistry windows;
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
     basKelvoMusic::KelvoMusic music(services);
 
-    // The puzzle reader reaches the boards of whichever window it fills through the registry.
-    PlayPuzzleTargets playSide(windows);
-    EditorPuzzleTargets editorSide(windows, &playSide);
-    playSide.SetEditorSide(&editorSide);
-    basTiles tiles(services, playSide);
+    // Each window hands the reader its own grids.
+    basTiles tiles(real.files, real.random);
 
     const auto showAbout = [&](QWidget* owner) { ShowAboutBox(services, windows, owner); };
     PlayContext play;
@@ -70,7 +53,10 @@ int main(int argc, char* argv[])
     basStartup::StartupSteps steps;
     steps.programFolder = program_folders::ProgramFolder();
     steps.perUserDataFolder = program_folders::PerUserDataFolder();
-    steps.findMusicFiles = [&] { music.FindMusicFiles(); };
+    steps.findMusicFiles = [&] {
+        const QString programFiles = program_folders::GetProgramFilesFolder();
+        music.FindMusicFiles(programFiles + program_folders::WrongFolder, programFiles + program_folders::SongFolder);
+    };
     steps.showSplash = [&] { windows.Show(WindowRegistry::Kind::Splash); };
     basStartup::Main(services, steps);
 

@@ -1,7 +1,6 @@
 // The sound module.
 #include "basKelvoMusic.h"
 
-#include "shell/program_folders.h"
 
 #include <QCoreApplication>
 
@@ -44,13 +43,12 @@ KelvoMusic::~KelvoMusic()
     detach();
 }
 
-void KelvoMusic::FindMusicFiles()
+void KelvoMusic::FindMusicFiles(const QString& wrongFolder, const QString& songFolder)
 {
     wrongFiles_.clear();
     songFiles_.clear();
-    const QString programFiles = program_folders::GetProgramFilesFolder();
-    if (ListChannel(*services_.files, programFiles + WrongFolder, wrongFiles_))
-        ListChannel(*services_.files, programFiles + SongFolder, songFiles_);
+    if (ListChannel(*services_.files, wrongFolder, wrongFiles_))
+        ListChannel(*services_.files, songFolder, songFiles_);
 }
 
 void KelvoMusic::StartMusic(platform::SequencerDevice* wrongDevice, platform::SequencerDevice* songDevice)

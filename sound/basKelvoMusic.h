@@ -9,10 +9,6 @@
 
 namespace basKelvoMusic {
 
-/// The folders below GetProgramFilesFolder() that hold the clips of each channel.
-inline const QString WrongFolder = QStringLiteral("/Kelvo Software/Common Files/MIDI/Wrong/");
-inline const QString SongFolder = QStringLiteral("/Kelvo Software/Common Files/MIDI/Song/");
-
 /// The module's state for the whole run; the program keeps one instance. It drives the two
 /// sequencer devices the play window owns and hands over with StartMusic, listens to their
 /// end notices until CloseMusic, and looks only at their modes, never at what a call did.
@@ -24,8 +20,9 @@ public:
     KelvoMusic(const KelvoMusic&) = delete;
     KelvoMusic& operator=(const KelvoMusic&) = delete;
 
-    /// Lists both folders once at startup; an error ends the listing and keeps what was found.
-    void FindMusicFiles();
+    /// Lists both folders (each ending in "/") once at startup; an error ends the listing and keeps
+    /// what was found.
+    void FindMusicFiles(const QString& wrongFolder, const QString& songFolder);
     /// Attaches the play window's devices and applies the stored on/off choice.
     void StartMusic(platform::SequencerDevice* wrongDevice, platform::SequencerDevice* songDevice);
     /// Closes both devices and lets go of them, then lets pending events run.

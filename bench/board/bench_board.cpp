@@ -8,7 +8,7 @@
 // Other arguments go to Google Benchmark.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,14 +80,7 @@ struct Scene {
         shared::ColorDepth = 8;
 
         services.mouse = &mouse;
-        grid.SetGridSize(14, 14);
-        for (int x = 0; x < 14; ++x)
-            for (int y = 0; y < 14; ++y) {
-                if (x == 0 || y == 0 || x == 13 || y == 13)
-                    grid.SetGridBackground(x, y);
-                else
-                    grid.SetGridEmpty(x, y);
-            }
+        grid.SetGridFramed(14, 14);
         const int places[8][3] = {{0, 1, 1}, {1, 1, 4}, {2, 6, 1}, {3, 6, 4}, {4, 9, 7}, {5, 2, 8}, {6, 5, 9}, {7, 9, 1}};
         for (const auto& pl : places) {
             auto piece = std::make_shared<PENTO>();
@@ -97,6 +90,7 @@ struct Scene {
 
         window.resize(14 * tile + 40, 14 * tile + 40);
         board = new PENTOWINDOW(services, &window);
+        board->SetTextureFolder(shared::ProgramFolder + "/tiles");
         board->setGeometry(0, 0, window.width(), window.height());
         BoardProperties properties;
         properties.values.insert("BackTexture", Mottled(128));

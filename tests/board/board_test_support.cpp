@@ -2,7 +2,7 @@
 #include "board_test_support.h"
 
 #include "board/board_surface.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 
 #include <QDir>
 #include <QPainter>
@@ -68,15 +68,10 @@ ProgramFolder::~ProgramFolder()
 void MakeFigure(PENTOGRID& grid, int width, int height, bool border)
 {
     grid.Clear();
-    grid.SetGridSize(static_cast<int16_t>(width), static_cast<int16_t>(height));
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y) {
-            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            if (border && edge)
-                grid.SetGridBackground(x, y);
-            else
-                grid.SetGridEmpty(x, y);
-        }
+    if (border)
+        grid.SetGridFramed(static_cast<int16_t>(width), static_cast<int16_t>(height));
+    else
+        grid.SetGridSize(static_cast<int16_t>(width), static_cast<int16_t>(height));
 }
 
 std::shared_ptr<PENTO> Piece(int type, int rotations)
@@ -90,6 +85,7 @@ std::shared_ptr<PENTO> Piece(int type, int rotations)
 
 void Prepare(PENTOWINDOW& board, PENTOGRID& grid, int16_t tileSize, const QImage& back)
 {
+    board.SetTextureFolder(shared::ProgramFolder + "/tiles");
     BoardProperties properties;
     if (!back.isNull())
         properties.values.insert("BackTexture", back);
@@ -105,6 +101,8 @@ TwoBoardHost::TwoBoardHost(const platform::Services& services)
     MakeFigure(gridB, 8, 8);
     A = new PENTOWINDOW(services, this);
     B = new PENTOWINDOW(services, this);
+    A->SetTextureFolder(shared::ProgramFolder + "/tiles");
+    B->SetTextureFolder(shared::ProgramFolder + "/tiles");
     A->setGeometry(20, 20, 260, 260);
     B->setGeometry(320, 20, 260, 260);
     Prepare(*A, gridA, 25, Pattern(24, 20));

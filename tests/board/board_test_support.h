@@ -44,7 +44,8 @@ void MakeFigure(PENTOGRID& grid, int width, int height, bool border = true);
 /// A fresh piece of the type, turned `rotations` quarter turns.
 std::shared_ptr<PENTO> Piece(int type, int rotations = 0);
 
-/// A board ready to draw: settings loaded (Redraw on, timer on), grid and tile size set.
+/// A board ready to draw: the texture folder of shared::ProgramFolder, settings loaded (Redraw on,
+/// timer on), grid and tile size set.
 void Prepare(PENTOWINDOW& board, PENTOGRID& grid, int16_t tileSize, const QImage& back = {});
 
 /// A window with two boards wired to each other the way the play window wires its boards,

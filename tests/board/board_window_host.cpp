@@ -7,10 +7,10 @@
 // figure board (once the board has repainted), and quits.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "platform/message_boxes.h"
 #include "platform/mouse_and_windows.h"
 #include "platform/rounding.h"
-#include "shell/shared_values.h"
 
 #include <QApplication>
 #include <QDir>
@@ -162,6 +162,8 @@ int main(int argc, char** argv)
     window.resize(figureSize.width() + panelSize.width() + 30, figureSize.height() + 20);
     auto* figure = new PENTOWINDOW(services, &window);
     auto* panel = new PENTOWINDOW(services, &window);
+    figure->SetTextureFolder(shared::ProgramFolder + "/tiles");
+    panel->SetTextureFolder(shared::ProgramFolder + "/tiles");
     figure->setGeometry(10, 10, figureSize.width(), figureSize.height());
     panel->setGeometry(20 + figureSize.width(), 10, panelSize.width(), panelSize.height());
 

@@ -2,7 +2,7 @@
 #include "board_test_support.h"
 
 #include "board/board_surface.h"
-#include "shell/shared_values.h"
+#include "core/shared_values.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -85,6 +85,7 @@ void BoardStateTest::operationsThatNeedAGridThrowWithoutOne()
     ProgramFolder folder;
     fakes::TestServices services;
     PENTOWINDOW board(services.Services());
+    board.SetTextureFolder(shared::ProgramFolder + "/tiles");
     QVERIFY_THROWS_EXCEPTION(std::logic_error, board.EmptyCount());
     QVERIFY_THROWS_EXCEPTION(std::logic_error, board.MoveLeft());
     QVERIFY_THROWS_EXCEPTION(std::logic_error, board.MoveDown());
@@ -125,7 +126,9 @@ void BoardStateTest::attachCentresGrabInTheReceivingBoardsTileSize()
     PENTOGRID grid;
     MakeFigure(grid, 8, 8);
     PENTOWINDOW source(services.Services());
+    source.SetTextureFolder(shared::ProgramFolder + "/tiles");
     PENTOWINDOW receiver(services.Services());
+    receiver.SetTextureFolder(shared::ProgramFolder + "/tiles");
     source.SetGrid(&grid);
     receiver.SetGrid(&grid);
     source.SetTileSize(13);
@@ -379,6 +382,7 @@ void BoardStateTest::tileSizeZeroChangesNothing()
     PENTOGRID grid;
     MakeFigure(grid, 8, 8);
     PENTOWINDOW board(services.Services());
+    board.SetTextureFolder(shared::ProgramFolder + "/tiles");
     Prepare(board, grid, 20);
     const QRect geometry = board.pctFore()->geometry();
     const QImage textures = board.pctTextures();
@@ -397,6 +401,7 @@ void BoardStateTest::tileSizeSizesAndCentresTheSurface()
     PENTOGRID grid;
     MakeFigure(grid, 9, 36);
     PENTOWINDOW board(services.Services());
+    board.SetTextureFolder(shared::ProgramFolder + "/tiles");
     board.resize(300, 500);
     Prepare(board, grid, 10);
     QCOMPARE(board.pctFore()->geometry(), QRect((300 - 90) / 2, (500 - 360) / 2, 90, 360));
@@ -442,6 +447,7 @@ void BoardStateTest::tileSizeReloadsTheSheetEveryTime()
     PENTOGRID grid;
     MakeFigure(grid, 8, 8);
     PENTOWINDOW board(services.Services());
+    board.SetTextureFolder(shared::ProgramFolder + "/tiles");
     Prepare(board, grid, 20);
     QCOMPARE(board.pctTextures().pixel(5, 5), TileColour(0));
     QImage changed = Sheet(TileColour);
@@ -489,6 +495,7 @@ void BoardStateTest::missingSheetFailsAfterTheTileSizeChanged()
     PENTOGRID grid;
     MakeFigure(grid, 8, 8);
     PENTOWINDOW board(services.Services());
+    board.SetTextureFolder(shared::ProgramFolder + "/tiles");
     board.resize(300, 300);
     Prepare(board, grid, 20);
     const QRect geometry = board.pctFore()->geometry();
@@ -514,6 +521,7 @@ void BoardStateTest::blockTextureSetsTileSizeFromTextureWidth()
     PENTOGRID grid;
     MakeFigure(grid, 8, 8);
     PENTOWINDOW board(services.Services());
+    board.SetTextureFolder(shared::ProgramFolder + "/tiles");
     const QImage picture = Sheet(TileColour);
     board.SetBlockTexture(picture);
     QCOMPARE(board.TileWidth(), 25); // the texture image keeps its 101 pixels

@@ -11,14 +11,12 @@
 // The settings store is the real one: run it with XDG_CONFIG_HOME pointing at a scratch folder.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
-#include "editor/editor_targets.h"
+#include "core/program_folders.h"
+#include "core/shared_values.h"
 #include "editor/frmEdit.h"
-#include "platform/qt_help_viewer.h"
+#include "platform/real_services.h"
 #include "platform/rounding.h"
-#include "platform/services.h"
 #include "puzzlefile/basTiles.h"
-#include "shell/program_folders.h"
-#include "shell/shared_values.h"
 #include "shell/window_registry.h"
 #include "tests/support/children.h"
 
@@ -92,30 +90,20 @@ int main(int argc, char* argv[])
         }
     }
 
-    platform::QtSettingsStore settings;
-    platform::QtFileSystem files;
-    platform::MtRandomSource random;
-    platform::QtMessageBoxes messages;
-    platform::QtFileDialogs fileDialogs;
-    platform::QtMouseAndWindows mouse;
-    platform::QtDisplay display;
-    platform::QtHelpViewer help;
-    platform::QtDesktopShell shell;
-    const platform::Services services{&settings, &files, &random, &messages, &fileDialogs,
-                                      &mouse,    &display, &help, &shell,    nullptr};
+    platform::RealServices real(platform::RealServices::Sound::Off);
+    const platform::Services& services = real.bundle;
 
     shared::ProgramFolder = qEnvironmentVariable("TR_DATA_DIR", program_folders::ProgramFolder());
     shared::UserFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/User";
     QDir().mkpath(shared::UserFolder);
-    shared::ColorDepth = display.ColorDepth(nullptr);
+    shared::ColorDepth = real.display.ColorDepth(nullptr);
     shared::HelpFilePath = shared::ProgramFolder + "/help/index.html";
     for (int i = 0; i < 4; ++i)
-        settings.Write("Recent Puzzles", QStringLiteral("Recent%1").arg(i + 1), recent.value(i));
+        real.settings.Write("Recent Puzzles", QStringLiteral("Recent%1").arg(i + 1), recent.value(i));
 
     WindowRegistry windows;
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
-    EditorPuzzleTargets targets(windows);
-    basTiles tiles(services, targets);
+    basTiles tiles(real.files, real.random);
     windows.SetFactory(WindowRegistry::Kind::Editor,
                        [&] { return new frmEdit(services, windows, tiles, [](QWidget*) {}); });
 

@@ -2,12 +2,11 @@
 // dialog's "Other" tab, is solved in the play window, and the finished dialog leads back to the editor.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
-#include "editor/editor_targets.h"
+#include "core/shared_values.h"
 #include "editor/frmEdit.h"
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
-#include "shell/shared_values.h"
 
 #include "tests/play/play_rig.h"
 #include "tests/support/children.h"
@@ -59,8 +58,6 @@ private slots:
 void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
 {
     PlayRig rig;
-    EditorPuzzleTargets editorSide(rig.windows);
-    rig.targets->SetEditorSide(&editorSide);
     int editorsLoaded = 0;
     rig.windows.SetFactory(Kind::Editor, [&]() -> QWidget* {
         ++editorsLoaded;

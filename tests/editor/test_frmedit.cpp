@@ -2,11 +2,10 @@
 // and the file dialogs and message boxes answered by the test doubles.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
-#include "editor/editor_targets.h"
+#include "core/shared_values.h"
 #include "editor/frmEdit.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 #include "shell/window_registry.h"
 
 #include "tests/support/fakes.h"
@@ -68,7 +67,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 /// The editor in a program of its own: real registry, reader and writer, doubles for the rest.
 /// The play window is a plain stand-in that counts how often it was opened.
 struct Program {
-    Program() : targets(windows), files(ts.Services(), targets)
+    Program() : files(ts.files, ts.random)
     {
         windows.SetFactory(Kind::Editor, [this] {
             return new frmEdit(ts.Services(), windows, files, [this](QWidget* owner) {
@@ -96,7 +95,6 @@ struct Program {
 
     fakes::TestServices ts;
     WindowRegistry windows;
-    EditorPuzzleTargets targets;
     basTiles files;
     QList<QWidget*> aboutOwners;
     std::function<void()> onAbout;
@@ -375,6 +373,27 @@ private slots:
         QCOMPARE(program_->ts.settings.Read("Recent Puzzles", "Recent1", ""), saved);
         QCOMPARE(program_->ts.settings.Read("Recent Puzzles", "Recent2", ""), other);
         QVERIFY(program_->ts.messages.shown.empty());
+    }
+
+    void aFailedSaveKeepsTheChangeAndTheRecentList()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        place(e, 5, 4, 4);
+        const QString saved = saveAs(e, "kept.pzl");
+        QVERIFY(e->Saved());
+        place(e, 8, 8, 8);
+        QVERIFY(e->fFileChanged);
+
+        // No such folder: the real file system refuses the write.
+        saveAs(e, "gone/else.pzl");
+        QVERIFY(!e->Saved());
+        QVERIFY(e->fFileChanged);
+        QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
+        QVERIFY(!program_->ts.messages.shown.back().text.isEmpty());
+        QCOMPARE(e->RecentFiles.FileName(0), saved);
+        QCOMPARE(e->RecentFiles.FileName(1), QString());
+        QVERIFY(!QFileInfo::exists(userFolder_ + "/gone"));
     }
 
     void theDialogKeepsItsFileName()

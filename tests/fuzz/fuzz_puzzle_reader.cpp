@@ -1,18 +1,14 @@
-// Fuzzes the whole reader on real boards: LoadPuzzle in the editor (with and without the lock rule)
-// and for play (scrambled and easy), ReloadPuzzle, and a save of what the editor holds read back.
-// The file system is in memory; the boards are real widgets under the offscreen platform.
-#include "board/pentowindow.h"
+// Fuzzes the whole reader on the windows' grids: LoadPuzzle in the editor (with and without the lock
+// rule) and for play (scrambled and easy), ReloadPuzzle, and a save of what the editor holds read back.
+// The file system is in memory.
+#include "core/shared_values.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "platform/file_system.h"
-#include "platform/mouse_and_windows.h"
 #include "platform/random_source.h"
-#include "platform/services.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 
-#include <QApplication>
 #include <QMap>
 
 #include <cstdlib>
@@ -82,36 +78,20 @@ private:
     };
 };
 
-void frame(PENTOGRID& grid, int16_t width, int16_t height)
-{
-    grid.SetGridSize(width, height);
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y) {
-            if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
-                grid.SetGridBackground(x, y);
-            else
-                grid.SetGridEmpty(x, y);
-        }
-}
-
-struct Rig final : public PuzzleTargets {
-    explicit Rig(const platform::Services& services) : figure(services), panel(services), editor(services)
+// The grids as the two windows build and hand them.
+struct Rig {
+    Rig()
     {
-        frame(figureGrid, 14, 14);
-        frame(panelGrid, 9, 36);
-        frame(editorGrid, 14, 14);
-        figure.SetGrid(&figureGrid);
-        panel.SetGrid(&panelGrid);
-        editor.SetGrid(&editorGrid);
+        figureGrid.SetGridFramed(14, 14);
+        panelGrid.SetGridFramed(9, 36);
+        editorGrid.SetGridFramed(14, 14);
+        editor.Editor = &editorGrid;
+        play.Figure = &figureGrid;
+        play.Panel = &panelGrid;
     }
-    PENTOWINDOW* PlayFigureBoard() override { return &figure; }
-    PENTOWINDOW* PlayPanelBoard() override { return &panel; }
-    PENTOWINDOW* EditorBoard() override { return &editor; }
-    void EditorSaved(const QString&) override { ++saves; }
 
     PENTOGRID figureGrid, panelGrid, editorGrid;
-    PENTOWINDOW figure, panel, editor;
-    int saves = 0;
+    PuzzleGrids editor, play;
 };
 
 struct Piece {
@@ -162,16 +142,7 @@ void checkEditorShowsAll(const PENTOGRID& grid)
         }
 }
 
-QApplication* app = nullptr;
-
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = new QApplication(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -181,13 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = QStringLiteral("/fuzz/in.pzl");
     files.files[path] = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     platform::MtRandomSource random(static_cast<uint32_t>(size));
-    platform::QtMouseAndWindows mouse;
-    platform::Services services;
-    services.files = &files;
-    services.random = &random;
-    services.mouse = &mouse;
-    Rig rig(services);
-    basTiles tiles(services, rig);
+    Rig rig;
+    basTiles tiles(files, random);
 
     const bool locked = decoded.Data.EditLock == puzzle_format::Locked;
 
@@ -195,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (bool developer : {false, true}) {
         shared::DeveloperBuild = developer;
         shared::LastReadPuzzleFile.clear();
-        const bool loaded = tiles.LoadPuzzle(path, true);
+        const bool loaded = tiles.LoadPuzzle(path, true, rig.editor);
         require(loaded == shared::LastFileError.isEmpty());
         require(loaded == (decoded.Error == puzzle_format::DecodeError::None && (developer || !locked)));
         if (!developer && locked && decoded.Error == puzzle_format::DecodeError::None)
@@ -210,21 +176,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // What the editor holds is saved and reads back exactly.
         const std::vector<Piece> before = piecesOf(rig.editorGrid);
         const QString copy = QStringLiteral("/fuzz/copy.pzl");
-        const int saves = rig.saves;
-        require(tiles.SavePuzzle(copy, rig.editor));
-        require(rig.saves == saves + 1);
+        require(tiles.SavePuzzle(copy, rig.editorGrid));
         require(static_cast<size_t>(files.files[copy].size()) == puzzle_format::FileSize(before.size()));
-        require(tiles.LoadPuzzle(copy, true));
+        require(tiles.LoadPuzzle(copy, true, rig.editor));
         require(piecesOf(rig.editorGrid) == before);
 
-        // A refused save reports the disk's reason, keeps the copy and tells the editor nothing.
+        // A refused save reports the disk's reason and keeps the copy.
         const QByteArray kept = files.files[copy];
         files.refuse = size % 2 == 0 ? MemoryFiles::Refuse::Open : MemoryFiles::Refuse::Write;
-        require(!tiles.SavePuzzle(copy, rig.editor));
+        require(!tiles.SavePuzzle(copy, rig.editorGrid));
         files.refuse = MemoryFiles::Refuse::Nothing;
         require(shared::LastFileError.startsWith(copy + QStringLiteral(": ")));
         require(files.files[copy] == kept);
-        require(rig.saves == saves + 1);
     }
     shared::DeveloperBuild = false;
 
@@ -233,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         shared::RandomRotation = !easy;
         shared::RandomFlip = !easy;
         shared::LastReadPuzzleFile = path;
-        const bool loaded = tiles.LoadPuzzle(path, false);
+        const bool loaded = tiles.LoadPuzzle(path, false, rig.play);
         require(loaded == shared::LastFileError.isEmpty());
         checkGrid(rig.panelGrid);
         checkGrid(rig.figureGrid);
@@ -249,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         require(rig.panelGrid.PentoCollection().size() == decoded.Data.Pieces.size());
         const int reads = files.reads;
-        tiles.ReloadPuzzle();
+        require(tiles.ReloadPuzzle(rig.play));
         require(files.reads > reads);
         require(shared::LastFileError.isEmpty());
         require(rig.panelGrid.PentoCollection().size() == decoded.Data.Pieces.size());
@@ -260,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A name with no file behind it changes nothing on the boards.
     const std::vector<Piece> panel = piecesOf(rig.panelGrid);
-    require(!tiles.LoadPuzzle(QStringLiteral("/fuzz/missing.pzl"), false));
+    require(!tiles.LoadPuzzle(QStringLiteral("/fuzz/missing.pzl"), false, rig.play));
     require(shared::LastFileError == QStringLiteral("File does not exist."));
     require(piecesOf(rig.panelGrid) == panel);
     return 0;

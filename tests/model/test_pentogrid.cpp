@@ -17,7 +17,7 @@ std::shared_ptr<PENTO> piece(int type)
     return p;
 }
 
-// A 14 x 14 grid as the windows build it: background ring, empty 12 x 12 interior.
+// A 14 x 14 grid as the windows build it, cell by cell: background ring, empty 12 x 12 interior.
 PENTOGRID figureGrid(int w = 14, int h = 14)
 {
     PENTOGRID g;
@@ -205,4 +205,14 @@ TEST(PentoGrid, MovesShiftTheInteriorOrAreRefusedAtTheEdge)
             EXPECT_EQ(g.PentoID(x, y), 0) << c.name;
         }
     }
+}
+
+TEST(PentoGrid, FramedGridIsTheWindowsGrid)
+{
+    PENTOGRID framed;
+    framed.SetGridFramed(14, 14);
+    EXPECT_EQ(snapshot(framed), snapshot(figureGrid()));
+    PENTOGRID panel;
+    panel.SetGridFramed(9, 36);
+    EXPECT_EQ(snapshot(panel), snapshot(figureGrid(9, 36)));
 }

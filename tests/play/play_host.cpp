@@ -14,13 +14,11 @@
 #include "play/frmFinished.h"
 #include "play/frmMain.h"
 #include "play/frmOpen.h"
-#include "play/play_targets.h"
-#include "platform/fluidsynth_sequencer.h"
-#include "platform/qt_help_viewer.h"
+#include "platform/real_services.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/program_folders.h"
-#include "shell/shared_values.h"
+#include "core/program_folders.h"
+#include "core/shared_values.h"
 #include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
 #include "tests/support/children.h"
@@ -180,31 +178,21 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const Options options = parse(app.arguments());
 
-    platform::QtSettingsStore settings;
-    platform::QtFileSystem files;
-    platform::MtRandomSource random(platform::SecondsSinceMidnight());
-    platform::QtMessageBoxes messages;
-    platform::QtFileDialogs fileDialogs;
-    platform::QtMouseAndWindows mouse;
-    platform::QtDisplay display;
-    platform::QtHelpViewer help;
-    platform::QtDesktopShell shell;
-    platform::FluidSynthSequencerFactory sequencers(&settings);
-    const platform::Services services{&settings, &files, &random, &messages, &fileDialogs,
-                                      &mouse, &display, &help, &shell, &sequencers};
+    platform::RealServices real(platform::RealServices::Sound::On, platform::SecondsSinceMidnight());
+    const platform::Services& services = real.bundle;
 
     const QString dataDir = qEnvironmentVariable("TR_DATA_DIR");
     shared::ProgramFolder = dataDir.isEmpty() ? program_folders::ProgramFolder() : dataDir;
     shared::UserFolder = shared::ProgramFolder + QStringLiteral("/User");
     shared::HelpFilePath = shared::ProgramFolder + QStringLiteral("/help/index.html");
-    shared::ColorDepth = display.ColorDepth(nullptr);
+    shared::ColorDepth = real.display.ColorDepth(nullptr);
 
     WindowRegistry windows;
     QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
     basKelvoMusic::KelvoMusic music(services);
-    music.FindMusicFiles();
-    PlayPuzzleTargets targets(windows);
-    basTiles tiles(services, targets);
+    music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                         program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
+    basTiles tiles(real.files, real.random);
     PlayContext context;
     context.windows = &windows;
     context.tiles = &tiles;

@@ -4,9 +4,10 @@
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
 
+#include "core/program_folders.h"
+#include "core/shared_values.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
-#include "shell/shared_values.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -129,9 +130,9 @@ PlayRig::PlayRig()
     services = doubles.Services();
     services.random = &random;
     music = std::make_unique<basKelvoMusic::KelvoMusic>(services);
-    music->FindMusicFiles();
-    targets = std::make_unique<PlayPuzzleTargets>(windows);
-    tiles = std::make_unique<basTiles>(services, *targets);
+    music->FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                          program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
+    tiles = std::make_unique<basTiles>(*services.files, *services.random);
 
     windows.SetFactory(WindowRegistry::Kind::Play, [this]() -> QWidget* {
         PlayContext context;
@@ -170,12 +171,12 @@ PlayRig::~PlayRig()
 
 QString PlayRig::WrongClip() const
 {
-    return dir_.path() + basKelvoMusic::WrongFolder + QStringLiteral("wrong.mid");
+    return dir_.path() + program_folders::WrongFolder + QStringLiteral("wrong.mid");
 }
 
 QString PlayRig::SongClip() const
 {
-    return dir_.path() + basKelvoMusic::SongFolder + QStringLiteral("song.mid");
+    return dir_.path() + program_folders::SongFolder + QStringLiteral("song.mid");
 }
 
 std::vector<puzzle_format::PieceRecord> PlayRig::StartPieces()

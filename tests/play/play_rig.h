@@ -2,7 +2,6 @@
 #pragma once
 
 #include "play/frmMain.h"
-#include "play/play_targets.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
 #include "shell/window_registry.h"
@@ -59,7 +58,6 @@ public:
     platform::Services services;
     std::unique_ptr<basKelvoMusic::KelvoMusic> music;
     WindowRegistry windows;
-    std::unique_ptr<PlayPuzzleTargets> targets;
     std::unique_ptr<basTiles> tiles;
     int aboutShown = 0;
     /// Runs while the About box would be up.

@@ -2,10 +2,10 @@
 #include "play_rig.h"
 
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
-#include "shell/shared_values.h"
 #include "tests/support/children.h"
 
 #include <QtTest>

@@ -4,10 +4,10 @@
 
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
-#include "shell/shared_values.h"
 #include "tests/support/children.h"
 
 #include <QApplication>

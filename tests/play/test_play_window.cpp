@@ -3,11 +3,12 @@
 
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
+#include "model/pento.h"
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
 #include "play/play_layout.h"
-#include "shell/shared_values.h"
 #include "tests/support/children.h"
 
 #include <QAction>
@@ -476,10 +477,13 @@ void PlayWindowTest::openFileReportsTheReadersMessage_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a puzzle") << "good.pzl" << true << "";
-    QTest::newRow("not a puzzle file") << "bad.pzl" << false << "This is not a valid TessoRumba Puzzle file.";
-    QTest::newRow("missing") << "missing.pzl" << false << "File does not exist.";
-    QTest::newRow("cancelled") << "" << false << "";
+    // A piece held floating goes once the file proves to be a puzzle file, not before.
+    QTest::addColumn<bool>("dropsFloating");
+    QTest::newRow("a puzzle") << "good.pzl" << true << "" << true;
+    QTest::newRow("not a puzzle file") << "bad.pzl" << false << "This is not a valid TessoRumba Puzzle file." << false;
+    QTest::newRow("unknown lock") << "lock.pzl" << false << "This is not a valid TessoRumba puzzle." << true;
+    QTest::newRow("missing") << "missing.pzl" << false << "File does not exist." << false;
+    QTest::newRow("cancelled") << "" << false << "" << false;
 }
 
 void PlayWindowTest::openFileReportsTheReadersMessage()
@@ -487,12 +491,23 @@ void PlayWindowTest::openFileReportsTheReadersMessage()
     QFETCH(QString, file);
     QFETCH(bool, result);
     QFETCH(QString, message);
+    QFETCH(bool, dropsFloating);
     PlayRig rig;
     frmMain* window = rig.ShowAndCancel();
     QVERIFY(window);
     const QString folder = rig.ProgramFolder() + QStringLiteral("/elsewhere/");
     WritePuzzle(folder + QStringLiteral("good.pzl"), MakePuzzle(FourPieces()));
     WriteBytes(folder + QStringLiteral("bad.pzl"), QByteArray(500, 'x'));
+    QFile good(folder + QStringLiteral("good.pzl"));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    QByteArray locked = good.readAll();
+    QCOMPARE(locked.at(38), 'U');
+    locked[38] = 'X';
+    WriteBytes(folder + QStringLiteral("lock.pzl"), locked);
+    const auto held = std::make_shared<PENTO>();
+    held->SetPentoType(1);
+    window->FigureBoard()->SetFloatingPento(held);
+    window->PanelBoard()->SetFloatingPento(held);
     rig.doubles.fileDialogs.answers.push_back(file.isEmpty() ? std::nullopt : std::optional<QString>(folder + file));
 
     QCOMPARE(window->OpenFile(), result);
@@ -514,6 +529,8 @@ void PlayWindowTest::openFileReportsTheReadersMessage()
     }
     if (result)
         QCOMPARE(window->PanelGrid().PentoCollection().size(), FourPieces().size());
+    QCOMPARE(window->FigureBoard()->FloatingPento() == nullptr, dropsFloating);
+    QCOMPARE(window->PanelBoard()->FloatingPento() == nullptr, dropsFloating);
 }
 
 void PlayWindowTest::menusCarryTheirCaptionsAndF2()

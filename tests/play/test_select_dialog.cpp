@@ -2,9 +2,9 @@
 #include "play_rig.h"
 
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "play/catalogue.h"
 #include "play/frmOpen.h"
-#include "shell/shared_values.h"
 #include "tests/support/children.h"
 
 #include <QCheckBox>

@@ -1,12 +1,11 @@
-// LoadPuzzle, SavePuzzle and ReloadPuzzle on real boards, with files built byte by byte.
+// LoadPuzzle, SavePuzzle and ReloadPuzzle on the windows' grids, with files built byte by byte.
 #include "puzzlefile/basTiles.h"
 
-#include "board/pentowindow.h"
+#include "core/shared_values.h"
 #include "fixture_bytes.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/shared_values.h"
 #include "tests/support/fakes.h"
 
 #include <QDir>
@@ -35,60 +34,38 @@ using fixtures::Bytes;
 
 namespace {
 
-// A grid as the windows build it: one ring of background around an empty interior.
-void frame(PENTOGRID& grid, int16_t width, int16_t height)
-{
-    grid.SetGridSize(width, height);
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y) {
-            if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
-                grid.SetGridBackground(x, y);
-            else
-                grid.SetGridEmpty(x, y);
-        }
-}
-
-/// The two windows' boards, with the editor bookkeeping the writer updates.
-class Boards final : public PuzzleTargets {
+/// The two windows' grids as they hand them to the reader; counts when each window was told to
+/// drop its floating piece.
+class Boards final {
 public:
-    explicit Boards(const platform::Services& services)
-        : figure(services), panel(services), editor(services)
+    Boards()
     {
-        frame(figureGrid, 14, 14);
-        frame(panelGrid, 9, 36);
-        frame(editorGrid, 14, 14);
-        figure.SetGrid(&figureGrid);
-        panel.SetGrid(&panelGrid);
-        editor.SetGrid(&editorGrid);
+        figureGrid.SetGridFramed(14, 14);
+        panelGrid.SetGridFramed(9, 36);
+        editorGrid.SetGridFramed(14, 14);
+        editor.Editor = &editorGrid;
+        editor.Emptied = [this] { ++editorEmptied; };
+        play.Figure = &figureGrid;
+        play.Panel = &panelGrid;
+        play.Emptied = [this] { ++playEmptied; };
     }
-    PENTOWINDOW* PlayFigureBoard() override
-    {
-        ++playRequests;
-        return &figure;
-    }
-    PENTOWINDOW* PlayPanelBoard() override
-    {
-        ++playRequests;
-        return &panel;
-    }
-    PENTOWINDOW* EditorBoard() override
-    {
-        ++editorRequests;
-        return &editor;
-    }
-    void EditorSaved(const QString& path) override
-    {
-        fFileChanged = false;
-        recent.prepend(path);
-    }
+    const PuzzleGrids& Grids(bool editMode) const { return editMode ? editor : play; }
 
     PENTOGRID figureGrid, panelGrid, editorGrid;
-    PENTOWINDOW figure, panel, editor;
-    int playRequests = 0;
-    int editorRequests = 0;
-    bool fFileChanged = true;
-    QStringList recent;
+    PuzzleGrids editor, play;
+    int editorEmptied = 0;
+    int playEmptied = 0;
 };
+
+int16_t emptyCount(const PENTOGRID& grid)
+{
+    int16_t count = 0;
+    for (int x = 0; x < grid.Width(); ++x)
+        for (int y = 0; y < grid.Height(); ++y)
+            if (grid.PentoID(x, y) == 0)
+                ++count;
+    return count;
+}
 
 /// Hands out queued values, then `fallback` for ever; counts the draws.
 class QueueRandom final : public platform::RandomSource {
@@ -378,8 +355,8 @@ void TestBasTiles::init()
     services_ = fakes_->Services();
     random_ = std::make_unique<platform::MtRandomSource>(99);
     services_.random = random_.get();
-    boards_ = std::make_unique<Boards>(services_);
-    tiles_ = std::make_unique<basTiles>(services_, *boards_);
+    boards_ = std::make_unique<Boards>();
+    tiles_ = std::make_unique<basTiles>(*services_.files, *services_.random);
     shared::DeveloperBuild = false;
     shared::RandomRotation = true;
     shared::RandomFlip = true;
@@ -437,23 +414,20 @@ void TestBasTiles::savedBoardOpensInTheEditorExactlyAsItWas()
     QCOMPARE(orientations.size(), size_t{8});
 
     const QString path = dir_->filePath(QStringLiteral("twelve.pzl"));
-    QVERIFY(tiles_->SavePuzzle(path, boards_->editor));
+    QVERIFY(tiles_->SavePuzzle(path, boards_->editorGrid));
     QCOMPARE(shared::LastFileError, QString());
     QCOMPARE(QFileInfo(path).size(), qint64{555});
     QCOMPARE(contentOf(path).at(38), 'U');
-    QCOMPARE(boards_->fFileChanged, false);
-    QCOMPARE(boards_->recent, QStringList{path});
 
     // Something else on the board first, and a piece floating: both must go.
     boards_->editorGrid.Clear();
     boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 12);
-    boards_->editor.SetFloatingPento(std::make_shared<PENTO>(oriented(2, 0, 0)));
 
-    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QVERIFY(tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
     QCOMPARE(shared::LastFileError, QString());
     QCOMPARE(shared::LastReadPuzzleFile, path);
-    QVERIFY(!boards_->editor.FloatingPento());
-    QCOMPARE(boards_->playRequests, 0);
+    QCOMPARE(boards_->editorEmptied, 1);
+    QCOMPARE(boards_->playEmptied, 0);
     const auto& after = boards_->editorGrid.PentoCollection();
     QCOMPARE(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) {
@@ -473,17 +447,17 @@ void TestBasTiles::savedBoardOpensForPlayAsTheUnionOfItsPieces()
 {
     placeTwelve(boards_->editorGrid);
     const QString path = dir_->filePath(QStringLiteral("twelve.pzl"));
-    QVERIFY(tiles_->SavePuzzle(path, boards_->editor));
+    QVERIFY(tiles_->SavePuzzle(path, boards_->editorGrid));
 
     platform::MtRandomSource random(7);
     services_.random = &random;
-    basTiles tiles(services_, *boards_);
-    QVERIFY(tiles.LoadPuzzle(path, false));
-    QCOMPARE(boards_->editorRequests, 0);
+    basTiles tiles(*services_.files, *services_.random);
+    QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
+    QCOMPARE(boards_->editorEmptied, 0);
     for (int x = 0; x < 14; ++x)
         for (int y = 0; y < 14; ++y)
             QCOMPARE(boards_->figureGrid.PentoID(x, y), boards_->editorGrid.PentoID(x, y) > 0 ? 0 : -1);
-    QCOMPARE(boards_->figure.EmptyCount(), int16_t{60});
+    QCOMPARE(emptyCount(boards_->figureGrid), int16_t{60});
     QCOMPARE(boards_->panelGrid.PentoCollection().size(), size_t{12});
     for (size_t i = 0; i < 12; ++i)
         QCOMPARE(boards_->panelGrid.PentoCollection()[i].Pento->PentoType(),
@@ -493,15 +467,15 @@ void TestBasTiles::savedBoardOpensForPlayAsTheUnionOfItsPieces()
 void TestBasTiles::puzzleWithoutPiecesIsAllBackgroundWithAnEmptyPanel()
 {
     const QString path = dir_->filePath(QStringLiteral("empty.pzl"));
-    QVERIFY(tiles_->SavePuzzle(path, boards_->editor));
+    QVERIFY(tiles_->SavePuzzle(path, boards_->editorGrid));
     QCOMPARE(QFileInfo(path).size(), qint64{435});
 
     boards_->panelGrid.AddPento(std::make_shared<PENTO>(oriented(0, 0, 0)), 1, 1);
-    QVERIFY(tiles_->LoadPuzzle(path, false));
+    QVERIFY(tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     for (int32_t cell : cellsOf(boards_->figureGrid))
         QCOMPARE(cell, -1);
     QVERIFY(boards_->panelGrid.PentoCollection().empty());
-    QCOMPARE(boards_->figure.EmptyCount(), int16_t{0});
+    QCOMPARE(emptyCount(boards_->figureGrid), int16_t{0});
     QCOMPARE(shared::LastReadPuzzleFile, path);
 }
 
@@ -509,11 +483,11 @@ void TestBasTiles::missingFileChangesNothing()
 {
     boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
     for (bool edit : {true, false}) {
-        QVERIFY(!tiles_->LoadPuzzle(dir_->filePath(QStringLiteral("none.pzl")), edit));
+        QVERIFY(!tiles_->LoadPuzzle(dir_->filePath(QStringLiteral("none.pzl")), edit, boards_->Grids(edit)));
         QCOMPARE(shared::LastFileError, QStringLiteral("File does not exist."));
     }
     QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
-    QCOMPARE(boards_->editorRequests + boards_->playRequests, 0);
+    QCOMPARE(boards_->editorEmptied + boards_->playEmptied, 0);
     QCOMPARE(shared::LastReadPuzzleFile, QString());
 }
 
@@ -526,7 +500,7 @@ void TestBasTiles::wrongMagicLeavesTheBoardsUntouched()
     boards_->panelGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
     for (const QString& file : {path, shortFile})
         for (bool edit : {true, false}) {
-            QVERIFY(!tiles_->LoadPuzzle(file, edit));
+            QVERIFY(!tiles_->LoadPuzzle(file, edit, boards_->Grids(edit)));
             QCOMPARE(shared::LastFileError, QStringLiteral("This is not a valid TessoRumba Puzzle file."));
         }
     QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
@@ -540,19 +514,16 @@ void TestBasTiles::unknownLockEmptiesTheBoardsThenFails()
     boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
     boards_->panelGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
     boards_->figureGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
-    boards_->figure.SetFloatingPento(std::make_shared<PENTO>(oriented(2, 0, 0)));
-    boards_->panel.SetFloatingPento(boards_->figure.FloatingPento());
 
-    QVERIFY(!tiles_->LoadPuzzle(path, false));
+    QVERIFY(!tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(shared::LastFileError, QStringLiteral("This is not a valid TessoRumba puzzle."));
     QVERIFY(boards_->panelGrid.PentoCollection().empty());
     QVERIFY(boards_->figureGrid.PentoCollection().empty());
-    QVERIFY(!boards_->figure.FloatingPento());
-    QVERIFY(!boards_->panel.FloatingPento());
-    QCOMPARE(boards_->figure.EmptyCount(), int16_t{144}); // the figure is not read
+    QCOMPARE(boards_->playEmptied, 1);
+    QCOMPARE(emptyCount(boards_->figureGrid), int16_t{144}); // the figure is not read
     QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
 
-    QVERIFY(!tiles_->LoadPuzzle(path, true));
+    QVERIFY(!tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
     QCOMPARE(shared::LastFileError, QStringLiteral("This is not a valid TessoRumba puzzle."));
     QVERIFY(boards_->editorGrid.PentoCollection().empty());
     QCOMPARE(shared::LastReadPuzzleFile, QString());
@@ -563,21 +534,21 @@ void TestBasTiles::lockedPuzzleOpensForPlayButNotInTheEditor()
     const QString path = write(QStringLiteral("rocket.pzl"),
                                Bytes{}.Header('L').Matrix(square(3, 3, 5)).I32(5).Record(1, 3, 3, 0, 0)
                                    .Record(1, 3, 4, 0, 0).Record(1, 3, 5, 0, 0).Record(1, 3, 6, 0, 0).Record(1, 3, 7, 0, 0).data);
-    QVERIFY(tiles_->LoadPuzzle(path, false));
+    QVERIFY(tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(shared::LastFileError, QString());
     QCOMPARE(boards_->panelGrid.PentoCollection().size(), size_t{5});
-    QCOMPARE(boards_->figure.EmptyCount(), int16_t{25});
+    QCOMPARE(emptyCount(boards_->figureGrid), int16_t{25});
 
     boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
     shared::LastReadPuzzleFile = QStringLiteral("before");
-    QVERIFY(!tiles_->LoadPuzzle(path, true));
+    QVERIFY(!tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
     QCOMPARE(shared::LastFileError, QStringLiteral("You cannot edit the standard TessoRumba puzzles."));
     QVERIFY(boards_->editorGrid.PentoCollection().empty());
     QCOMPARE(shared::LastReadPuzzleFile, QStringLiteral("before"));
 
     // Truncated after the lock: the lock still decides first.
     const QString cut = write(QStringLiteral("cut.pzl"), Bytes{}.Header('L').I16(0).data);
-    QVERIFY(!tiles_->LoadPuzzle(cut, true));
+    QVERIFY(!tiles_->LoadPuzzle(cut, true, boards_->Grids(true)));
     QCOMPARE(shared::LastFileError, QStringLiteral("You cannot edit the standard TessoRumba puzzles."));
 }
 
@@ -586,13 +557,13 @@ void TestBasTiles::developerBuildWritesAndEditsLockedPuzzles()
     shared::DeveloperBuild = true;
     boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(5, 1, 1)), 4, 4);
     const QString path = dir_->filePath(QStringLiteral("standard.pzl"));
-    QVERIFY(tiles_->SavePuzzle(path, boards_->editor));
+    QVERIFY(tiles_->SavePuzzle(path, boards_->editorGrid));
     QCOMPARE(contentOf(path).at(38), 'L');
-    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QVERIFY(tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
     QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
 
     shared::DeveloperBuild = false;
-    QVERIFY(!tiles_->LoadPuzzle(path, true));
+    QVERIFY(!tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
 }
 
 void TestBasTiles::anyNonZeroCellIsBackground()
@@ -600,7 +571,7 @@ void TestBasTiles::anyNonZeroCellIsBackground()
     const int values[] = {0, -1, 5, 1, -2, 32767, -32768};
     const QString path = write(QStringLiteral("cells.pzl"),
                                Bytes{}.Header().Matrix([&](int x, int y) { return values[(x + y) % 7]; }).I32(0).data);
-    QVERIFY(tiles_->LoadPuzzle(path, false));
+    QVERIFY(tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     for (int x = 0; x < 14; ++x)
         for (int y = 0; y < 14; ++y)
             QCOMPARE(boards_->figureGrid.PentoID(x, y), values[(x + y) % 7] == 0 ? 0 : -1);
@@ -611,7 +582,7 @@ void TestBasTiles::overlappingRecordInTheEditorIsLeftOut()
     // The second I overlaps the first; the third lies clear. The matrix (all figure) is ignored.
     const QString path = write(QStringLiteral("overlap.pzl"), Bytes{}.Header().Matrix([](int, int) { return 0; }).I32(3)
                                                                   .Record(1, 2, 2, 0, 0).Record(1, 4, 2, 1, 0).Record(8, 6, 6, 0, 0).data);
-    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QVERIFY(tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
     QCOMPARE(shared::LastFileError, QString());
     const auto& pieces = boards_->editorGrid.PentoCollection();
     QCOMPARE(pieces.size(), size_t{2});
@@ -619,7 +590,7 @@ void TestBasTiles::overlappingRecordInTheEditorIsLeftOut()
     QCOMPARE(pieces[1].Key, std::string("P2"));
     QCOMPARE(pieces[1].Pento->PentoType(), int16_t{8});
     QCOMPARE(boards_->editorGrid.PentoID(0, 0), -1); // the border stays background
-    QCOMPARE(boards_->editor.EmptyCount(), int16_t{144 - 10});
+    QCOMPARE(emptyCount(boards_->editorGrid), int16_t{144 - 10});
 }
 
 void TestBasTiles::easyModeKeepsTheSavedOrientation()
@@ -629,8 +600,8 @@ void TestBasTiles::easyModeKeepsTheSavedOrientation()
     const QString path = write(QStringLiteral("easy.pzl"), Bytes{}.Header().Background().I32(1).Record(2, 9, 9, 3, 1).data);
     fakes::SequenceRandom random({0.5, 0.5});
     services_.random = &random;
-    basTiles tiles(services_, *boards_);
-    QVERIFY(tiles.LoadPuzzle(path, false));
+    basTiles tiles(*services_.files, *services_.random);
+    QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(random.draws, 2); // only the place is drawn
     const PENTO& p = *boards_->panelGrid.PentoCollection().at(0).Pento;
     QCOMPARE(p.RotationCount, int16_t{3});
@@ -660,8 +631,8 @@ void TestBasTiles::randomOrientationMapsTheDrawsAndIgnoresTheSavedOne()
     const QString path = write(QStringLiteral("one.pzl"), Bytes{}.Header().Background().I32(1).Record(9, 9, 9, 3, 1).data);
     fakes::SequenceRandom random({rotationDraw, flipDraw, 0.5, 0.5});
     services_.random = &random;
-    basTiles tiles(services_, *boards_);
-    QVERIFY(tiles.LoadPuzzle(path, false));
+    basTiles tiles(*services_.files, *services_.random);
+    QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     const PENTO& p = *boards_->panelGrid.PentoCollection().at(0).Pento;
     QCOMPARE(int{p.RotationCount}, rotations);
     QCOMPARE(int{p.FlipCount}, flips);
@@ -677,10 +648,10 @@ void TestBasTiles::randomOrientationIsNeverThreeQuarterTurns()
     const QString path = write(QStringLiteral("twelve.pzl"), b.data);
     platform::MtRandomSource random(2024);
     services_.random = &random;
-    basTiles tiles(services_, *boards_);
+    basTiles tiles(*services_.files, *services_.random);
     std::map<std::pair<int, int>, int> seen;
     for (int load = 0; load < 40; ++load) {
-        QVERIFY(tiles.LoadPuzzle(path, false));
+        QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
         for (const auto& e : boards_->panelGrid.PentoCollection())
             ++seen[{e.Pento->RotationCount, e.Pento->FlipCount}];
     }
@@ -701,8 +672,8 @@ void TestBasTiles::piecesLandWhereTheDrawsSay()
     QueueRandom random;
     random.values = {0.2, 0.5, /* second piece: refused at (0,0), then */ 0.0, 0.0, 0.7, 0.81};
     services_.random = &random;
-    basTiles tiles(services_, *boards_);
-    QVERIFY(tiles.LoadPuzzle(path, false));
+    basTiles tiles(*services_.files, *services_.random);
+    QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     const auto& pieces = boards_->panelGrid.PentoCollection();
     QCOMPARE(pieces.size(), size_t{2});
     QCOMPARE(pieces[0].Pento->X(), int16_t{1});  // Int(0.2 * 9)
@@ -724,8 +695,8 @@ void TestBasTiles::piecesThatFindNoPlaceStartTheLoadOver()
         random.values.push_back(0.0); // the second X is tried 100 times at (0, 0), a border cell
     random.values.insert(random.values.end(), {0.3, 0.1, 0.5, 0.8});
     services_.random = &random;
-    basTiles tiles(services_, *boards_);
-    QVERIFY(tiles.LoadPuzzle(path, false));
+    basTiles tiles(*services_.files, *services_.random);
+    QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(random.draws, 206);
     const auto& pieces = boards_->panelGrid.PentoCollection();
     QCOMPARE(pieces.size(), size_t{2});
@@ -734,7 +705,7 @@ void TestBasTiles::piecesThatFindNoPlaceStartTheLoadOver()
     QCOMPARE(pieces[0].Pento->Y(), int16_t{3});
     QCOMPARE(pieces[1].Pento->X(), int16_t{4});
     QCOMPARE(pieces[1].Pento->Y(), int16_t{28});
-    QCOMPARE(boards_->figure.EmptyCount(), int16_t{9});
+    QCOMPARE(emptyCount(boards_->figureGrid), int16_t{9});
 }
 
 void TestBasTiles::truncatedFilesFail_data()
@@ -753,7 +724,7 @@ void TestBasTiles::truncatedFilesFail()
     const QString path = write(QStringLiteral("cut.pzl"), Bytes{whole}.Cut(static_cast<size_t>(size)).data);
     for (bool edit : {true, false}) {
         shared::LastReadPuzzleFile = QStringLiteral("before");
-        QVERIFY(!tiles_->LoadPuzzle(path, edit));
+        QVERIFY(!tiles_->LoadPuzzle(path, edit, boards_->Grids(edit)));
         QCOMPARE(shared::LastFileError, QStringLiteral("Input past end of file"));
         QCOMPARE(shared::LastReadPuzzleFile, QStringLiteral("before"));
     }
@@ -768,11 +739,11 @@ void TestBasTiles::countOutsideSixteenBitsOverflows()
     for (int32_t count : {40000, 32768, -32769, 0x7FFFFFFF}) {
         const QString path = write(QStringLiteral("many.pzl"), Bytes{}.Header().Matrix(square(2, 2, 5)).I32(count)
                                                                    .Record(1, 1, 1, 0, 0).data);
-        QVERIFY(!tiles_->LoadPuzzle(path, false));
+        QVERIFY(!tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
         QCOMPARE(shared::LastFileError, QStringLiteral("Overflow"));
         QVERIFY(boards_->panelGrid.PentoCollection().empty());
-        QCOMPARE(boards_->figure.EmptyCount(), int16_t{25}); // the figure came before the count
-        QVERIFY(!tiles_->LoadPuzzle(path, true));
+        QCOMPARE(emptyCount(boards_->figureGrid), int16_t{25}); // the figure came before the count
+        QVERIFY(!tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
         QCOMPARE(shared::LastFileError, QStringLiteral("Overflow"));
     }
 }
@@ -781,10 +752,10 @@ void TestBasTiles::negativeCountMeansNoPieces()
 {
     const QString path = write(QStringLiteral("negative.pzl"), Bytes{}.Header().Matrix(square(2, 2, 5)).I32(-3)
                                                                    .Record(1, 1, 1, 0, 0).data);
-    QVERIFY(tiles_->LoadPuzzle(path, false));
+    QVERIFY(tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     QVERIFY(boards_->panelGrid.PentoCollection().empty());
-    QCOMPARE(boards_->figure.EmptyCount(), int16_t{25});
-    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QCOMPARE(emptyCount(boards_->figureGrid), int16_t{25});
+    QVERIFY(tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
     QVERIFY(boards_->editorGrid.PentoCollection().empty());
 }
 
@@ -794,7 +765,7 @@ void TestBasTiles::pieceTypeOutOfRangeFailsTheFile()
         const QString path = write(QStringLiteral("type.pzl"), Bytes{}.Header().Background().I32(3).Record(0, 2, 2, 0, 0)
                                                                    .Record(type, 8, 8, 0, 0).Record(1, 2, 8, 0, 0).data);
         for (bool edit : {true, false}) {
-            QVERIFY(!tiles_->LoadPuzzle(path, edit));
+            QVERIFY(!tiles_->LoadPuzzle(path, edit, boards_->Grids(edit)));
             QCOMPARE(shared::LastFileError, QStringLiteral("This is not a valid TessoRumba puzzle."));
         }
         // No piece without squares reaches a grid: only the record before the bad one was placed.
@@ -807,7 +778,7 @@ void TestBasTiles::pieceTypeOutOfRangeFailsTheFile()
 
 void TestBasTiles::folderPathFailsWithAReason()
 {
-    QVERIFY(!tiles_->LoadPuzzle(dir_->path(), false));
+    QVERIFY(!tiles_->LoadPuzzle(dir_->path(), false, boards_->Grids(false)));
     QVERIFY(!shared::LastFileError.isEmpty());
     QVERIFY(shared::LastFileError != QStringLiteral("File does not exist."));
 }
@@ -837,7 +808,7 @@ void TestBasTiles::damagedFilesNeverBreakTheBoards()
             const QString path = write(QStringLiteral("damaged.pzl"),
                                        std::vector<uint8_t>(bytes.begin(), bytes.end()));
             for (bool edit : {true, false}) {
-                const bool ok = tiles_->LoadPuzzle(path, edit);
+                const bool ok = tiles_->LoadPuzzle(path, edit, boards_->Grids(edit));
                 QVERIFY2(ok == shared::LastFileError.isEmpty(), qPrintable(name));
                 ok ? ++loaded : ++refused;
                 for (const PENTOGRID* grid : {&boards_->editorGrid, &boards_->panelGrid, &boards_->figureGrid})
@@ -860,17 +831,17 @@ void TestBasTiles::tooManyPiecesForThePanelGiveUp()
     const QString path = write(QStringLiteral("sixty.pzl"), b.data);
     CountingRandom random;
     services_.random = &random;
-    basTiles tiles(services_, *boards_);
+    basTiles tiles(*services_.files, *services_.random);
     shared::LastReadPuzzleFile = QStringLiteral("before");
 
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!tiles.LoadPuzzle(path, false));
+    QVERIFY(!tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     qInfo("60-piece load gave up after %lld ms and %ld draws", static_cast<long long>(clock.elapsed()), random.draws);
     QCOMPARE(shared::LastFileError, QStringLiteral("The pieces of this puzzle do not fit on the piece panel."));
     QVERIFY(random.draws <= long{basTiles::MaxLoadPasses} * 60 * (2 + 2 * basTiles::PlacementTries));
     QVERIFY(boards_->panelGrid.PentoCollection().empty());
-    QCOMPARE(boards_->figure.EmptyCount(), int16_t{144});
+    QCOMPARE(emptyCount(boards_->figureGrid), int16_t{144});
     QCOMPARE(shared::LastReadPuzzleFile, QStringLiteral("before"));
 }
 
@@ -880,8 +851,8 @@ void TestBasTiles::hopelessPlacementStopsAfterTheLastPass()
     const QString path = write(QStringLiteral("one.pzl"), Bytes{}.Header().Background().I32(1).Record(1, 1, 1, 0, 0).data);
     fakes::SequenceRandom random({0.0});
     services_.random = &random;
-    basTiles tiles(services_, *boards_);
-    QVERIFY(!tiles.LoadPuzzle(path, false));
+    basTiles tiles(*services_.files, *services_.random);
+    QVERIFY(!tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(shared::LastFileError, QStringLiteral("The pieces of this puzzle do not fit on the piece panel."));
     QCOMPARE(random.draws, basTiles::MaxLoadPasses * (2 + 2 * basTiles::PlacementTries));
 }
@@ -890,7 +861,7 @@ void TestBasTiles::saveReplacesALongerFileExactly()
 {
     const QString path = write(QStringLiteral("old.pzl"), std::vector<uint8_t>(900, 0x5A));
     boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(3, 2, 1)), 5, 5);
-    QVERIFY(tiles_->SavePuzzle(path, boards_->editor));
+    QVERIFY(tiles_->SavePuzzle(path, boards_->editorGrid));
     QCOMPARE(QFileInfo(path).size(), qint64{445});
     const QByteArray saved = contentOf(path);
     QCOMPARE(saved.left(26), QByteArray("TessoRumba/Kelvo Software/"));
@@ -915,11 +886,9 @@ void TestBasTiles::saveIntoAnUnwritableFolderKeepsTheOldFile()
     if (!guard.Ok())
         QSKIP("cannot make a folder unwritable here");
 
-    QVERIFY(!tiles_->SavePuzzle(path, boards_->editor));
+    QVERIFY(!tiles_->SavePuzzle(path, boards_->editorGrid));
     QVERIFY(!shared::LastFileError.isEmpty());
     QCOMPARE(contentOf(path), old);
-    QCOMPARE(boards_->fFileChanged, true);
-    QVERIFY(boards_->recent.isEmpty());
 }
 
 void TestBasTiles::saveFailingHalfwayKeepsTheOldFile_data()
@@ -936,19 +905,16 @@ void TestBasTiles::saveFailingHalfwayKeepsTheOldFile()
     // The old file: a real puzzle the player made earlier.
     const QString path = write(QStringLiteral("mine.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(0).data);
     const QByteArray old = contentOf(path);
-    boards_->recent = {QStringLiteral("/elsewhere/a.pzl")};
     placeTwelve(boards_->editorGrid);
 
     FailingFiles files(static_cast<FailingFiles::Fail>(how));
     services_.files = &files;
-    basTiles tiles(services_, *boards_);
-    QVERIFY(!tiles.SavePuzzle(path, boards_->editor));
+    basTiles tiles(*services_.files, *services_.random);
+    QVERIFY(!tiles.SavePuzzle(path, boards_->editorGrid));
     QCOMPARE(shared::LastFileError, how == int(FailingFiles::Fail::Open) ? QStringLiteral("Permission denied")
                                                                          : QStringLiteral("No space left on device"));
     QCOMPARE(contentOf(path), old);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.pzl")});
-    QCOMPARE(boards_->fFileChanged, true);
-    QCOMPARE(boards_->recent, QStringList{QStringLiteral("/elsewhere/a.pzl")});
 }
 
 void TestBasTiles::saveOntoAFullDiskFailsAndKeepsEverything_data()
@@ -986,16 +952,15 @@ void TestBasTiles::saveOntoAFullDiskFailsAndKeepsEverything()
     if (tmpfs)
         QVERIFY(mounted->Fill(folder + QStringLiteral("/filler")));
     const QStringList entriesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    boards_->recent = {QStringLiteral("/elsewhere/a.pzl")};
     placeTwelve(boards_->editorGrid);
 
     bool saved = true;
     if (tmpfs) {
-        saved = tiles_->SavePuzzle(path, boards_->editor);
+        saved = tiles_->SavePuzzle(path, boards_->editorGrid);
     } else {
         FileSizeLimit limit(200);
         QVERIFY(limit.Ok());
-        saved = tiles_->SavePuzzle(path, boards_->editor);
+        saved = tiles_->SavePuzzle(path, boards_->editorGrid);
     }
     QVERIFY(!saved);
     QCOMPARE(shared::LastFileError,
@@ -1005,15 +970,13 @@ void TestBasTiles::saveOntoAFullDiskFailsAndKeepsEverything()
     else
         QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), entriesBefore);
-    QCOMPARE(boards_->fFileChanged, true);
-    QCOMPARE(boards_->recent, QStringList{QStringLiteral("/elsewhere/a.pzl")});
 }
 
 void TestBasTiles::platformErrorsNameTheFile()
 {
     const QString missing = dir_->filePath(QStringLiteral("no folder/mine.pzl"));
     boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
-    QVERIFY(!tiles_->SavePuzzle(missing, boards_->editor));
+    QVERIFY(!tiles_->SavePuzzle(missing, boards_->editorGrid));
     QVERIFY2(shared::LastFileError.startsWith(missing + QStringLiteral(": ")), qPrintable(shared::LastFileError));
     QVERIFY(shared::LastFileError.size() > missing.size() + 2);
 }
@@ -1034,7 +997,7 @@ void TestBasTiles::onlyRegularFilesAreOpened()
     if (path.isEmpty())
         path = dir_->path();
     for (bool editMode : {true, false}) {
-        QVERIFY(!tiles_->LoadPuzzle(path, editMode));
+        QVERIFY(!tiles_->LoadPuzzle(path, editMode, boards_->Grids(editMode)));
         QCOMPARE(shared::LastFileError, path + QStringLiteral(": ") + reason);
         QVERIFY(shared::LastReadPuzzleFile.isEmpty());
     }
@@ -1052,7 +1015,7 @@ void TestBasTiles::fifoIsRefusedWithoutWaitingForAWriter()
         if (fd >= 0)
             ::close(fd);
     });
-    const bool loaded = tiles_->LoadPuzzle(fifo, false);
+    const bool loaded = tiles_->LoadPuzzle(fifo, false, boards_->Grids(false));
     const QString error = shared::LastFileError;
     // Releases the writer if nobody opened the other end.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
@@ -1072,9 +1035,9 @@ void TestBasTiles::hugeFileIsReadOnlyAsFarAsAPuzzleReaches()
     QVERIFY(QFile::resize(path, qint64{1} << 40));
     shared::RandomRotation = false;
     shared::RandomFlip = false;
-    QVERIFY2(tiles_->LoadPuzzle(path, false), qPrintable(shared::LastFileError));
+    QVERIFY2(tiles_->LoadPuzzle(path, false, boards_->Grids(false)), qPrintable(shared::LastFileError));
     QCOMPARE(boards_->panelGrid.PentoCollection().size(), size_t{1});
-    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QVERIFY(tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
     QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
 }
 
@@ -1085,7 +1048,7 @@ void TestBasTiles::recordInTheHiddenColumnOrRowIsLeftOut()
     const QString path = write(QStringLiteral("hidden.pzl"), Bytes{}.Header().Background().I32(4)
                                                                  .Record(1, 14, 2, 1, 0).Record(1, 2, 14, 0, 0)
                                                                  .Record(1, 10, 14, 0, 0).Record(1, 3, 3, 0, 0).data);
-    QVERIFY(tiles_->LoadPuzzle(path, true));
+    QVERIFY(tiles_->LoadPuzzle(path, true, boards_->Grids(true)));
     const auto& pieces = boards_->editorGrid.PentoCollection();
     QCOMPARE(pieces.size(), size_t{1});
     QCOMPARE(pieces[0].Pento->X(), int16_t{3});
@@ -1097,7 +1060,7 @@ void TestBasTiles::recordInTheHiddenColumnOrRowIsLeftOut()
 
     // What the editor shows is what it saves.
     const QString again = dir_->filePath(QStringLiteral("again.pzl"));
-    QVERIFY(tiles_->SavePuzzle(again, boards_->editor));
+    QVERIFY(tiles_->SavePuzzle(again, boards_->editorGrid));
     QCOMPARE(QFileInfo(again).size(), qint64{445});
 }
 
@@ -1108,17 +1071,17 @@ void TestBasTiles::reloadLaysOutTheLastPuzzleAgain()
     const QString path = write(QStringLiteral("five.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(5)
                                                                .Record(1, 3, 3, 1, 0).Record(1, 4, 3, 1, 0).Record(1, 5, 3, 1, 0)
                                                                .Record(1, 6, 3, 1, 0).Record(1, 7, 3, 1, 0).data);
-    QVERIFY(tiles_->LoadPuzzle(path, false));
+    QVERIFY(tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     // The player puts one piece on the figure.
     auto piece = boards_->panelGrid.RemovePento(boards_->panelGrid.PentoCollection()[0].Pento->X(),
                                                 boards_->panelGrid.PentoCollection()[0].Pento->Y());
     QVERIFY(boards_->figureGrid.AddPento(piece, 3, 3));
-    QCOMPARE(boards_->figure.EmptyCount(), int16_t{20});
+    QCOMPARE(emptyCount(boards_->figureGrid), int16_t{20});
 
-    tiles_->ReloadPuzzle();
+    QVERIFY(tiles_->ReloadPuzzle(boards_->play));
     QCOMPARE(shared::LastFileError, QString());
     QVERIFY(boards_->figureGrid.PentoCollection().empty());
-    QCOMPARE(boards_->figure.EmptyCount(), int16_t{25});
+    QCOMPARE(emptyCount(boards_->figureGrid), int16_t{25});
     QCOMPARE(boards_->panelGrid.PentoCollection().size(), size_t{5});
     QCOMPARE(boards_->panelGrid.PentoCollection()[0].Key, std::string("P1"));
 }
@@ -1126,13 +1089,13 @@ void TestBasTiles::reloadLaysOutTheLastPuzzleAgain()
 void TestBasTiles::reloadOfAVanishedFileReportsIt()
 {
     const QString path = write(QStringLiteral("gone.pzl"), Bytes{}.Header().Matrix(square(3, 3, 5)).I32(1).Record(1, 3, 3, 0, 0).data);
-    QVERIFY(tiles_->LoadPuzzle(path, false));
+    QVERIFY(tiles_->LoadPuzzle(path, false, boards_->Grids(false)));
     auto piece = boards_->panelGrid.RemovePento(boards_->panelGrid.PentoCollection()[0].Pento->X(),
                                                 boards_->panelGrid.PentoCollection()[0].Pento->Y());
     QVERIFY(boards_->figureGrid.AddPento(piece, 3, 3));
     QVERIFY(QFile::remove(path));
 
-    tiles_->ReloadPuzzle();
+    QVERIFY(!tiles_->ReloadPuzzle(boards_->play));
     QCOMPARE(shared::LastFileError, QStringLiteral("File does not exist."));
     QVERIFY(boards_->figureGrid.PentoCollection().empty()); // cleared before the read
     QVERIFY(boards_->panelGrid.PentoCollection().empty());

@@ -1,7 +1,7 @@
 // The splash window at start-up and as the About box.
+#include "core/shared_values.h"
 #include "shell/clickable_label.h"
 #include "shell/frmSplash.h"
-#include "shell/shared_values.h"
 #include "shell/window_registry.h"
 #include "tests/support/fakes.h"
 #include "tests/support/children.h"

@@ -1,7 +1,7 @@
 // Startup: the player's folder, the shared values, and where the data is found.
+#include "core/program_folders.h"
+#include "core/shared_values.h"
 #include "shell/basStartup.h"
-#include "shell/program_folders.h"
-#include "shell/shared_values.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // The sound module's state machine, driven against sequencer device doubles.
+#include "core/program_folders.h"
 #include "sound/basKelvoMusic.h"
 
 #include "tests/support/fake_sequencer.h"
@@ -44,8 +45,8 @@ protected:
         ASSERT_TRUE(programFiles.isValid());
         qputenv("TESSORUMBA_PROGRAM_FILES", programFiles.path().toUtf8());
         // The clip folders hold any kind of file; the module takes them all.
-        MakeFolder(basKelvoMusic::WrongFolder, {"buzz.mid", "bonk.mid", "no extension"});
-        MakeFolder(basKelvoMusic::SongFolder, {"a.mid", "b.mid", "c.mid", "d.mid", "e.mid"});
+        MakeFolder(program_folders::WrongFolder, {"buzz.mid", "bonk.mid", "no extension"});
+        MakeFolder(program_folders::SongFolder, {"a.mid", "b.mid", "c.mid", "d.mid", "e.mid"});
     }
 
     void MakeFolder(const QString& folder, const QStringList& names)
@@ -58,7 +59,8 @@ protected:
     // Starts play as the play window does, with the listing done at startup.
     void Start()
     {
-        music.FindMusicFiles();
+        music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                             program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
         music.StartMusic(&wrong, &song);
     }
 
@@ -77,11 +79,12 @@ protected:
 
 TEST_F(KelvoMusicTest, ListsEveryFileOfBothFoldersAsFullPathsInTheSystemsOrder)
 {
-    music.FindMusicFiles();
+    music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                         program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
     const QString root = programFiles.path();
     platform::QtFileSystem fs;
     QStringList expectedWrong;
-    for (const QString& name : fs.ListFiles(root + basKelvoMusic::WrongFolder, "*.*"))
+    for (const QString& name : fs.ListFiles(root + program_folders::WrongFolder, "*.*"))
         expectedWrong << root + "/Kelvo Software/Common Files/MIDI/Wrong/" + name;
     EXPECT_EQ(music.WrongFiles(), expectedWrong);
     EXPECT_EQ(music.WrongFiles().size(), 3);
@@ -290,8 +293,9 @@ TEST_F(KelvoMusicTest, AMissingOrEmptyFolderPlaysNothing)
 {
     QTemporaryDir bare;
     qputenv("TESSORUMBA_PROGRAM_FILES", bare.path().toUtf8());
-    ASSERT_TRUE(QDir().mkpath(bare.path() + basKelvoMusic::SongFolder)); // Song empty, Wrong missing
-    music.FindMusicFiles();
+    ASSERT_TRUE(QDir().mkpath(bare.path() + program_folders::SongFolder)); // Song empty, Wrong missing
+    music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                         program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
     EXPECT_TRUE(music.WrongFiles().isEmpty());
     EXPECT_TRUE(music.SongFiles().isEmpty());
 
@@ -325,7 +329,8 @@ TEST_F(KelvoMusicTest, AfterCloseMusicNothingLoadsOrPlaysAndSoundKeepsItsValue)
 
 TEST_F(KelvoMusicTest, DevicesDestroyedWithoutCloseMusicAreLetGo)
 {
-    music.FindMusicFiles();
+    music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                         program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
     {
         fakes::Sequencer w, s;
         music.StartMusic(&w, &s);
@@ -369,15 +374,16 @@ private:
 TEST_F(KelvoMusicTest, AListingErrorEndsTheListingAndKeepsWhatWasFound)
 {
     const std::tuple<QString, int, int> cases[] = {
-        {basKelvoMusic::SongFolder, 3, 0},  // the wrong channel was listed before the error
-        {basKelvoMusic::WrongFolder, 0, 0}, // the song channel was never reached
+        {program_folders::SongFolder, 3, 0},  // the wrong channel was listed before the error
+        {program_folders::WrongFolder, 0, 0}, // the song channel was never reached
     };
     for (const auto& [failing, wrongCount, songCount] : cases) {
         FailingListing files(failing);
         platform::Services s = services.Services();
         s.files = &files;
         basKelvoMusic::KelvoMusic m(s);
-        m.FindMusicFiles();
+        m.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                         program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
         EXPECT_EQ(m.WrongFiles().size(), wrongCount) << failing.toStdString();
         EXPECT_EQ(m.SongFiles().size(), songCount) << failing.toStdString();
     }

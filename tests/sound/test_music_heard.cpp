@@ -1,4 +1,5 @@
 // The sound module on the real FluidSynth devices, rendered offline: what a player hears.
+#include "core/program_folders.h"
 #include "platform/fluidsynth_sequencer.h"
 #include "sound/basKelvoMusic.h"
 #include "tests/support/fakes.h"
@@ -30,7 +31,8 @@ protected:
         App();
         ASSERT_TRUE(factory.Engine()->Start()) << "a General MIDI soundfont must be installed (timgm6mb-soundfont)";
         services.settings.values["Sound/Status"] = "True";
-        music.FindMusicFiles();
+        music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                             program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
         ASSERT_FALSE(music.WrongFiles().isEmpty());
         ASSERT_FALSE(music.SongFiles().isEmpty());
         music.StartMusic(wrong.get(), song.get());

@@ -28,4 +28,9 @@ QString PerUserDataFolder();
 /// else the parent of the program's folder (<prefix>/share). Read fresh on every call.
 QString GetProgramFilesFolder();
 
+/// The shared MIDI folders below GetProgramFilesFolder() that hold the clips of each sound channel:
+/// the refused drop's and the solved puzzle's.
+inline const QString WrongFolder = QStringLiteral("/Kelvo Software/Common Files/MIDI/Wrong/");
+inline const QString SongFolder = QStringLiteral("/Kelvo Software/Common Files/MIDI/Song/");
+
 } // namespace program_folders
