@@ -100,10 +100,10 @@ void drawTile(QPainter& p, int x, int y, const QImage& textures, int t, int inde
 
 } // namespace
 
-void PENTOWINDOW::SetTileSize(int16_t n)
+QString PENTOWINDOW::SetTileSize(int16_t n)
 {
     if (n == 0)
-        return;
+        return {};
     if (n < 0)
         throw std::invalid_argument("PENTOWINDOW: the tile size must not be negative");
     tileSize_ = n;
@@ -115,14 +115,13 @@ void PENTOWINDOW::SetTileSize(int16_t n)
     QImageReader reader(file);
     const QImage sheet = reader.read();
     if (sheet.isNull())
-        throw std::runtime_error(QStringLiteral("Cannot read the texture sheet %1: %2")
-                                     .arg(file, reader.errorString())
-                                     .toStdString());
+        return QStringLiteral("Cannot read the texture sheet %1: %2").arg(file, reader.errorString());
     sheet_ = sheet;
     buildTextures(surface_->Scale());
 
     requireGrid();
     layoutSurface();
+    return {};
 }
 
 void PENTOWINDOW::buildTextures(int scale)

@@ -23,9 +23,9 @@ class QPainter;
 /// puts them down (left), turns them (right) or mirrors them (middle, or any typed key).
 ///
 /// Errors: EmptyCount, the moves and SetTileSize throw std::logic_error without a grid;
-/// SetTileSize throws std::runtime_error when the texture sheet cannot be read (the tile size has
-/// changed by then, the surface keeps its old size) and std::invalid_argument for a negative size;
-/// SetFloatingPento throws std::invalid_argument for a null piece.
+/// SetTileSize throws std::invalid_argument for a negative size and answers with an error text when
+/// the texture sheet cannot be read (the tile size has changed by then, the surface keeps its old
+/// size); SetFloatingPento throws std::invalid_argument for a null piece.
 class PENTOWINDOW : public QWidget {
     Q_OBJECT
 public:
@@ -66,7 +66,8 @@ public:
     /// The folder of the texture sheets: tiles.jpg is used from 16 bits per pixel on, tiles.bmp below.
     void SetTextureFolder(const QString& folder) { textureFolder_ = folder; }
     /// 0 is ignored; anything else rebuilds the textures from the sheet and sizes the surface.
-    void SetTileSize(int16_t n);
+    /// Empty when done, otherwise why the texture sheet could not be read.
+    QString SetTileSize(int16_t n);
     int16_t TileWidth() const { return tileSize_; }
     /// Empty figure cells of the grid; 0 means solved.
     int16_t EmptyCount() const;

@@ -18,8 +18,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <exception>
-
 namespace {
 
 const QColor WindowColour(192, 192, 255);
@@ -92,13 +90,19 @@ frmEdit::~frmEdit()
 void frmEdit::buildMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileNew = mnuFile->addAction(QStringLiteral("&New"), this, &frmEdit::FileNew);
+    mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open..."), this, &frmEdit::FileOpen);
+    mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
     mnuFile->addSeparator();
     mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"), this, &frmEdit::FileSave);
+    mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &as..."), this, &frmEdit::FileSaveAs);
+    mnuFileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
     mnuFile->addSeparator();
     mnuFilePlay = mnuFile->addAction(QStringLiteral("&Play..."), this, &frmEdit::FilePlay);
+    mnuFilePlay->setObjectName(QStringLiteral("mnuFilePlay"));
     mnuFile->addSeparator();
     for (int i = 0; i < RecentCount; ++i) {
         mnuFileRecent[i] = mnuFile->addAction(QString(), this, [this, i] { FileRecent(i); });
@@ -106,17 +110,24 @@ void frmEdit::buildMenus()
     }
     mnuFileRecent[RecentCount] = mnuFile->addSeparator();
     mnuFileRecent[RecentCount]->setVisible(false);
+    for (int i = 0; i <= RecentCount; ++i)
+        mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
     mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"), this, &frmEdit::FileClose);
+    mnuFileClose->setObjectName(QStringLiteral("mnuFileClose"));
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0);
     });
+    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
     mnuHelpCreate = mnuHelp->addAction(QStringLiteral("&How to create puzzles..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::CreatingContext);
     });
+    mnuHelpCreate->setObjectName(QStringLiteral("mnuHelpCreate"));
     mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."), this, &frmEdit::About);
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 }
 
 QPushButton* frmEdit::pictureButton(const QRect& place)
@@ -224,7 +235,7 @@ void frmEdit::firstActivation()
 bool frmEdit::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == centralWidget() && e->type() == QEvent::Resize)
-        Form_Resize();
+        arrangeControls();
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -233,10 +244,10 @@ void frmEdit::changeEvent(QEvent* e)
     QMainWindow::changeEvent(e);
     // Minimising shows the cover; restoring lays the window out again, as a resize would.
     if (e->type() == QEvent::WindowStateChange && centralWidget())
-        Form_Resize();
+        arrangeControls();
 }
 
-void frmEdit::Form_Resize()
+void frmEdit::arrangeControls()
 {
     QWidget* client = centralWidget();
     if (!client || !Grid || !fraCover)
@@ -255,13 +266,9 @@ void frmEdit::Form_Resize()
     boardTwips_ = a.Board;
     Grid->setGeometry(toPixels(a.Board.Left, a.Board.Top, a.Board.Width, a.Board.Height));
     Grid->Redraw = true;
-    if (a.TileSize) {
-        try {
-            Grid->SetTileSize(*a.TileSize);
-        } catch (const std::exception&) {
-            // Arranging the screen never stops on an error; the next resize tries again.
-        }
-    }
+    // Arranging the screen goes on without a texture sheet; the next resize tries again.
+    if (a.TileSize)
+        Grid->SetTileSize(*a.TileSize);
     if (!fPrepared && shared::ColorDepth == 8) {
         // The window would take its palette from the block texture here; no display on this
         // platform has a palette, so only the background texture goes.

@@ -44,6 +44,7 @@ public:
     bool Prepared() const { return fPrepared; }
     bool Saved() const { return fSaved; }
     PENTOGRID& EditingGrid() { return grid_; }
+    PENTOWINDOW* EditingBoard() const { return Grid; }
 
     // Commands, as the menus and buttons run them.
     void FileNew();
@@ -55,6 +56,30 @@ public:
     void FileClose();
     void PentoClicked(int pentoType);
     void About();
+
+    // RecentMenuForm
+    void SetRecentCaption(int index, const QString& caption) override;
+    void SetRecentVisible(int index, bool visible) override;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void loadBoard();
+    void firstActivation();
+    void arrangeControls();
+    void showFileError();
+    /// Reads the file into this board; false when it cannot (the caller shows why).
+    bool loadPuzzle(const QString& path);
+    /// Writes the board to CurrentPuzzleFile and keeps the saved state and the recent list; shows a failure.
+    bool savePuzzle();
+    QRect toPixels(double left, double top, double width, double height) const;
+    QPushButton* pictureButton(const QRect& place);
 
     // Controls.
     std::array<QPushButton*, 12> cmdPento{};
@@ -79,30 +104,6 @@ public:
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpCreate = nullptr;
     QAction* mnuHelpAbout = nullptr;
-
-    // RecentMenuForm
-    void SetRecentCaption(int index, const QString& caption) override;
-    void SetRecentVisible(int index, bool visible) override;
-
-protected:
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    void buildControls();
-    void buildMenus();
-    void loadBoard();
-    void firstActivation();
-    void Form_Resize();
-    void showFileError();
-    /// Reads the file into this board; false when it cannot (the caller shows why).
-    bool loadPuzzle(const QString& path);
-    /// Writes the board to CurrentPuzzleFile and keeps the saved state and the recent list; shows a failure.
-    bool savePuzzle();
-    QRect toPixels(double left, double top, double width, double height) const;
-    QPushButton* pictureButton(const QRect& place);
 
     platform::Services services_;
     WindowRegistry& windows_;

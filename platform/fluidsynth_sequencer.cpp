@@ -106,10 +106,10 @@ FluidSynthEngine::FluidSynthEngine(Options options) : options_(std::move(options
 
 FluidSynthEngine::~FluidSynthEngine()
 {
-    Release();
+    release();
 }
 
-void FluidSynthEngine::Release()
+void FluidSynthEngine::release()
 {
     // The audio output goes first: it is the only other thread that touches the synth.
     if (driver_)
@@ -161,7 +161,7 @@ bool FluidSynthEngine::Start()
     sampleRate_ = int(rate);
     synth_ = new_fluid_synth(settings_);
     if (!synth_) {
-        Release();
+        release();
         return false;
     }
 
@@ -174,22 +174,22 @@ bool FluidSynthEngine::Start()
         }
     }
     if (soundFont_.isEmpty()) {
-        Release();
+        release();
         return false;
     }
 
     // The first clip follows at once as a rule; the output closes by itself if none does.
-    if (!options_.audioDrivers.isEmpty() && !OpenOutput()) {
+    if (!options_.audioDrivers.isEmpty() && !openOutput()) {
         std::fprintf(stderr, "TessoRumba: no audio output could be opened (tried %s); playing without sound.\n",
                      qPrintable(options_.audioDrivers.join(QStringLiteral(", "))));
-        Release();
+        release();
         return false;
     }
     state_ = State::Running;
     return true;
 }
 
-bool FluidSynthEngine::OpenOutput()
+bool FluidSynthEngine::openOutput()
 {
     if (outputRunning_)
         return true;
@@ -205,7 +205,7 @@ bool FluidSynthEngine::OpenOutput()
         for (const QString& name : drivers) {
             if (fluid_settings_setstr(settings_, "audio.driver", name.toLatin1().constData()) != FLUID_OK)
                 continue;
-            driver_ = new_fluid_audio_driver2(settings_, &FluidSynthEngine::RenderForDriver, this);
+            driver_ = new_fluid_audio_driver2(settings_, &FluidSynthEngine::renderForDriver, this);
             if (driver_) {
                 audioDriver_ = name;
                 break;
@@ -219,7 +219,7 @@ bool FluidSynthEngine::OpenOutput()
     return true;
 }
 
-void FluidSynthEngine::CloseOutputIfQuiet()
+void FluidSynthEngine::closeOutputIfQuiet()
 {
     {
         std::lock_guard lock(renderLock_);
@@ -234,7 +234,7 @@ void FluidSynthEngine::CloseOutputIfQuiet()
     outputRunning_ = false;
 }
 
-int FluidSynthEngine::RenderForDriver(void* self, int len, int nfx, float* fx[], int nout, float* out[])
+int FluidSynthEngine::renderForDriver(void* self, int len, int nfx, float* fx[], int nout, float* out[])
 {
     auto* engine = static_cast<FluidSynthEngine*>(self);
     std::lock_guard lock(engine->renderLock_);
@@ -251,11 +251,11 @@ int FluidSynthEngine::RenderForDriver(void* self, int len, int nfx, float* fx[],
         peak = std::max(peak, Peak(out[i], len));
     for (int i = 0; i < nfx; ++i)
         peak = std::max(peak, Peak(fx[i], len));
-    engine->AfterBlock(len, peak);
+    engine->afterBlock(len, peak);
     return result;
 }
 
-void FluidSynthEngine::AfterBlock(int frames, float peak)
+void FluidSynthEngine::afterBlock(int frames, float peak)
 {
     for (size_t i = 0; i < playing_.size();) {
         Playing& p = playing_[i];
@@ -286,7 +286,7 @@ void FluidSynthEngine::AfterBlock(int frames, float peak)
     quietFrames_ += frames;
     if (!closeAsked_ && quietFrames_ >= long(QuietSecondsBeforeClose * sampleRate_)) {
         closeAsked_ = true;
-        QMetaObject::invokeMethod(&uiThread_, [this] { CloseOutputIfQuiet(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&uiThread_, [this] { closeOutputIfQuiet(); }, Qt::QueuedConnection);
     }
 }
 
@@ -316,7 +316,7 @@ void FluidSynthEngine::DeletePlayer(fluid_player_t* player)
 
 bool FluidSynthEngine::PlayPlayer(fluid_player_t* player, std::function<void()> atEnd)
 {
-    if (state_ != State::Running || !player || !OpenOutput())
+    if (state_ != State::Running || !player || !openOutput())
         return false;
     std::lock_guard lock(renderLock_);
     if (fluid_player_play(player) != FLUID_OK)
@@ -365,7 +365,7 @@ void FluidSynthEngine::Render(float* left, float* right, int frames)
     }
     std::lock_guard lock(renderLock_);
     fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
-    AfterBlock(frames, std::max(Peak(left, frames), Peak(right, frames)));
+    afterBlock(frames, std::max(Peak(left, frames), Peak(right, frames)));
 }
 
 int FluidSynthEngine::SampleRate() const
@@ -383,21 +383,6 @@ FluidSynthSequencer::FluidSynthSequencer(std::shared_ptr<FluidSynthEngine> engin
 FluidSynthSequencer::~FluidSynthSequencer()
 {
     Close();
-}
-
-void FluidSynthSequencer::Command(const QString& command)
-{
-    const QString c = command.trimmed().toLower();
-    if (c == QLatin1String("open"))
-        Open();
-    else if (c == QLatin1String("play"))
-        Play();
-    else if (c == QLatin1String("stop"))
-        Stop();
-    else if (c == QLatin1String("back"))
-        Back();
-    else if (c == QLatin1String("close"))
-        Close();
 }
 
 void FluidSynthSequencer::Open()
@@ -428,7 +413,7 @@ void FluidSynthSequencer::Play()
     const quint64 play = ++plays_;
     // Runs on the rendering thread while this device is alive: Close takes the player off the
     // engine before the device goes. The notice then reaches the device as an event.
-    auto atEnd = [this, play] { QMetaObject::invokeMethod(this, [this, play] { ClipEnded(play); }, Qt::QueuedConnection); };
+    auto atEnd = [this, play] { QMetaObject::invokeMethod(this, [this, play] { clipEnded(play); }, Qt::QueuedConnection); };
     if (engine_->PlayPlayer(player_, std::move(atEnd)))
         mode_ = Mode::Playing;
 }
@@ -463,7 +448,7 @@ void FluidSynthSequencer::Close()
     mode_ = Mode::NotOpen;
 }
 
-void FluidSynthSequencer::ClipEnded(quint64 play)
+void FluidSynthSequencer::clipEnded(quint64 play)
 {
     if (play != plays_ || mode_ != Mode::Playing)
         return;

@@ -94,11 +94,11 @@ private:
         int lastTick; // 0 until the player has loaded its file
         std::function<void()> atEnd;
     };
-    static int RenderForDriver(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
-    bool OpenOutput();
-    void CloseOutputIfQuiet();
-    void AfterBlock(int frames, float peak);
-    void Release();
+    static int renderForDriver(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
+    bool openOutput();
+    void closeOutputIfQuiet();
+    void afterBlock(int frames, float peak);
+    void release();
 
     Options options_;
     State state_ = State::Idle;
@@ -121,8 +121,8 @@ private:
     bool closeAsked_ = false;
 };
 
-/// One MIDI file player on the shared engine. Commands and file names are matched without
-/// regard to case, as the old multimedia command strings were. A played clip ends with the last
+/// One MIDI file player on the shared engine. The device type is matched without regard to
+/// case, as the old multimedia device names were. A played clip ends with the last
 /// event of its file, not when its release tails have died away: PlaybackEnded is posted from the
 /// rendering side to the user-interface thread then, and a new clip may start while the tail rings.
 class FluidSynthSequencer final : public SequencerDevice {
@@ -133,16 +133,15 @@ public:
 
     void SetDeviceType(const QString& type) override { deviceType_ = type; }
     void SetFileName(const QString& path) override { fileName_ = path; }
-    void Command(const QString& command) override;
+    void Open() override;
+    void Play() override;
+    void Stop() override;
+    void Back() override;
+    void Close() override;
     Mode GetMode() const override { return mode_; }
 
 private:
-    void Open();
-    void Play();
-    void Stop();
-    void Back();
-    void Close();
-    void ClipEnded(quint64 play);
+    void clipEnded(quint64 play);
 
     std::shared_ptr<FluidSynthEngine> engine_;
     QString deviceType_;

@@ -6,9 +6,9 @@
 
 namespace platform {
 
-/// A sequencer device as the sound module sees it. Commands report nothing back; the module
-/// looks only at the mode. PlaybackEnded is emitted on the user-interface thread when a played
-/// clip has ended.
+/// A sequencer device as the sound module sees it. The operations report nothing back; the
+/// module looks only at the mode. PlaybackEnded is emitted on the user-interface thread when a
+/// played clip has ended.
 class SequencerDevice : public QObject {
     Q_OBJECT
 public:
@@ -19,8 +19,15 @@ public:
 
     virtual void SetDeviceType(const QString& type) = 0; ///< always "Sequencer"
     virtual void SetFileName(const QString& path) = 0;
-    /// "Open", "Play", "Stop", "Back" or "Close".
-    virtual void Command(const QString& command) = 0;
+    /// Opens the file of SetFileName (closing what was open); the device stays NotOpen on failure.
+    virtual void Open() = 0;
+    /// Plays from the current position; only a Stopped device starts.
+    virtual void Play() = 0;
+    /// Pauses a Playing device where it is.
+    virtual void Stop() = 0;
+    /// Back to the start of the clip.
+    virtual void Back() = 0;
+    virtual void Close() = 0;
     virtual Mode GetMode() const = 0;
 
 signals:

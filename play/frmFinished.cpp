@@ -168,14 +168,14 @@ void frmFinished::AnotherPuzzle()
 void frmFinished::EditPuzzles()
 {
     finish();
-    main_.fCancelLoad = true;
+    main_.CancelLoad();
     main_.SwitchToEditor();
 }
 
 void frmFinished::Quit()
 {
     finish();
-    main_.fCancelLoad = true;
+    main_.CancelLoad();
     main_.close();
 }
 

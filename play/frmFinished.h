@@ -14,18 +14,6 @@ class frmFinished : public QDialog {
 public:
     explicit frmFinished(frmMain& playWindow);
 
-    QLabel* imgWayToGo = nullptr;
-    QLabel* lblSolve = nullptr;
-    QLabel* Label1 = nullptr;
-    ChoiceLabel* imgRetry = nullptr;
-    ChoiceLabel* lblRetry = nullptr;
-    ChoiceLabel* imgOpen = nullptr;
-    ChoiceLabel* lblOpen = nullptr;
-    ChoiceLabel* imgEdit = nullptr;
-    ChoiceLabel* lblEdit = nullptr;
-    ChoiceLabel* imgQuit = nullptr;
-    ChoiceLabel* lblQuit = nullptr;
-
     void Retry();
     void AnotherPuzzle();
     void EditPuzzles();
@@ -48,6 +36,18 @@ private:
     ChoiceLabel* addChoiceIcon(const QString& resource, int left, int top);
     ChoiceLabel* addChoiceCaption(const QString& caption, QRect place);
     QRect twips(int left, int top, int width, int height) const;
+
+    QLabel* imgWayToGo = nullptr;
+    QLabel* lblSolve = nullptr;
+    QLabel* Label1 = nullptr;
+    ChoiceLabel* imgRetry = nullptr;
+    ChoiceLabel* lblRetry = nullptr;
+    ChoiceLabel* imgOpen = nullptr;
+    ChoiceLabel* lblOpen = nullptr;
+    ChoiceLabel* imgEdit = nullptr;
+    ChoiceLabel* lblEdit = nullptr;
+    ChoiceLabel* imgQuit = nullptr;
+    ChoiceLabel* lblQuit = nullptr;
 
     frmMain& main_;
     QString pictureResource_;

@@ -20,8 +20,6 @@
 #include <QPointer>
 #include <QScreen>
 
-#include <exception>
-
 namespace {
 
 const QString StartPuzzle = QStringLiteral("/puzzles/rocket.pzl");
@@ -31,16 +29,6 @@ const QString PanelBackTexture = QStringLiteral(":/images/back_violet.png");
 // about 36 pixels on the figure.
 constexpr int NormalWidth = 12000;
 constexpr int NormalHeight = 9000;
-
-// Steps that only arrange the screen carry on past a failing one.
-template <typename Step>
-void ignoringErrors(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 BoardProperties backTextureOnly(const QString& resource)
 {
@@ -97,16 +85,6 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
         musicWrong_ = services_.sequencers->Create();
         musicSong_ = services_.sequencers->Create();
     }
-    if (musicWrong_)
-        connect(musicWrong_.get(), &platform::SequencerDevice::PlaybackEnded, this, [this] {
-            if (context_.music)
-                context_.music->WrongDone = true;
-        });
-    if (musicSong_)
-        connect(musicSong_.get(), &platform::SequencerDevice::PlaybackEnded, this, [this] {
-            if (context_.music)
-                context_.music->SongDone = true;
-        });
 
     buildMenus();
     wireBoards();
@@ -124,39 +102,50 @@ frmMain::~frmMain() = default;
 void frmMain::buildMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileSelect = mnuFile->addAction(QStringLiteral("&Select puzzle..."));
+    mnuFileSelect->setObjectName(QStringLiteral("mnuFileSelect"));
     mnuFileSelect->setShortcut(QKeySequence(Qt::Key_F2));
     mnuFileSelect->setShortcutContext(Qt::WindowShortcut);
     mnuFile->addSeparator();
     mnuFileEdit = mnuFile->addAction(QStringLiteral("&Edit..."));
+    mnuFileEdit->setObjectName(QStringLiteral("mnuFileEdit"));
     mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
     mnuSound = menuBar()->addMenu(QStringLiteral("&Sound"));
+    mnuSound->setObjectName(QStringLiteral("mnuSound"));
     mnuSoundOn = mnuSound->addAction(QStringLiteral("Sound &on"));
+    mnuSoundOn->setObjectName(QStringLiteral("mnuSoundOn"));
     mnuSoundOff = mnuSound->addAction(QStringLiteral("Sound o&ff"));
+    mnuSoundOff->setObjectName(QStringLiteral("mnuSoundOff"));
     mnuSoundOn->setCheckable(true);
     mnuSoundOff->setCheckable(true);
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
+    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
     mnuHelpSolve = mnuHelp->addAction(QStringLiteral("&How to solve puzzles..."));
+    mnuHelpSolve->setObjectName(QStringLiteral("mnuHelpSolve"));
     mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 
     connect(mnuFileSelect, &QAction::triggered, this, [this] { SelectPuzzle(); });
     connect(mnuFileEdit, &QAction::triggered, this, [this] { SwitchToEditor(); });
     connect(mnuFileExit, &QAction::triggered, this, [this] { close(); });
-    // A checkable action flips its own mark before triggered; SetSoundChecks puts both right.
+    // A checkable action flips its own mark before triggered; setSoundChecks puts both right.
     connect(mnuSoundOn, &QAction::triggered, this, [this] {
         if (context_.music)
             context_.music->SetSound(true);
-        SetSoundChecks(true);
+        setSoundChecks(true);
     });
     connect(mnuSoundOff, &QAction::triggered, this, [this] {
         if (context_.music)
             context_.music->SetSound(false);
-        SetSoundChecks(false);
+        setSoundChecks(false);
     });
     connect(mnuHelpContents, &QAction::triggered, this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0);
@@ -178,7 +167,7 @@ void frmMain::wireBoards()
     connect(Grid, &PENTOWINDOW::Uncapture, this, [this] { PentoPanel->ShowFloatingPento(); });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
         PentoPanel->RemoveFloatingPento();
-        SolvedTest();
+        solvedTest();
     });
     connect(Grid, &PENTOWINDOW::DropError, this, [this] {
         if (context_.music)
@@ -195,7 +184,13 @@ void frmMain::wireBoards()
     // A refused drop on the panel stays silent.
 }
 
-void frmMain::SetSoundChecks(bool on)
+void frmMain::SetEasyMode(bool on)
+{
+    Grid->fEasyMode = on;
+    PentoPanel->fEasyMode = on;
+}
+
+void frmMain::setSoundChecks(bool on)
 {
     mnuSoundOn->setChecked(on);
     mnuSoundOff->setChecked(!mnuSoundOn->isChecked());
@@ -215,27 +210,22 @@ void frmMain::Layout()
     const int width = client_->width();
     const int height = client_->height();
 
-    ignoringErrors([&] {
-        fraCover->setGeometry(0, 0, width, height);
-        fraCover->show();
-        fraCover->raise();
-        fraCover->repaint();
-    });
+    fraCover->setGeometry(0, 0, width, height);
+    fraCover->show();
+    fraCover->raise();
+    fraCover->repaint();
     const play_layout::Placement place = play_layout::PlaceBoards(width, height);
-    ignoringErrors([&] { PentoPanel->setGeometry(place.panel); });
-    ignoringErrors([&] {
-        Grid->Redraw = false;
-        Grid->setGeometry(place.figure);
-        Grid->Redraw = true;
-    });
-    ignoringErrors([&] { PentoPanel->SetTileSize(play_layout::PanelTileSize(PentoPanel->width(), PentoPanel->height())); });
-    ignoringErrors([&] { Grid->SetTileSize(play_layout::FigureTileSize(Grid->width(), Grid->height())); });
+    PentoPanel->setGeometry(place.panel);
+    Grid->Redraw = false;
+    Grid->setGeometry(place.figure);
+    Grid->Redraw = true;
+    // Arranging the screen carries on without a texture sheet; the boards then show blank tiles.
+    PentoPanel->SetTileSize(play_layout::PanelTileSize(PentoPanel->width(), PentoPanel->height()));
+    Grid->SetTileSize(play_layout::FigureTileSize(Grid->width(), Grid->height()));
     if (shared::ColorDepth == 8) {
         // Linux displays have no palette to take from the block texture; the textures still go.
-        ignoringErrors([&] {
-            Grid->SetBackTexture(QImage());
-            PentoPanel->SetBackTexture(QImage());
-        });
+        Grid->SetBackTexture(QImage());
+        PentoPanel->SetBackTexture(QImage());
     }
     if (started_)
         fraCover->hide();
@@ -248,26 +238,26 @@ void frmMain::changeEvent(QEvent* event)
     // platform's activation bookkeeping.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !started_ && !startQueued_ && !closed_) {
         startQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] { StartOfPlay(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { startOfPlay(); }, Qt::QueuedConnection);
     }
 }
 
-void frmMain::StartOfPlay()
+void frmMain::startOfPlay()
 {
     startQueued_ = false;
     if (started_ || closed_)
         return;
     if (context_.music) {
         context_.music->StartMusic(musicWrong_.get(), musicSong_.get());
-        SetSoundChecks(context_.music->SoundIsOn());
+        setSoundChecks(context_.music->SoundIsOn());
     }
     LoadPuzzleFile(shared::ProgramFolder + StartPuzzle);
     started_ = true;
     repaint();
-    RunModal([this] { RunSelectionDialog(); }, true);
+    runModal([this] { RunSelectionDialog(); }, true);
 }
 
-void frmMain::ShowCover()
+void frmMain::showCover()
 {
     fraCover->setGeometry(0, 0, client_->width(), client_->height());
     fraCover->show();
@@ -286,7 +276,7 @@ bool frmMain::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void frmMain::WaitInModal(const std::function<void()>& showDialog)
+void frmMain::waitInModal(const std::function<void()>& showDialog)
 {
     struct Depth {
         explicit Depth(frmMain& w) : window(w) { ++window.modalDepth_; }
@@ -303,12 +293,12 @@ void frmMain::WaitInModal(const std::function<void()>& showDialog)
     showDialog();
 }
 
-void frmMain::RunModal(const std::function<void()>& showDialog, bool coverAlreadyUp)
+void frmMain::runModal(const std::function<void()>& showDialog, bool coverAlreadyUp)
 {
     if (shared::ColorDepth < 16 && !coverAlreadyUp)
-        ShowCover();
+        showCover();
     fCancelLoad = false;
-    WaitInModal(showDialog);
+    waitInModal(showDialog);
     if (fCancelLoad) {
         fCancelLoad = false;
         return;
@@ -360,14 +350,12 @@ void frmMain::SelectPuzzle()
 {
     Grid->HideFloatingPento();
     PentoPanel->HideFloatingPento();
-    RunModal([this] { RunSelectionDialog(); });
+    runModal([this] { RunSelectionDialog(); });
 }
 
-void frmMain::SolvedTest()
+void frmMain::solvedTest()
 {
-    int16_t empty = -1;
-    ignoringErrors([&] { empty = Grid->EmptyCount(); });
-    if (empty != 0)
+    if (Grid->EmptyCount() != 0)
         return;
     Grid->PaintAll();
     if (context_.music)
@@ -375,7 +363,7 @@ void frmMain::SolvedTest()
     QCoreApplication::processEvents();
     if (closed_)
         return;
-    RunModal([this] {
+    runModal([this] {
         frmFinished dialog(*this);
         dialog.exec();
     });
@@ -383,47 +371,41 @@ void frmMain::SolvedTest()
 
 bool frmMain::OpenFile()
 {
-    try {
-        platform::FileDialogRequest request;
-        request.kind = platform::FileDialogRequest::Kind::Open;
-        request.title = QStringLiteral("Open Puzzle");
-        request.filter = QStringLiteral("Pentomino Puzzles (*.pzl)|*.pzl");
-        request.defaultExtension = QStringLiteral("pzl");
-        request.fileName.clear();
-        // The selection dialog is usually up: the file dialog belongs over it.
-        QWidget* owner = QApplication::activeModalWidget();
-        const std::optional<QString> path = services_.fileDialogs->Show(owner ? owner : this, request);
-        if (!path)
-            return false;
-        if (LoadPuzzleFile(*path))
-            return true;
-        repaint();
-        platform::MessageRequest message;
-        message.text = shared::LastFileError;
-        message.buttons = platform::MsgButtons::Ok;
-        message.icon = platform::MsgIcon::None;
-        QWidget* boxOwner = QApplication::activeModalWidget();
-        services_.messages->Show(boxOwner ? boxOwner : this, message);
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogRequest::Kind::Open;
+    request.title = QStringLiteral("Open Puzzle");
+    request.filter = QStringLiteral("Pentomino Puzzles (*.pzl)|*.pzl");
+    request.defaultExtension = QStringLiteral("pzl");
+    request.fileName.clear();
+    // The selection dialog is usually up: the file dialog belongs over it.
+    QWidget* owner = QApplication::activeModalWidget();
+    const std::optional<QString> path = services_.fileDialogs->Show(owner ? owner : this, request);
+    if (!path)
         return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (LoadPuzzleFile(*path))
+        return true;
+    repaint();
+    platform::MessageRequest message;
+    message.text = shared::LastFileError;
+    message.buttons = platform::MsgButtons::Ok;
+    message.icon = platform::MsgIcon::None;
+    QWidget* boxOwner = QApplication::activeModalWidget();
+    services_.messages->Show(boxOwner ? boxOwner : this, message);
+    return false;
 }
 
 void frmMain::About()
 {
     if (shared::ColorDepth < 16)
-        ShowCover();
+        showCover();
     QPointer<frmMain> self(this);
     if (context_.showAbout)
-        WaitInModal([this] { context_.showAbout(this); });
+        waitInModal([this] { context_.showAbout(this); });
     if (!self || closed_ || shared::ColorDepth >= 16)
         return;
     // No palette to take here; the background textures stay off while the window is loaded.
-    ignoringErrors([&] {
-        Grid->SetBackTexture(QImage());
-        PentoPanel->SetBackTexture(QImage());
-    });
+    Grid->SetBackTexture(QImage());
+    PentoPanel->SetBackTexture(QImage());
     fraCover->hide();
 }
 

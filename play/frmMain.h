@@ -38,25 +38,15 @@ public:
     frmMain(const platform::Services& services, const PlayContext& context, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    /// Set by a dialog that closes this window while the window waits on it.
-    bool fCancelLoad = false;
+    /// Called by a dialog that closes this window while the window waits on it.
+    void CancelLoad() { fCancelLoad = true; }
+    bool LoadCancelled() const { return fCancelLoad; }
+    /// Whether both boards hand out their pieces turned the right way.
+    void SetEasyMode(bool on);
 
-    PENTOWINDOW* PentoPanel = nullptr;
-    PENTOWINDOW* Grid = nullptr;
-    /// Hides both boards while the window is laid out and, below 16 bits, while a dialog is up.
-    QWidget* fraCover = nullptr;
-
-    QMenu* mnuFile = nullptr;
-    QAction* mnuFileSelect = nullptr;
-    QAction* mnuFileEdit = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QMenu* mnuSound = nullptr;
-    QAction* mnuSoundOn = nullptr;
-    QAction* mnuSoundOff = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHelpContents = nullptr;
-    QAction* mnuHelpSolve = nullptr;
-    QAction* mnuHelpAbout = nullptr;
+    /// The boards it shows: the figure and the piece panel.
+    PENTOWINDOW* FigureBoard() const { return Grid; }
+    PENTOWINDOW* PanelBoard() const { return PentoPanel; }
 
     /// Asks for a puzzle file and reads it into the boards; false when cancelled or unreadable
     /// (the reader's message has been shown then).
@@ -99,18 +89,37 @@ protected:
 private:
     void buildMenus();
     void wireBoards();
-    void StartOfPlay();
-    void SolvedTest();
+    void startOfPlay();
+    void solvedTest();
     void About();
-    void ShowCover();
-    void SetSoundChecks(bool on);
+    void showCover();
+    void setSoundChecks(bool on);
     PuzzleGrids puzzleGrids();
     void paintBoards();
     /// The modal-dialog protocol: cover below 16 bits, fCancelLoad, and the cover down afterwards
     /// unless the dialog closed this window.
-    void RunModal(const std::function<void()>& showDialog, bool coverAlreadyUp = false);
+    void runModal(const std::function<void()>& showDialog, bool coverAlreadyUp = false);
     /// Runs a modal dialog; this window is not deleted before it returns.
-    void WaitInModal(const std::function<void()>& showDialog);
+    void waitInModal(const std::function<void()>& showDialog);
+
+    bool fCancelLoad = false;
+
+    PENTOWINDOW* PentoPanel = nullptr;
+    PENTOWINDOW* Grid = nullptr;
+    /// Hides both boards while the window is laid out and, below 16 bits, while a dialog is up.
+    QWidget* fraCover = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileSelect = nullptr;
+    QAction* mnuFileEdit = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuSound = nullptr;
+    QAction* mnuSoundOn = nullptr;
+    QAction* mnuSoundOff = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpSolve = nullptr;
+    QAction* mnuHelpAbout = nullptr;
 
     platform::Services services_;
     PlayContext context_;

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -219,19 +218,14 @@ void frmOpen::loadImages()
     }
 }
 
-bool frmOpen::addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
+void frmOpen::addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
                        const QString& path)
 {
-    try {
-        auto* item = new QListWidgetItem(images_.value(picture), title);
-        item->setData(KeyRole, key);
-        item->setData(PathRole, path);
-        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        list->addItem(item);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    auto* item = new QListWidgetItem(images_.value(picture), title);
+    item->setData(KeyRole, key);
+    item->setData(PathRole, path);
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    list->addItem(item);
 }
 
 void frmOpen::fillCatalogue()
@@ -248,12 +242,8 @@ void frmOpen::fillCatalogue()
 
 void frmOpen::fillPlayerPuzzles()
 {
-    QStringList files;
-    try {
-        files = main_.Services().files->ListFiles(shared::UserFolder, QStringLiteral("*.pzl"));
-    } catch (const std::exception&) {
-        return;
-    }
+    // A folder that cannot be listed lists empty.
+    const QStringList files = main_.Services().files->ListFiles(shared::UserFolder, QStringLiteral("*.pzl"));
     for (const QString& file : files) {
         if (file.size() <= 4)
             continue;
@@ -297,8 +287,7 @@ void frmOpen::cmdOk_Click()
     const bool easy = chkEasy->isChecked();
     shared::RandomRotation = !easy;
     shared::RandomFlip = !easy;
-    main_.Grid->fEasyMode = easy;
-    main_.PentoPanel->fEasyMode = easy;
+    main_.SetEasyMode(easy);
 
     if (tabGames->currentIndex() == PlayerTab && lvwPuzzles[PlayerTab]->isHidden()) {
         warn(PleaseSelect);
@@ -321,8 +310,7 @@ void frmOpen::cmdBrowse_Click()
     const bool easy = chkEasy->isChecked();
     shared::RandomRotation = !easy;
     shared::RandomFlip = !easy;
-    main_.Grid->fEasyMode = easy;
-    main_.PentoPanel->fEasyMode = easy;
+    main_.SetEasyMode(easy);
     if (main_.OpenFile())
         accept();
 }
@@ -330,7 +318,7 @@ void frmOpen::cmdBrowse_Click()
 void frmOpen::cmdCreate_Click()
 {
     reject();
-    main_.fCancelLoad = true;
+    main_.CancelLoad();
     main_.SwitchToEditor();
 }
 

@@ -25,15 +25,6 @@ public:
     static inline int16_t LastTab = 0;
     static inline bool EasyChecked = false;
 
-    QTabWidget* tabGames = nullptr;
-    std::array<QListWidget*, 5> lvwPuzzles{};
-    QPushButton* cmdCreate = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdBrowse = nullptr;
-    QPushButton* cmdHelp = nullptr;
-    QCheckBox* chkEasy = nullptr;
-
     /// The 37 pictures by key; a key without a picture is missing here.
     const QMap<QString, QIcon>& ilPuzzles() const { return images_; }
 
@@ -53,10 +44,19 @@ private:
     void fillCatalogue();
     void fillPlayerPuzzles();
     void tabChanged(int index);
-    bool addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
+    void addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
                   const QString& path);
     void warn(const QString& text);
     QRect twips(int left, int top, int width, int height) const;
+
+    QTabWidget* tabGames = nullptr;
+    std::array<QListWidget*, 5> lvwPuzzles{};
+    QPushButton* cmdCreate = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QCheckBox* chkEasy = nullptr;
 
     frmMain& main_;
     QMap<QString, QIcon> images_;

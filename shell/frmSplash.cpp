@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <utility>
+
 namespace {
 
 constexpr int kDesignWidth = 7008;
@@ -62,22 +64,26 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
 
     // The dark title lies one step right and down behind the blue one: a two-tone title.
     Label1 = new QLabel(QStringLiteral(TR_TITLE), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips(2832, 12, 4032, 792));
     Label1->setFont(titleFont());
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 64); background: transparent;"));
     lblTitle1 = new QLabel(QStringLiteral(TR_TITLE), this);
+    lblTitle1->setObjectName(QStringLiteral("lblTitle1"));
     lblTitle1->setGeometry(twips(2820, 0, 4032, 792));
     lblTitle1->setFont(titleFont());
     lblTitle1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblTitle1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
 
     lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(twips(5640 - 600, 840, 1212 + 600, 252));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
     lblNotice = new QLabel(QStringLiteral("Copyright \u00A9 2026 Kelvo Software"), this);
+    lblNotice->setObjectName(QStringLiteral("lblNotice"));
     lblNotice->setGeometry(twips(4380 - 1200, 1140, 2472 + 1200, 312));
     QFont notice(QStringLiteral("Arial"));
     notice.setPointSizeF(7.8);
@@ -93,9 +99,14 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     lblEdit = linkLabel(QStringLiteral("Edit"), 5160, 4140, 912, 192);
     imgPlay = linkImage(QStringLiteral(":/images/link_play.png"), 6360, 3600, 384);
     Play = linkLabel(QStringLiteral("Play"), 6120, 4140, 912, 192);
+    for (auto [link, name] : {std::pair<QLabel*, const char*>{imgVisit, "imgVisit"}, {lblVisit, "lblVisit"},
+                              {imgEMail, "imgEMail"}, {lblEMail, "lblEMail"}, {imgEdit, "imgEdit"},
+                              {lblEdit, "lblEdit"}, {imgPlay, "imgPlay"}, {Play, "Play"}})
+        link->setObjectName(QLatin1String(name));
 
     // Lies below the visible part of the window; as the default button it makes Enter act as Play.
     cmdPlay = new QPushButton(QStringLiteral("Play"), this);
+    cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
     cmdPlay->setGeometry(twips(4560, 5940, 615, 255));
     cmdPlay->setDefault(true);
     cmdPlay->setAutoDefault(true);

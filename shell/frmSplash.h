@@ -15,21 +15,6 @@ class frmSplash : public QDialog {
 public:
     frmSplash(const platform::Services& services, WindowRegistry& windows, QWidget* parent = nullptr);
 
-    ClickableLabel* imgPlay = nullptr;
-    ClickableLabel* Play = nullptr;
-    ClickableLabel* imgEdit = nullptr;
-    ClickableLabel* lblEdit = nullptr;
-    ClickableLabel* imgVisit = nullptr;
-    ClickableLabel* lblVisit = nullptr;
-    ClickableLabel* imgEMail = nullptr;
-    ClickableLabel* lblEMail = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* lblTitle1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblNotice = nullptr;
-    QPushButton* cmdPlay = nullptr;
-
     /// The Play link, the Play button and Enter.
     void PlayClicked();
     /// The Edit link.
@@ -52,6 +37,21 @@ private:
     QRect twips(int left, int top, int width, int height) const;
     ClickableLabel* linkImage(const QString& resource, int left, int top, int size);
     ClickableLabel* linkLabel(const QString& text, int left, int top, int width = -1, int height = -1);
+
+    ClickableLabel* imgPlay = nullptr;
+    ClickableLabel* Play = nullptr;
+    ClickableLabel* imgEdit = nullptr;
+    ClickableLabel* lblEdit = nullptr;
+    ClickableLabel* imgVisit = nullptr;
+    ClickableLabel* lblVisit = nullptr;
+    ClickableLabel* imgEMail = nullptr;
+    ClickableLabel* lblEMail = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* lblTitle1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblNotice = nullptr;
+    QPushButton* cmdPlay = nullptr;
 
     platform::Services services_;
     WindowRegistry& windows_;

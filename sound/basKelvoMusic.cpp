@@ -38,6 +38,11 @@ bool ListChannel(const platform::FileSystem& files, const QString& folder, QStri
 
 KelvoMusic::KelvoMusic(const platform::Services& services) : services_(services) {}
 
+KelvoMusic::~KelvoMusic()
+{
+    detach();
+}
+
 void KelvoMusic::FindMusicFiles(const QString& wrongFolder, const QString& songFolder)
 {
     wrongFiles_.clear();
@@ -50,8 +55,16 @@ void KelvoMusic::StartMusic(platform::SequencerDevice* wrongDevice, platform::Se
 {
     musicReady_ = true;
     musicClosing_ = false;
+    detach();
     wrong_ = wrongDevice;
     song_ = songDevice;
+    // A clip that has ended makes the next play open a fresh one.
+    if (wrongDevice)
+        wrongEnded_ = QObject::connect(wrongDevice, &platform::SequencerDevice::PlaybackEnded, wrongDevice,
+                                       [this] { WrongDone = true; });
+    if (songDevice)
+        songEnded_ = QObject::connect(songDevice, &platform::SequencerDevice::PlaybackEnded, songDevice,
+                                      [this] { SongDone = true; });
     LoadWrong();
     LoadSong();
     // Only "False" silences the game: a damaged entry must not keep it quiet for good.
@@ -64,12 +77,19 @@ void KelvoMusic::CloseMusic()
     musicClosing_ = true;
     musicReady_ = false;
     if (wrong_)
-        wrong_->Command(QStringLiteral("Close"));
+        wrong_->Close();
     if (song_)
-        song_->Command(QStringLiteral("Close"));
+        song_->Close();
+    detach();
+    QCoreApplication::processEvents();
+}
+
+void KelvoMusic::detach()
+{
+    QObject::disconnect(wrongEnded_);
+    QObject::disconnect(songEnded_);
     wrong_ = nullptr;
     song_ = nullptr;
-    QCoreApplication::processEvents();
 }
 
 void KelvoMusic::SetSound(bool on)
@@ -79,8 +99,8 @@ void KelvoMusic::SetSound(bool on)
         for (platform::SequencerDevice* device : {wrong_.data(), song_.data()}) {
             if (!device)
                 continue;
-            device->Command(QStringLiteral("Stop"));
-            device->Command(QStringLiteral("Back"));
+            device->Stop();
+            device->Back();
         }
     }
     services_.settings->Write(SoundSection, StatusKey, on ? QStringLiteral("True") : QStringLiteral("False"));
@@ -94,9 +114,9 @@ void KelvoMusic::PlayWrong()
     if (WrongDone || wrong_->GetMode() == platform::SequencerDevice::Mode::NotOpen)
         LoadWrong();
     if (song_->GetMode() != platform::SequencerDevice::Mode::Stopped)
-        song_->Command(QStringLiteral("Close"));
+        song_->Close();
     if (wrong_->GetMode() == platform::SequencerDevice::Mode::Stopped)
-        wrong_->Command(QStringLiteral("Play"));
+        wrong_->Play();
 }
 
 void KelvoMusic::PlaySong()
@@ -106,9 +126,9 @@ void KelvoMusic::PlaySong()
     if (SongDone || song_->GetMode() == platform::SequencerDevice::Mode::NotOpen)
         LoadSong();
     if (wrong_->GetMode() != platform::SequencerDevice::Mode::Stopped)
-        wrong_->Command(QStringLiteral("Close"));
+        wrong_->Close();
     if (song_->GetMode() == platform::SequencerDevice::Mode::Stopped) {
-        song_->Command(QStringLiteral("Play"));
+        song_->Play();
         // The wrong channel was closed or has played; have a fresh clip ready.
         LoadWrong();
     }
@@ -116,19 +136,19 @@ void KelvoMusic::PlaySong()
 
 void KelvoMusic::LoadWrong()
 {
-    LoadClip(wrong_, wrongFiles_, WrongDone);
+    loadClip(wrong_, wrongFiles_, WrongDone);
 }
 
 void KelvoMusic::LoadSong()
 {
-    LoadClip(song_, songFiles_, SongDone);
+    loadClip(song_, songFiles_, SongDone);
 }
 
-void KelvoMusic::LoadClip(platform::SequencerDevice* device, const QStringList& files, bool& done)
+void KelvoMusic::loadClip(platform::SequencerDevice* device, const QStringList& files, bool& done)
 {
     if (!SoundOn || musicClosing_ || !device)
         return;
-    device->Command(QStringLiteral("Close"));
+    device->Close();
     device->SetDeviceType(Sequencer);
     done = false;
     // An empty channel leaves the device closed, so its plays stay silent.
@@ -136,7 +156,7 @@ void KelvoMusic::LoadClip(platform::SequencerDevice* device, const QStringList& 
         return;
     const qsizetype pick = qBound<qsizetype>(0, qsizetype(services_.random->Next() * double(files.size())), files.size() - 1);
     device->SetFileName(files[pick]);
-    device->Command(QStringLiteral("Open"));
+    device->Open();
 }
 
 } // namespace basKelvoMusic

@@ -10,12 +10,15 @@
 namespace basKelvoMusic {
 
 /// The module's state for the whole run; the program keeps one instance. It drives the two
-/// sequencer devices the play window owns and hands over with StartMusic, and looks only at
-/// their modes, never at what a command did.
+/// sequencer devices the play window owns and hands over with StartMusic, listens to their
+/// end notices until CloseMusic, and looks only at their modes, never at what a call did.
 class KelvoMusic {
 public:
     /// Uses the settings store, the file system and the random source of services.
     explicit KelvoMusic(const platform::Services& services);
+    ~KelvoMusic();
+    KelvoMusic(const KelvoMusic&) = delete;
+    KelvoMusic& operator=(const KelvoMusic&) = delete;
 
     /// Lists both folders (each ending in "/") once at startup; an error ends the listing and keeps
     /// what was found.
@@ -32,8 +35,8 @@ public:
     /// A solved puzzle.
     void PlaySong();
 
-    /// Set by the play window when a device reports that its clip has ended, so that the next
-    /// play opens a fresh clip.
+    /// Set when an attached device reports that its clip has ended, so that the next play opens
+    /// a fresh clip.
     bool WrongDone = false;
     bool SongDone = false;
 
@@ -43,9 +46,11 @@ public:
     const QStringList& SongFiles() const { return songFiles_; }
 
 private:
+    /// Stops listening to the devices and lets go of them.
+    void detach();
     void LoadWrong();
     void LoadSong();
-    void LoadClip(platform::SequencerDevice* device, const QStringList& files, bool& done);
+    void loadClip(platform::SequencerDevice* device, const QStringList& files, bool& done);
 
     platform::Services services_;
     QStringList wrongFiles_;
@@ -53,6 +58,8 @@ private:
     // The window owns the devices; a window that goes away without CloseMusic leaves null here.
     QPointer<platform::SequencerDevice> wrong_;
     QPointer<platform::SequencerDevice> song_;
+    QMetaObject::Connection wrongEnded_;
+    QMetaObject::Connection songEnded_;
     bool SoundOn = false;
     bool musicReady_ = false;
     bool musicClosing_ = false;

@@ -52,8 +52,8 @@ void BM_OpenClip(benchmark::State& state)
     device->SetDeviceType(QStringLiteral("Sequencer"));
     device->SetFileName(largest);
     for (auto _ : state) {
-        device->Command(QStringLiteral("Close"));
-        device->Command(QStringLiteral("Open"));
+        device->Close();
+        device->Open();
     }
     if (device->GetMode() != platform::SequencerDevice::Mode::Stopped)
         state.SkipWithError("the clip did not open");
@@ -72,11 +72,11 @@ void BM_ShareOfAFrame(benchmark::State& state)
         auto device = factory.Create();
         device->SetDeviceType(QStringLiteral("Sequencer"));
         device->SetFileName(SongFolder() + QStringLiteral("ode-to-joy.mid"));
-        device->Command(QStringLiteral("Open")); // loads the soundfont
+        device->Open(); // loads the soundfont
         const auto t1 = Clock::now();
-        device->Command(QStringLiteral("Close"));
+        device->Close();
         const auto t2 = Clock::now();
-        device->Command(QStringLiteral("Open"));
+        device->Open();
         const auto t3 = Clock::now();
         loadMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
         openMs += std::chrono::duration<double, std::milli>((t3 - t2)).count();

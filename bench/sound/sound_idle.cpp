@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     device->SetDeviceType(QStringLiteral("Sequencer"));
     device->SetFileName(wrongFolder + QStringLiteral("buzz.mid"));
     const auto openedFrom = Clock::now();
-    device->Command(QStringLiteral("Open"));
+    device->Open();
     const double openMs = Ms(Clock::now() - openedFrom);
     if (device->GetMode() != platform::SequencerDevice::Mode::Stopped) {
         std::fprintf(stderr, "the clip did not open: no soundfont or no audio output\n");
@@ -121,7 +121,7 @@ int main(int argc, char** argv)
 
     if (clip) {
         const auto playFrom = Clock::now();
-        device->Command(QStringLiteral("Play"));
+        device->Play();
         const double playMs = Ms(Clock::now() - playFrom);
         if (!WaitFor([&] { return ended > 0; }, 10)) {
             std::fprintf(stderr, "the clip did not end\n");
@@ -169,30 +169,30 @@ int main(int argc, char** argv)
             // Cold: the output has closed, as after any pause in play.
             if (!WaitFor([&] { return !factory.Engine()->OutputRunning(); }, 10))
                 break;
-            device->Command(QStringLiteral("Close"));
-            device->Command(QStringLiteral("Open"));
+            device->Close();
+            device->Open();
             firstBlock = 0;
             firstSound = 0;
             const auto from = Clock::now();
-            device->Command(QStringLiteral("Play"));
+            device->Play();
             command.push_back(Ms(Clock::now() - from));
             if (!WaitFor([&] { return firstSound.load() != 0; }, 5))
                 break;
             block.push_back(since(firstBlock, from));
             sound.push_back(since(firstSound, from));
             // Warm: the next clip while the output still runs for the clip before.
-            device->Command(QStringLiteral("Stop"));
+            device->Stop();
             WaitFor([] { return false; }, 0.2);
-            other->Command(QStringLiteral("Open"));
+            other->Open();
             firstBlock = 0;
             firstSound = 0;
             const auto warmFrom = Clock::now();
-            other->Command(QStringLiteral("Play"));
+            other->Play();
             if (!WaitFor([&] { return firstSound.load() != 0; }, 5))
                 break;
             warmBlock.push_back(since(firstBlock, warmFrom));
             warmSound.push_back(since(firstSound, warmFrom));
-            other->Command(QStringLiteral("Stop"));
+            other->Stop();
         }
         factory.Engine()->SetBlockTap({});
         std::printf("first note, medians of %zu runs:\n"

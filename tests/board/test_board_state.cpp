@@ -501,12 +501,8 @@ void BoardStateTest::missingSheetFailsAfterTheTileSizeChanged()
     const QRect geometry = board.pctFore()->geometry();
 
     shared::ColorDepth = 24; // wants tiles.jpg, which is not there
-    try {
-        board.SetTileSize(30);
-        QFAIL("SetTileSize did not fail");
-    } catch (const std::runtime_error& e) {
-        QVERIFY2(QString(e.what()).contains("tiles/tiles.jpg"), e.what());
-    }
+    const QString error = board.SetTileSize(30);
+    QVERIFY2(error.contains("tiles/tiles.jpg"), qPrintable(error));
     QCOMPARE(board.TileWidth(), 30);
     QCOMPARE(board.pctTextures().size(), QSize(120, 120));
     QCOMPARE(board.pctFore()->geometry(), geometry);
@@ -514,7 +510,7 @@ void BoardStateTest::missingSheetFailsAfterTheTileSizeChanged()
     shared::ColorDepth = 8;
     QVERIFY(QFile::remove(folder.TilesFile("tiles.bmp")));
     QVERIFY(QFile(folder.TilesFile("tiles.bmp")).open(QIODevice::WriteOnly)); // empty: unreadable
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, board.SetTileSize(22));
+    QVERIFY(board.SetTileSize(22).contains("tiles/tiles.bmp"));
     QCOMPARE(board.TileWidth(), 22);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/rounding.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/window_registry.h"
+#include "tests/support/children.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,7 +54,7 @@ void layHalfBuilt(frmEdit* e)
             for (int c = 2; c + piece->Width() - 1 <= 11 && !placed; ++c)
                 placed = grid.AddPento(piece, c, r);
     }
-    e->Grid->PaintAll();
+    e->EditingBoard()->PaintAll();
     e->fFileChanged = true;
 }
 
@@ -108,7 +109,7 @@ int main(int argc, char* argv[])
 
     auto* editor = qobject_cast<frmEdit*>(windows.Show(WindowRegistry::Kind::Editor));
     if (!report.isEmpty())
-        QObject::connect(editor->Grid, &PENTOWINDOW::Drop, editor, [editor, report] {
+        QObject::connect(editor->EditingBoard(), &PENTOWINDOW::Drop, editor, [editor, report] {
             QFile out(report);
             if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 return;
@@ -123,20 +124,20 @@ int main(int argc, char* argv[])
         if (halfBuilt)
             layHalfBuilt(editor);
         if (carry >= 0 && carry < 12) {
-            editor->cmdPento[carry]->click();
+            support::Child<QPushButton>(editor, QStringLiteral("cmdPento%1").arg(carry))->click();
             // Over the board's upper right, where the field still has room.
-            const QRect board = editor->Grid->rect();
-            QCursor::setPos(editor->Grid->mapToGlobal(QPoint(board.width() * 2 / 3, board.height() / 4)));
+            const QRect board = editor->EditingBoard()->rect();
+            QCursor::setPos(editor->EditingBoard()->mapToGlobal(QPoint(board.width() * 2 / 3, board.height() / 4)));
         }
         if (menu)
-            editor->menuBar()->setActiveAction(editor->mnuFile->menuAction());
+            editor->menuBar()->setActiveAction(support::Child<QMenu>(editor, "mnuFile")->menuAction());
         std::printf("ready\n");
-        const QPoint button = editor->cmdPento[8]->mapToGlobal(editor->cmdPento[8]->rect().center());
+        const QPoint button = support::Child<QPushButton>(editor, QStringLiteral("cmdPento%1").arg(8))->mapToGlobal(support::Child<QPushButton>(editor, QStringLiteral("cmdPento%1").arg(8))->rect().center());
         std::printf("button8 %d %d\n", button.x(), button.y());
         // An X piece is three cells square: the cursor holds it at its centre.
-        const int t = editor->Grid->TileWidth();
+        const int t = editor->EditingBoard()->TileWidth();
         const int grab = platform::RoundHalfEven(t * 3 / 2.0);
-        const BoardSurface* fore = editor->Grid->pctFore();
+        const BoardSurface* fore = editor->EditingBoard()->pctFore();
         const QPoint hold = fore->mapToGlobal(fore->DrawingArea().topLeft() + QPoint(8 * t + grab, 1 * t + grab));
         std::printf("holdX81 %d %d\n", hold.x(), hold.y());
         std::fflush(stdout);

@@ -9,6 +9,7 @@
 #include "play/frmOpen.h"
 
 #include "tests/play/play_rig.h"
+#include "tests/support/children.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,8 +28,8 @@ namespace {
 /// A piece button, a turn or two with the right button, and a left press over the board.
 void place(frmEdit* e, int type, int c, int r, int rightClicks)
 {
-    QTest::mouseClick(e->cmdPento[type], Qt::LeftButton);
-    PENTOWINDOW* board = e->Grid;
+    QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(type)), Qt::LeftButton);
+    PENTOWINDOW* board = e->EditingBoard();
     auto at = [&] {
         const int t = board->TileWidth();
         return SurfacePoint(board, QPoint(c * t + board->GrabX(), r * t + board->GrabY()));
@@ -80,7 +81,7 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
 
     const QString saved = rig.UserFolder() + "/My castle.pzl";
     rig.doubles.fileDialogs.answers.push_back(rig.UserFolder() + "/My castle");
-    editor->mnuFileSave->trigger();
+    support::Child<QAction>(editor, "mnuFileSave")->trigger();
     QVERIFY(QFile::exists(saved));
     QVERIFY(!editor->fFileChanged);
 
@@ -88,18 +89,18 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
     bool dialogSeen = false;
     WhenModal<frmOpen>([&](frmOpen* dialog) {
         dialogSeen = true;
-        dialog->tabGames->setCurrentIndex(4);
-        QCOMPARE(dialog->tabGames->tabText(4), QStringLiteral("Other"));
-        QListWidget* own = dialog->lvwPuzzles[4];
+        support::Child<QTabWidget>(dialog, "tabGames")->setCurrentIndex(4);
+        QCOMPARE(support::Child<QTabWidget>(dialog, "tabGames")->tabText(4), QStringLiteral("Other"));
+        QListWidget* own = support::Child<QListWidget>(dialog, QStringLiteral("lvwPuzzles%1").arg(4));
         QVERIFY(own->isVisible());
         const auto found = own->findItems(QStringLiteral("My castle"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         own->setCurrentItem(found.first());
-        QTest::mouseClick(dialog->chkEasy, Qt::LeftButton);
-        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(support::Child<QCheckBox>(dialog, "chkEasy"), Qt::LeftButton);
+        QTest::mouseClick(support::Child<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
     });
     QPointer<frmEdit> oldEditor(editor);
-    editor->mnuFilePlay->trigger();
+    support::Child<QAction>(editor, "mnuFilePlay")->trigger();
     QVERIFY(WaitFor([&] { return dialogSeen && !QApplication::activeModalWidget(); }));
     QVERIFY(!ModalWatchTimedOut);
     QVERIFY(oldEditor.isNull());
@@ -111,7 +112,7 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
 
     // The figure is exactly the cells the editor's pieces covered.
     QCOMPARE(shared::LastReadPuzzleFile, saved);
-    QCOMPARE(window->Grid->EmptyCount(), int16_t(15));
+    QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(15));
     QCOMPARE(window->PanelGrid().PentoCollection().size(), records.size());
     QSet<QPoint> expected, figureCells;
     for (const auto& record : records) {
@@ -130,8 +131,8 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
                 figureCells.insert(QPoint(x, y));
     QCOMPARE(figureCells, expected);
 
-    PENTOWINDOW* panel = window->PentoPanel;
-    PENTOWINDOW* figure = window->Grid;
+    PENTOWINDOW* panel = window->PanelBoard();
+    PENTOWINDOW* figure = window->FigureBoard();
     bool finishedSeen = false;
     for (size_t i = 0; i < records.size(); ++i) {
         const auto& record = records[i];
@@ -152,9 +153,9 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
         if (i + 1 == records.size()) {
             WhenModal<frmFinished>([&](frmFinished* finished) {
                 finishedSeen = true;
-                QCOMPARE(window->Grid->EmptyCount(), int16_t(0));
+                QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(0));
                 // "Create/edit puzzles" leads back to the editor.
-                QTest::mouseClick(finished->lblEdit, Qt::LeftButton);
+                QTest::mouseClick(support::Child<ChoiceLabel>(finished, "lblEdit"), Qt::LeftButton);
             });
         }
         QTest::mouseClick(figure->pctFore(), Qt::LeftButton, {}, SurfacePoint(figure, target));
@@ -170,11 +171,11 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
     QVERIFY(QTest::qWaitForWindowActive(again));
     QCOMPARE(again->EditingGrid().PentoCollection().size(), size_t(0));
     QCOMPARE(again->RecentFiles.FileName(0), saved);
-    again->mnuFileRecent[0]->trigger();
+    support::Child<QAction>(again, QStringLiteral("mnuFileRecent%1").arg(0))->trigger();
     QCOMPARE(again->EditingGrid().PentoCollection().size(), records.size());
 
     // Closing the editor, the only window, ends the program.
-    again->mnuFileClose->trigger();
+    support::Child<QAction>(again, "mnuFileClose")->trigger();
     QVERIFY(WaitFor([&] { return rig.lastWindowUnloaded == 1; }));
 }
 

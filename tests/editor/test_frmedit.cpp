@@ -9,6 +9,7 @@
 #include "shell/window_registry.h"
 
 #include "tests/support/fakes.h"
+#include "tests/support/children.h"
 
 #include <QAction>
 #include <QDir>
@@ -143,24 +144,24 @@ private:
     /// A piece button, then the mouse over the board, turns and mirrors, and a left press there.
     static void place(frmEdit* e, int type, int c, int r, int rightClicks = 0, int middleClicks = 0)
     {
-        QTest::mouseClick(e->cmdPento[type], Qt::LeftButton);
-        QWidget* fore = e->Grid->pctFore();
-        QTest::mouseMove(fore, holdingAt(e->Grid, c, r));
+        QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(type)), Qt::LeftButton);
+        QWidget* fore = e->EditingBoard()->pctFore();
+        QTest::mouseMove(fore, holdingAt(e->EditingBoard(), c, r));
         for (int i = 0; i < rightClicks; ++i)
-            QTest::mouseClick(fore, Qt::RightButton, {}, holdingAt(e->Grid, c, r));
+            QTest::mouseClick(fore, Qt::RightButton, {}, holdingAt(e->EditingBoard(), c, r));
         for (int i = 0; i < middleClicks; ++i)
-            QTest::mouseClick(fore, Qt::MiddleButton, {}, holdingAt(e->Grid, c, r));
-        QTest::mouseMove(fore, holdingAt(e->Grid, c, r));
-        QTest::mouseClick(fore, Qt::LeftButton, {}, holdingAt(e->Grid, c, r));
+            QTest::mouseClick(fore, Qt::MiddleButton, {}, holdingAt(e->EditingBoard(), c, r));
+        QTest::mouseMove(fore, holdingAt(e->EditingBoard(), c, r));
+        QTest::mouseClick(fore, Qt::LeftButton, {}, holdingAt(e->EditingBoard(), c, r));
     }
 
     /// Lifts the piece covering cell (c, r) off the figure with a left press on it.
     static void pickUp(frmEdit* e, int c, int r)
     {
-        const int t = e->Grid->TileWidth();
-        const QPoint at = onFore(e->Grid, QPoint(c * t + t / 2, r * t + t / 2));
-        QTest::mouseMove(e->Grid->pctFore(), at);
-        QTest::mouseClick(e->Grid->pctFore(), Qt::LeftButton, {}, at);
+        const int t = e->EditingBoard()->TileWidth();
+        const QPoint at = onFore(e->EditingBoard(), QPoint(c * t + t / 2, r * t + t / 2));
+        QTest::mouseMove(e->EditingBoard()->pctFore(), at);
+        QTest::mouseClick(e->EditingBoard()->pctFore(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
 
@@ -181,13 +182,13 @@ private:
                 QVERIFY(e->EditingGrid().AddPento(p, 1, 6 + (i - 12)));
             }
         }
-        e->Grid->PaintAll();
+        e->EditingBoard()->PaintAll();
     }
 
     QString saveAs(frmEdit* e, const QString& typedName)
     {
         program_->ts.fileDialogs.answers.push_back(userFolder_ + "/" + typedName);
-        e->mnuFileSaveAs->trigger();
+        support::Child<QAction>(e, "mnuFileSaveAs")->trigger();
         return shared::CurrentPuzzleFile;
     }
 
@@ -236,15 +237,16 @@ private slots:
         QVERIFY(!e->fFileChanged);
 
         // Piece button i in column i mod 3 and row i div 3, 1095 x 720 twips at 15 twips a pixel.
-        QCOMPARE(e->cmdPento[0]->geometry(), QRect(8, 20, 73, 48));
-        QCOMPARE(e->cmdPento[4]->geometry(), QRect(84, 72, 73, 48));
-        QCOMPARE(e->cmdPento[11]->geometry(), QRect(160, 176, 73, 48));
-        QCOMPARE(e->cmdUp->geometry(), QRect(56, 236, 43, 43));
-        QCOMPARE(e->cmdLeft->geometry(), QRect(8, 264, 43, 43));
-        QCOMPARE(e->cmdRight->geometry(), QRect(104, 264, 43, 43));
-        QCOMPARE(e->cmdDown->geometry(), QRect(56, 284, 43, 43));
-        QCOMPARE(e->cmdTrash->geometry(), QRect(184, 264, 43, 43));
-        for (QPushButton* b : e->cmdPento) {
+        QCOMPARE(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(0))->geometry(), QRect(8, 20, 73, 48));
+        QCOMPARE(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(4))->geometry(), QRect(84, 72, 73, 48));
+        QCOMPARE(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(11))->geometry(), QRect(160, 176, 73, 48));
+        QCOMPARE(support::Child<QPushButton>(e, "cmdUp")->geometry(), QRect(56, 236, 43, 43));
+        QCOMPARE(support::Child<QPushButton>(e, "cmdLeft")->geometry(), QRect(8, 264, 43, 43));
+        QCOMPARE(support::Child<QPushButton>(e, "cmdRight")->geometry(), QRect(104, 264, 43, 43));
+        QCOMPARE(support::Child<QPushButton>(e, "cmdDown")->geometry(), QRect(56, 284, 43, 43));
+        QCOMPARE(support::Child<QPushButton>(e, "cmdTrash")->geometry(), QRect(184, 264, 43, 43));
+        for (int i = 0; i < 12; ++i) {
+            QPushButton* b = support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(i));
             QCOMPARE(b->palette().color(QPalette::Button), QColor(192, 192, 192));
             const QImage picture = b->icon().pixmap(b->iconSize()).toImage();
             QVERIFY(!picture.isNull());
@@ -254,38 +256,38 @@ private slots:
                     opaque += qAlpha(picture.pixel(x, y)) != 0;
             QVERIFY2(opaque > 5 * 10 * 10, qPrintable(b->objectName()));
         }
-        for (QPushButton* b : {e->cmdUp, e->cmdLeft, e->cmdRight, e->cmdDown, e->cmdTrash})
+        for (QPushButton* b : {support::Child<QPushButton>(e, "cmdUp"), support::Child<QPushButton>(e, "cmdLeft"), support::Child<QPushButton>(e, "cmdRight"), support::Child<QPushButton>(e, "cmdDown"), support::Child<QPushButton>(e, "cmdTrash")})
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
 
         // The board fills the window right of the buttons, 8 pixels from the top and the bottom.
         const QSize client = e->centralWidget()->size();
-        QCOMPARE(e->Grid->geometry(), QRect(241, 8, client.width() - 241, client.height() - 16));
+        QCOMPARE(e->EditingBoard()->geometry(), QRect(241, 8, client.width() - 241, client.height() - 16));
         const auto a = editor_layout::Arrange(client.width() * 15.0, client.height() * 15.0, 15, 15, {});
         QVERIFY(a.TileSize);
-        QCOMPARE(e->Grid->TileWidth(), *a.TileSize);
-        QVERIFY(!e->fraCover->isVisible());
-        QVERIFY(!e->Grid->BackTexture().isNull());
+        QCOMPARE(e->EditingBoard()->TileWidth(), *a.TileSize);
+        QVERIFY(!support::Child<QWidget>(e, "fraCover")->isVisible());
+        QVERIFY(!e->EditingBoard()->BackTexture().isNull());
 
         // The editing grid: a 12 x 12 field inside a one-cell frame.
         QCOMPARE(e->EditingGrid().Width(), int16_t(14));
         QCOMPARE(e->EditingGrid().Height(), int16_t(14));
-        QCOMPARE(e->Grid->EmptyCount(), int16_t(144));
+        QCOMPARE(e->EditingBoard()->EmptyCount(), int16_t(144));
         QVERIFY(e->EditingGrid().IsBackground(0, 5) && e->EditingGrid().IsBackground(13, 13));
         QVERIFY(e->EditingGrid().IsEmpty(1, 1) && e->EditingGrid().IsEmpty(12, 12));
 
         // The captions as shown; "&" only marks the access key.
         QStringList entries;
-        for (QAction* a : e->mnuFile->actions())
+        for (QAction* a : support::Child<QMenu>(e, "mnuFile")->actions())
             entries << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
         QCOMPARE(entries, QStringList({"New", "Open...", "-", "Save", "Save as...", "-", "Play...", "-", "", "",
                                        "", "", "-", "Close"}));
-        for (QAction* a : e->mnuFileRecent)
-            QVERIFY(!a->isVisible());
+        for (int i = 0; i <= frmEdit::RecentCount; ++i)
+            QVERIFY(!support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(i))->isVisible());
         entries.clear();
-        for (QAction* a : e->mnuHelp->actions())
+        for (QAction* a : support::Child<QMenu>(e, "mnuHelp")->actions())
             entries << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
         QCOMPARE(entries, QStringList({"Contents...", "How to create puzzles...", "-", "About..."}));
-        QCOMPARE(e->mnuFile->title(), QStringLiteral("&File"));
+        QCOMPARE(support::Child<QMenu>(e, "mnuFile")->title(), QStringLiteral("&File"));
     }
 
     void buildSaveAndOpenAgain()
@@ -293,11 +295,11 @@ private slots:
         frmEdit* e = openEditor();
         QVERIFY(e);
         // Creating a piece is no change yet; placing it is.
-        QTest::mouseClick(e->cmdPento[8], Qt::LeftButton);
-        QVERIFY(e->Grid->PentoFloating());
+        QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(8)), Qt::LeftButton);
+        QVERIFY(e->EditingBoard()->PentoFloating());
         QVERIFY(!e->fFileChanged);
-        QTest::mouseClick(e->cmdTrash, Qt::LeftButton);
-        QVERIFY(!e->Grid->PentoFloating());
+        QTest::mouseClick(support::Child<QPushButton>(e, "cmdTrash"), Qt::LeftButton);
+        QVERIFY(!e->EditingBoard()->PentoFloating());
 
         place(e, 8, 2, 2);                 // X
         place(e, 2, 6, 3, 1);              // L turned once
@@ -311,7 +313,7 @@ private slots:
 
         // Save under a name typed without an extension.
         program_->ts.fileDialogs.answers.push_back(userFolder_ + "/castle");
-        e->mnuFileSave->trigger();
+        support::Child<QAction>(e, "mnuFileSave")->trigger();
         const QString saved = userFolder_ + "/castle.pzl";
         QCOMPARE(shared::CurrentPuzzleFile, saved);
         QVERIFY(e->Saved());
@@ -326,16 +328,16 @@ private slots:
         QCOMPARE(request.defaultExtension, QString("pzl"));
         QCOMPARE(request.folder, userFolder_);
         QCOMPARE(request.fileName, QString());
-        QVERIFY(e->mnuFileRecent[0]->isVisible());
-        QCOMPARE(e->mnuFileRecent[0]->text(), "&1 " + ZoRecent::Abbreviate(saved));
-        QVERIFY(e->mnuFileRecent[4]->isVisible());
+        QVERIFY(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(0))->isVisible());
+        QCOMPARE(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(0))->text(), "&1 " + ZoRecent::Abbreviate(saved));
+        QVERIFY(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(4))->isVisible());
 
         // Save again writes to the same file without asking.
-        e->mnuFileSave->trigger();
+        support::Child<QAction>(e, "mnuFileSave")->trigger();
         QCOMPARE(program_->ts.fileDialogs.shown.size(), size_t(1));
 
         // New asks nothing (saved), empties the field and forgets the file.
-        e->mnuFileNew->trigger();
+        support::Child<QAction>(e, "mnuFileNew")->trigger();
         QVERIFY(program_->ts.messages.shown.empty());
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(0));
         QCOMPARE(shared::CurrentPuzzleFile, QString());
@@ -348,21 +350,21 @@ private slots:
         QCOMPARE(e->RecentFiles.FileName(1), saved);
 
         // Reopen the first one from the recent list: the pieces are back where they were.
-        QVERIFY(e->mnuFileRecent[1]->isVisible());
-        e->mnuFileRecent[1]->trigger();
+        QVERIFY(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->isVisible());
+        support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->trigger();
         QCOMPARE(piecesOn(e->EditingGrid()), built);
         QCOMPARE(shared::CurrentPuzzleFile, saved);
         QVERIFY(!e->fFileChanged);
         QCOMPARE(e->RecentFiles.FileName(0), saved);
         QCOMPARE(e->RecentFiles.FileName(1), other);
         QCOMPARE(e->RecentFiles.FileName(2), QString());
-        QCOMPARE(e->mnuFileRecent[0]->text(), "&1 " + ZoRecent::Abbreviate(saved));
-        QCOMPARE(e->mnuFileRecent[1]->text(), "&2 " + ZoRecent::Abbreviate(other));
-        QVERIFY(!e->mnuFileRecent[2]->isVisible());
+        QCOMPARE(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(0))->text(), "&1 " + ZoRecent::Abbreviate(saved));
+        QCOMPARE(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->text(), "&2 " + ZoRecent::Abbreviate(other));
+        QVERIFY(!support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(2))->isVisible());
 
         // Opened twice, it is still there once.
         program_->ts.fileDialogs.answers.push_back(saved);
-        e->mnuFileOpen->trigger();
+        support::Child<QAction>(e, "mnuFileOpen")->trigger();
         QCOMPARE(program_->ts.fileDialogs.shown.back().kind, FileDialogRequest::Kind::Open);
         QCOMPARE(program_->ts.fileDialogs.shown.back().fileName, QString()); // Open clears the name
         QCOMPARE(e->RecentFiles.FileName(0), saved);
@@ -404,9 +406,9 @@ private slots:
         saveAs(e, "second.pzl");
         QCOMPARE(program_->ts.fileDialogs.shown.back().fileName, first); // Save as offers the current file
         // After New, Save shows the name the dialog kept, not the (empty) current file.
-        e->mnuFileNew->trigger();
+        support::Child<QAction>(e, "mnuFileNew")->trigger();
         place(e, 5, 4, 4);
-        e->mnuFileSave->trigger(); // cancelled: nothing queued
+        support::Child<QAction>(e, "mnuFileSave")->trigger(); // cancelled: nothing queued
         QCOMPARE(program_->ts.fileDialogs.shown.back().fileName, userFolder_ + "/second.pzl");
         QVERIFY(!e->Saved());
         QVERIFY(e->fFileChanged);
@@ -419,16 +421,16 @@ private slots:
         frmEdit* e = openEditor();
         QVERIFY(e);
         program_->ts.fileDialogs.answers.push_back(path);
-        e->mnuFileOpen->trigger();
+        support::Child<QAction>(e, "mnuFileOpen")->trigger();
         const QList<PieceAt> loaded = piecesOn(e->EditingGrid());
         QCOMPARE(loaded.size(), 2);
         const int16_t iHeight = e->EditingGrid().PentoCollection()[1].Pento->Height();
 
         // The X piece touches the left edge of the field: left moves nothing.
-        QTest::mouseClick(e->cmdLeft, Qt::LeftButton);
+        QTest::mouseClick(support::Child<QPushButton>(e, "cmdLeft"), Qt::LeftButton);
         QCOMPARE(piecesOn(e->EditingGrid()), loaded);
-        QTest::mouseClick(e->cmdRight, Qt::LeftButton);
-        QTest::mouseClick(e->cmdDown, Qt::LeftButton);
+        QTest::mouseClick(support::Child<QPushButton>(e, "cmdRight"), Qt::LeftButton);
+        QTest::mouseClick(support::Child<QPushButton>(e, "cmdDown"), Qt::LeftButton);
         QList<PieceAt> moved = loaded;
         for (PieceAt& p : moved) {
             ++p.x;
@@ -437,13 +439,13 @@ private slots:
         QCOMPARE(piecesOn(e->EditingGrid()), moved);
         // Up until the top edge stops it.
         for (int i = 0; i < 12; ++i)
-            QTest::mouseClick(e->cmdUp, Qt::LeftButton);
+            QTest::mouseClick(support::Child<QPushButton>(e, "cmdUp"), Qt::LeftButton);
         QCOMPARE(e->EditingGrid().PentoCollection()[0].Pento->Y(), int16_t(1));
         QVERIFY(iHeight > 0);
         QVERIFY(!e->fFileChanged);
 
         // With nothing changed, closing asks nothing and ends the program.
-        e->mnuFileClose->trigger();
+        support::Child<QAction>(e, "mnuFileClose")->trigger();
         settle();
         QVERIFY(program_->ts.messages.shown.empty());
         QVERIFY(!program_->Editor());
@@ -455,8 +457,8 @@ private slots:
         frmEdit* e = openEditor();
         QVERIFY(e);
         fillWith(e, 15);
-        QTest::mouseClick(e->cmdPento[3], Qt::LeftButton);
-        QVERIFY(!e->Grid->PentoFloating());
+        QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(3)), Qt::LeftButton);
+        QVERIFY(!e->EditingBoard()->PentoFloating());
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
         const auto& box = program_->ts.messages.shown[0];
         QCOMPARE(box.text, QString("The puzzle can only contain 15 pieces."));
@@ -470,18 +472,18 @@ private slots:
         frmEdit* e = openEditor();
         QVERIFY(e);
         fillWith(e, 14);
-        QTest::mouseClick(e->cmdPento[8], Qt::LeftButton);
-        const auto first = e->Grid->FloatingPento();
+        QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(8)), Qt::LeftButton);
+        const auto first = e->EditingBoard()->FloatingPento();
         // Another button while carrying: the carried piece is replaced, not counted.
-        QTest::mouseClick(e->cmdPento[10], Qt::LeftButton);
-        QVERIFY(e->Grid->FloatingPento() != first);
-        QCOMPARE(e->Grid->FloatingPento()->PentoType(), int16_t(10));
+        QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(10)), Qt::LeftButton);
+        QVERIFY(e->EditingBoard()->FloatingPento() != first);
+        QCOMPARE(e->EditingBoard()->FloatingPento()->PentoType(), int16_t(10));
         QVERIFY(program_->ts.messages.shown.empty());
         place(e, 10, 9, 9);
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(15));
-        QTest::mouseClick(e->cmdPento[0], Qt::LeftButton);
+        QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(0)), Qt::LeftButton);
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
-        QVERIFY(!e->Grid->PentoFloating());
+        QVERIFY(!e->EditingBoard()->PentoFloating());
     }
 
     void aButtonWhileCarryingAPlacedPiece()
@@ -491,15 +493,15 @@ private slots:
         place(e, 8, 3, 3);
         place(e, 7, 8, 8);
         program_->ts.fileDialogs.answers.push_back(userFolder_ + "/two.pzl");
-        e->mnuFileSave->trigger();
+        support::Child<QAction>(e, "mnuFileSave")->trigger();
         QVERIFY(!e->fFileChanged);
 
         pickUp(e, 4, 4); // the X piece's centre
-        QVERIFY(e->Grid->PentoFloating());
+        QVERIFY(e->EditingBoard()->PentoFloating());
         QVERIFY(e->fFileChanged); // Float
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
-        QTest::mouseClick(e->cmdPento[4], Qt::LeftButton);
-        QCOMPARE(e->Grid->FloatingPento()->PentoType(), int16_t(4));
+        QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(4)), Qt::LeftButton);
+        QCOMPARE(e->EditingBoard()->FloatingPento()->PentoType(), int16_t(4));
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
         QCOMPARE(e->EditingGrid().PentoCollection()[0].Pento->PentoType(), int16_t(7));
     }
@@ -532,7 +534,7 @@ private slots:
             place(e, 1, 7, 7);
             saveAs(e, "earlier");
             QVERIFY(e->Saved());
-            e->mnuFileNew->trigger();
+            support::Child<QAction>(e, "mnuFileNew")->trigger();
         }
         place(e, 8, 2, 2);
         QVERIFY(e->fFileChanged);
@@ -543,17 +545,17 @@ private slots:
                                                 : answer == "yes"  ? MsgAnswer::Yes
                                                                    : MsgAnswer::No);
         if (command == "New")
-            e->mnuFileNew->trigger();
+            support::Child<QAction>(e, "mnuFileNew")->trigger();
         else if (command == "Open")
-            e->mnuFileOpen->trigger();
+            support::Child<QAction>(e, "mnuFileOpen")->trigger();
         else if (command == "Recent")
-            e->mnuFileRecent[0]->trigger();
+            support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(0))->trigger();
         else if (command == "Close")
-            e->mnuFileClose->trigger();
+            support::Child<QAction>(e, "mnuFileClose")->trigger();
         else if (command == "CloseBox")
             e->close();
         else
-            e->mnuFilePlay->trigger();
+            support::Child<QAction>(e, "mnuFilePlay")->trigger();
         settle();
 
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
@@ -610,14 +612,14 @@ private slots:
         place(e, 6, 5, 5);
         saveAs(e, "kept");
         QCOMPARE(e->RecentFiles.FileName(1), gone);
-        e->mnuFileRecent[1]->trigger();
+        support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->trigger();
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
         QCOMPARE(program_->ts.messages.shown[0].text, QString("File does not exist."));
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::None);
         QCOMPARE(program_->ts.messages.shown[0].buttons, MsgButtons::Ok);
         QCOMPARE(shared::CurrentPuzzleFile, QString());
         QCOMPARE(e->RecentFiles.FileName(1), gone);
-        QVERIFY(e->mnuFileRecent[1]->isVisible());
+        QVERIFY(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->isVisible());
         // Nothing was read, so the board still shows the puzzle.
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
     }
@@ -648,7 +650,7 @@ private slots:
         place(e, 3, 4, 4);
         program_->ts.messages.answers.push_back(MsgAnswer::No);
         program_->ts.fileDialogs.answers.push_back(path);
-        e->mnuFileOpen->trigger();
+        support::Child<QAction>(e, "mnuFileOpen")->trigger();
 
         QCOMPARE(program_->ts.messages.shown.size(), size_t(2));
         const auto& box = program_->ts.messages.shown[1];
@@ -659,7 +661,7 @@ private slots:
         QCOMPARE(e->RecentFiles.FileName(0), QString());
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(boardEmptied ? 0 : 1));
         // The next Save asks for a name.
-        e->mnuFileSave->trigger();
+        support::Child<QAction>(e, "mnuFileSave")->trigger();
         QCOMPARE(program_->ts.fileDialogs.shown.back().kind, FileDialogRequest::Kind::Save);
     }
 
@@ -670,7 +672,7 @@ private slots:
         place(e, 0, 3, 3);
         const QString nowhere = home_->path() + "/no such folder/castle";
         program_->ts.fileDialogs.answers.push_back(nowhere);
-        e->mnuFileSave->trigger();
+        support::Child<QAction>(e, "mnuFileSave")->trigger();
         QVERIFY(!e->Saved());
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
         QVERIFY(!program_->ts.messages.shown[0].text.isEmpty());
@@ -693,9 +695,9 @@ private slots:
         QVERIFY(e);
         place(e, 4, 5, 5);
         program_->ts.messages.answers.push_back(MsgAnswer::No);
-        e->mnuFileNew->trigger();
+        support::Child<QAction>(e, "mnuFileNew")->trigger();
         program_->ts.messages.shown.clear();
-        e->mnuFileClose->trigger();
+        support::Child<QAction>(e, "mnuFileClose")->trigger();
         settle();
         QVERIFY(program_->ts.messages.shown.empty());
         QVERIFY(!program_->Editor());
@@ -708,7 +710,7 @@ private slots:
         frmEdit* e = openEditor();
         QVERIFY(e);
         QPointer<frmEdit> guard(e);
-        e->mnuFilePlay->trigger();
+        support::Child<QAction>(e, "mnuFilePlay")->trigger();
         settle();
         QVERIFY(guard.isNull()); // unloaded and deleted
         QCOMPARE(program_->playOpened, 1);
@@ -725,25 +727,25 @@ private slots:
     {
         frmEdit* e = openEditor();
         QVERIFY(e);
-        const QRect wide = e->Grid->geometry();
+        const QRect wide = e->EditingBoard()->geometry();
         e->setWindowState(Qt::WindowNoState);
         e->resize(200, 400);
         QTRY_COMPARE(e->centralWidget()->width(), 200);
         settle();
-        const QRect narrow = e->Grid->geometry();
+        const QRect narrow = e->EditingBoard()->geometry();
         QCOMPARE(narrow.left(), 241);
         QCOMPARE(narrow.width(), wide.width()); // skipped
         QCOMPARE(narrow.height(), e->centralWidget()->height() - 16);
-        QVERIFY(!e->fraCover->isVisible());
-        QVERIFY(e->Grid->TileWidth() > 0);
+        QVERIFY(!support::Child<QWidget>(e, "fraCover")->isVisible());
+        QVERIFY(e->EditingBoard()->TileWidth() > 0);
 
         e->showMinimized();
         QTRY_VERIFY(e->isMinimized());
-        QVERIFY(!e->fraCover->isHidden());
+        QVERIFY(!support::Child<QWidget>(e, "fraCover")->isHidden());
         e->showNormal();
         QTRY_VERIFY(!e->isMinimized());
         settle();
-        QVERIFY(e->fraCover->isHidden());
+        QVERIFY(support::Child<QWidget>(e, "fraCover")->isHidden());
     }
 
     void theColourDepthSteersTheTextures_data()
@@ -765,24 +767,24 @@ private slots:
         shared::ColorDepth = depth;
         frmEdit* e = openEditor();
         QVERIFY(e);
-        QCOMPARE(!e->Grid->BackTexture().isNull(), textureAtLoad);
+        QCOMPARE(!e->EditingBoard()->BackTexture().isNull(), textureAtLoad);
 
         bool coverShown = false;
-        program_->onAbout = [&] { coverShown = e->fraCover->isVisible(); };
-        e->mnuHelpAbout->trigger();
+        program_->onAbout = [&] { coverShown = support::Child<QWidget>(e, "fraCover")->isVisible(); };
+        support::Child<QAction>(e, "mnuHelpAbout")->trigger();
         QCOMPARE(program_->aboutOwners, QList<QWidget*>{e});
         QCOMPARE(coverShown, coverDuringAbout);
-        QVERIFY(!e->fraCover->isVisible());
+        QVERIFY(!support::Child<QWidget>(e, "fraCover")->isVisible());
         // Below 16 bits the background texture is gone after the About box.
-        QCOMPARE(!e->Grid->BackTexture().isNull(), depth >= 16);
+        QCOMPARE(!e->EditingBoard()->BackTexture().isNull(), depth >= 16);
     }
 
     void helpMenuEntries()
     {
         frmEdit* e = openEditor();
         QVERIFY(e);
-        e->mnuHelpContents->trigger();
-        e->mnuHelpCreate->trigger();
+        support::Child<QAction>(e, "mnuHelpContents")->trigger();
+        support::Child<QAction>(e, "mnuHelpCreate")->trigger();
         const auto& requests = program_->ts.help.requests;
         QCOMPARE(requests.size(), size_t(2));
         QCOMPARE(requests[0].owner, static_cast<QWidget*>(e));
@@ -793,7 +795,7 @@ private slots:
         QCOMPARE(requests[1].number, 1300);
         // A failing help call is reported in a warning box and the window stays.
         program_->ts.help.failWith = "no help engine";
-        e->mnuHelpCreate->trigger();
+        support::Child<QAction>(e, "mnuHelpCreate")->trigger();
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::Warning);
     }

@@ -21,6 +21,7 @@
 #include "core/shared_values.h"
 #include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
+#include "tests/support/children.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,8 +132,8 @@ void settle(int ms)
 // Carries one piece from the panel to its saved cell with the real pointer; false if it is not there.
 bool carry(frmMain* window, const puzzle_format::PieceRecord& record, bool drop)
 {
-    PENTOWINDOW* panel = window->PentoPanel;
-    PENTOWINDOW* figure = window->Grid;
+    PENTOWINDOW* panel = window->PanelBoard();
+    PENTOWINDOW* figure = window->FigureBoard();
     auto piece = pieceOfType(window->PanelGrid(), record.PentoType);
     if (!piece)
         return false;
@@ -213,12 +214,14 @@ int main(int argc, char* argv[])
         }
         if (options.select.isEmpty())
             return;
-        for (QListWidget* list : dialog->lvwPuzzles)
+        for (int tab = 0; tab < 5; ++tab) {
+            QListWidget* list = support::Child<QListWidget>(dialog, QStringLiteral("lvwPuzzles%1").arg(tab));
             for (int i = 0; i < list->count(); ++i)
                 if (list->item(i)->data(Qt::UserRole).toString() == options.select) {
-                    dialog->tabGames->setCurrentIndex(int(std::find(dialog->lvwPuzzles.begin(), dialog->lvwPuzzles.end(), list) - dialog->lvwPuzzles.begin()));
+                    support::Child<QTabWidget>(dialog, "tabGames")->setCurrentIndex(tab);
                     list->setCurrentRow(i);
                 }
+        }
         settle(300);
         QTimer::singleShot(0, dialog, [dialog] { dialog->cmdOk_Click(); });
     });
@@ -246,9 +249,9 @@ int main(int argc, char* argv[])
                 if (options.idleSeconds > 0) {
                     // The pointer crosses both boards (unless told not to), then rests over the menu bar.
                     if (!options.idleUncrossed) {
-                        QCursor::setPos(globalOf(window->PentoPanel, QPoint(20, 20)));
+                        QCursor::setPos(globalOf(window->PanelBoard(), QPoint(20, 20)));
                         settle(100);
-                        QCursor::setPos(globalOf(window->Grid, QPoint(40, 40)));
+                        QCursor::setPos(globalOf(window->FigureBoard(), QPoint(40, 40)));
                         settle(100);
                     }
                     QCursor::setPos(window->mapToGlobal(QPoint(window->width() / 2, 5)));
@@ -269,7 +272,7 @@ int main(int argc, char* argv[])
     }
     if (options.report) {
         whenModal<frmFinished>([&](frmFinished* finished) {
-            const QPoint redo = finished->lblRetry->mapToGlobal(finished->lblRetry->rect().center());
+            const QPoint redo = support::Child<ChoiceLabel>(finished, "lblRetry")->mapToGlobal(support::Child<ChoiceLabel>(finished, "lblRetry")->rect().center());
             std::printf("finished %d %d\n", redo.x(), redo.y());
             std::fflush(stdout);
             auto* poll = new QTimer;
@@ -281,7 +284,7 @@ int main(int argc, char* argv[])
                 poll->stop();
                 poll->deleteLater();
                 std::printf("redone %zu empty %d\n", window->PanelGrid().PentoCollection().size(),
-                            int(window->Grid->EmptyCount()));
+                            int(window->FigureBoard()->EmptyCount()));
                 std::fflush(stdout);
                 QTimer::singleShot(0, &app, &leave);
             });

@@ -6,6 +6,7 @@
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
+#include "tests/support/children.h"
 
 #include <QtTest>
 
@@ -33,23 +34,23 @@ void FinishedDialogTest::showsTheDesignedTextsAndChoices()
     auto* window = qobject_cast<frmMain*>(rig.windows.Load(WindowRegistry::Kind::Play));
     frmFinished dialog(*window);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Congratulations!"));
-    QCOMPARE(dialog.lblSolve->text(), QStringLiteral("Congratulations!  You have solved the puzzle! "));
-    QCOMPARE(dialog.Label1->text(), QStringLiteral("Please choose an option below."));
-    QCOMPARE(dialog.lblRetry->text(), QStringLiteral("Redo this puzzle"));
-    QCOMPARE(dialog.lblOpen->text(), QStringLiteral("Another puzzle"));
-    QCOMPARE(dialog.lblEdit->text(), QStringLiteral("Create/edit puzzles"));
-    QCOMPARE(dialog.lblQuit->text(), QStringLiteral("Exit TessoRumba"));
+    QCOMPARE(support::Child<QLabel>(dialog, "lblSolve")->text(), QStringLiteral("Congratulations!  You have solved the puzzle! "));
+    QCOMPARE(support::Child<QLabel>(dialog, "Label1")->text(), QStringLiteral("Please choose an option below."));
+    QCOMPARE(support::Child<ChoiceLabel>(dialog, "lblRetry")->text(), QStringLiteral("Redo this puzzle"));
+    QCOMPARE(support::Child<ChoiceLabel>(dialog, "lblOpen")->text(), QStringLiteral("Another puzzle"));
+    QCOMPARE(support::Child<ChoiceLabel>(dialog, "lblEdit")->text(), QStringLiteral("Create/edit puzzles"));
+    QCOMPARE(support::Child<ChoiceLabel>(dialog, "lblQuit")->text(), QStringLiteral("Exit TessoRumba"));
     QCOMPARE(dialog.size(), QSize(399, 284));
-    QCOMPARE(dialog.imgWayToGo->geometry(), QRect(0, 0, 400, 200));
+    QCOMPARE(support::Child<QLabel>(dialog, "imgWayToGo")->geometry(), QRect(0, 0, 400, 200));
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(192, 192, 255));
 
     // Over every icon and caption the pointer is the pointing hand.
-    for (ChoiceLabel* choice : {dialog.imgRetry, dialog.lblRetry, dialog.imgOpen, dialog.lblOpen, dialog.imgEdit,
-                                dialog.lblEdit, dialog.imgQuit, dialog.lblQuit}) {
+    for (ChoiceLabel* choice : {support::Child<ChoiceLabel>(dialog, "imgRetry"), support::Child<ChoiceLabel>(dialog, "lblRetry"), support::Child<ChoiceLabel>(dialog, "imgOpen"), support::Child<ChoiceLabel>(dialog, "lblOpen"), support::Child<ChoiceLabel>(dialog, "imgEdit"),
+                                support::Child<ChoiceLabel>(dialog, "lblEdit"), support::Child<ChoiceLabel>(dialog, "imgQuit"), support::Child<ChoiceLabel>(dialog, "lblQuit")}) {
         QCOMPARE(choice->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(choice->cursor().hotSpot(), QPoint(12, 1));
     }
-    for (ChoiceLabel* icon : {dialog.imgRetry, dialog.imgOpen, dialog.imgEdit, dialog.imgQuit}) {
+    for (ChoiceLabel* icon : {support::Child<ChoiceLabel>(dialog, "imgRetry"), support::Child<ChoiceLabel>(dialog, "imgOpen"), support::Child<ChoiceLabel>(dialog, "imgEdit"), support::Child<ChoiceLabel>(dialog, "imgQuit")}) {
         QCOMPARE(icon->size(), QSize(32, 32));
         QVERIFY(!icon->pixmap().isNull());
     }
@@ -74,7 +75,7 @@ void FinishedDialogTest::pictureFollowsTheColourDepth()
     auto* window = qobject_cast<frmMain*>(rig.windows.Load(WindowRegistry::Kind::Play));
     frmFinished dialog(*window);
     QTEST(dialog.PictureResource(), "resource");
-    QVERIFY(!dialog.imgWayToGo->pixmap().isNull());
+    QVERIFY(!support::Child<QLabel>(dialog, "imgWayToGo")->pixmap().isNull());
 }
 
 void FinishedDialogTest::cannotBeDismissedWithoutAChoice()
@@ -92,7 +93,7 @@ void FinishedDialogTest::cannotBeDismissedWithoutAChoice()
         QTest::keyClick(shown, Qt::Key_Escape);
         QVERIFY(!shown->close()); // what the window manager's close and Alt+F4 ask for
         stillUp = shown->isVisible();
-        shown->lblRetry->clicked();
+        support::Child<ChoiceLabel>(shown, "lblRetry")->clicked();
     });
     dialog.exec();
     QVERIFY(!ModalWatchTimedOut);
@@ -108,15 +109,15 @@ void FinishedDialogTest::redoLaysThePuzzleOutAgainAndCloses()
     frmMain* window = rig.ShowAndCancel();
     QVERIFY(window);
     PlayRig::PlaceAll(window, PlayRig::StartPieces());
-    QCOMPARE(window->Grid->EmptyCount(), int16_t(0));
+    QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(0));
 
     frmFinished dialog(*window);
     dialog.show();
-    QTest::mouseClick(dialog.imgRetry, Qt::LeftButton);
+    QTest::mouseClick(support::Child<ChoiceLabel>(dialog, "imgRetry"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(window->FigureGrid().PentoCollection().size(), size_t(0));
     QCOMPARE(window->PanelGrid().PentoCollection().size(), size_t(1));
-    QCOMPARE(window->Grid->EmptyCount(), int16_t(5));
+    QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(5));
     QVERIFY(!window->Closed());
 }
 

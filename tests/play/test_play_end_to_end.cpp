@@ -8,6 +8,7 @@
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
+#include "tests/support/children.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,16 +54,16 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
         // The start puzzle is on the boards, and the cover hides both of them.
         QCOMPARE(shared::LastReadPuzzleFile, rig.PuzzlePath(QStringLiteral("rocket")));
         QVERIFY(window->Started());
-        QVERIFY(window->fraCover->isVisible());
-        QCOMPARE(window->fraCover->geometry(), window->ClientArea()->rect());
-        QCOMPARE(window->ClientArea()->childAt(window->Grid->geometry().center()), window->fraCover);
-        QCOMPARE(window->ClientArea()->childAt(window->PentoPanel->geometry().center()), window->fraCover);
+        QVERIFY(support::Child<QWidget>(window, "fraCover")->isVisible());
+        QCOMPARE(support::Child<QWidget>(window, "fraCover")->geometry(), window->ClientArea()->rect());
+        QCOMPARE(window->ClientArea()->childAt(window->FigureBoard()->geometry().center()), support::Child<QWidget>(window, "fraCover"));
+        QCOMPARE(window->ClientArea()->childAt(window->PanelBoard()->geometry().center()), support::Child<QWidget>(window, "fraCover"));
 
-        QCOMPARE(dialog->tabGames->currentIndex(), 0);
-        QCOMPARE(dialog->lvwPuzzles[0]->selectedItems().value(0)->text(), QStringLiteral("Blue Circle"));
-        QTest::mouseClick(dialog->chkEasy, Qt::LeftButton);
+        QCOMPARE(support::Child<QTabWidget>(dialog, "tabGames")->currentIndex(), 0);
+        QCOMPARE(support::Child<QListWidget>(dialog, QStringLiteral("lvwPuzzles%1").arg(0))->selectedItems().value(0)->text(), QStringLiteral("Blue Circle"));
+        QTest::mouseClick(support::Child<QCheckBox>(dialog, "chkEasy"), Qt::LeftButton);
         QVERIFY(frmOpen::EasyChecked);
-        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(support::Child<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
     });
 
     frmMain* window = rig.Show();
@@ -70,7 +71,7 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QVERIFY(WaitFor([&] { return firstDialogSeen && !QApplication::activeModalWidget(); }));
     QVERIFY(!ModalWatchTimedOut);
-    QVERIFY(!window->fraCover->isVisible());
+    QVERIFY(!support::Child<QWidget>(window, "fraCover")->isVisible());
     // The offscreen platform has no window manager to hand activation back from a closed dialog.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -79,19 +80,19 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
     QCOMPARE(shared::LastReadPuzzleFile, rig.PuzzlePath(QStringLiteral("blue circle")));
     QVERIFY(!shared::RandomRotation);
     QVERIFY(!shared::RandomFlip);
-    QVERIFY(window->Grid->fEasyMode);
-    QVERIFY(window->PentoPanel->fEasyMode);
+    QVERIFY(window->FigureBoard()->fEasyMode);
+    QVERIFY(window->PanelBoard()->fEasyMode);
     QCOMPARE(window->PanelGrid().PentoCollection().size(), records.size());
     QCOMPARE(window->FigureGrid().PentoCollection().size(), size_t(0));
-    QCOMPARE(window->Grid->EmptyCount(), int16_t(20));
+    QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(20));
     for (const auto& record : records) {
         auto piece = PieceOfType(window->PanelGrid(), record.PentoType);
         QVERIFY(piece);
         QVERIFY(sameOrientation(*piece, record));
     }
 
-    PENTOWINDOW* panel = window->PentoPanel;
-    PENTOWINDOW* figure = window->Grid;
+    PENTOWINDOW* panel = window->PanelBoard();
+    PENTOWINDOW* figure = window->FigureBoard();
     bool finishedSeen = false;
     bool secondDialogSeen = false;
 
@@ -121,17 +122,17 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
         if (last) {
             WhenModal<frmFinished>([&](frmFinished* finished) {
                 finishedSeen = true;
-                QCOMPARE(window->Grid->EmptyCount(), int16_t(0));
+                QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(0));
                 QCOMPARE(window->FigureGrid().PentoCollection().size(), records.size());
                 WhenModal<frmOpen>([&](frmOpen* again) {
                     secondDialogSeen = true;
                     // "Another puzzle" laid the solved puzzle out afresh before this dialog opened.
                     QCOMPARE(window->PanelGrid().PentoCollection().size(), records.size());
                     QCOMPARE(window->FigureGrid().PentoCollection().size(), size_t(0));
-                    QVERIFY(again->chkEasy->isChecked());
-                    QTest::mouseClick(again->cmdCancel, Qt::LeftButton);
+                    QVERIFY(support::Child<QCheckBox>(again, "chkEasy")->isChecked());
+                    QTest::mouseClick(support::Child<QPushButton>(again, "cmdCancel"), Qt::LeftButton);
                 });
-                QTest::mouseClick(finished->lblOpen, Qt::LeftButton);
+                QTest::mouseClick(support::Child<ChoiceLabel>(finished, "lblOpen"), Qt::LeftButton);
             });
         }
         // Put it down; the finished dialog (if this solves the puzzle) runs inside this press.
@@ -141,7 +142,7 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
             QCOMPARE(window->FigureGrid().PentoAt(record.X + piece->GridX(0), record.Y + piece->GridY(0)), piece);
             QVERIFY(!panel->FloatingPento());
             QVERIFY2(!finishedSeen && !QApplication::activeModalWidget(), "finished before the last piece");
-            QCOMPARE(window->Grid->EmptyCount(), int16_t(20 - 5 * (i + 1)));
+            QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(20 - 5 * (i + 1)));
         }
     }
 
@@ -149,12 +150,12 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
     QVERIFY(secondDialogSeen);
     QVERIFY(!ModalWatchTimedOut);
     QCOMPARE(rig.Window(), window);
-    QVERIFY(!window->fraCover->isVisible());
+    QVERIFY(!support::Child<QWidget>(window, "fraCover")->isVisible());
     // The same puzzle, freshly laid out with every piece in the panel.
     QCOMPARE(shared::LastReadPuzzleFile, rig.PuzzlePath(QStringLiteral("blue circle")));
     QCOMPARE(window->PanelGrid().PentoCollection().size(), records.size());
     QCOMPARE(window->FigureGrid().PentoCollection().size(), size_t(0));
-    QCOMPARE(window->Grid->EmptyCount(), int16_t(20));
+    QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(20));
     QVERIFY(!panel->FloatingPento());
     QVERIFY(!figure->FloatingPento());
     for (const auto& record : records)

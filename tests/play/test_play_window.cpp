@@ -9,6 +9,7 @@
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
 #include "play/play_layout.h"
+#include "tests/support/children.h"
 
 #include <QAction>
 #include <QFile>
@@ -62,6 +63,7 @@ private slots:
     void cancellingTheFirstDialogLeavesTheStartPuzzle();
     void layoutSizesBoardsAndTiles_data();
     void layoutSizesBoardsAndTiles();
+    void layoutGoesOnWithoutATextureSheet();
     void minimisedWindowIsLeftAlone();
     void restoringTheMaximisedWindowGivesItsNormalSize_data();
     void restoringTheMaximisedWindowGivesItsNormalSize();
@@ -89,20 +91,20 @@ void PlayWindowTest::loadingBuildsBothGridsWithABackgroundRing()
     QCOMPARE(window->windowTitle(), QStringLiteral("TessoRumba"));
     QVERIFY(window->windowState() & Qt::WindowMaximized);
     QVERIFY(!window->Started());
-    QCOMPARE(window->Grid->Grid(), &window->FigureGrid());
-    QCOMPARE(window->PentoPanel->Grid(), &window->PanelGrid());
+    QCOMPARE(window->FigureBoard()->Grid(), &window->FigureGrid());
+    QCOMPARE(window->PanelBoard()->Grid(), &window->PanelGrid());
     QCOMPARE(window->FigureGrid().Width(), int16_t(14));
     QCOMPARE(window->FigureGrid().Height(), int16_t(14));
     QCOMPARE(window->PanelGrid().Width(), int16_t(9));
     QCOMPARE(window->PanelGrid().Height(), int16_t(36));
-    QCOMPARE(window->Grid->EmptyCount(), int16_t(144));
-    QCOMPARE(window->PentoPanel->EmptyCount(), int16_t(7 * 34));
+    QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(144));
+    QCOMPARE(window->PanelBoard()->EmptyCount(), int16_t(7 * 34));
     QVERIFY(window->FigureGrid().IsBackground(0, 5) && window->FigureGrid().IsBackground(13, 13));
     QVERIFY(window->PanelGrid().IsBackground(8, 0) && window->PanelGrid().IsBackground(4, 35));
-    QVERIFY(!window->Grid->BackTexture().isNull());
-    QVERIFY(!window->PentoPanel->BackTexture().isNull());
+    QVERIFY(!window->FigureBoard()->BackTexture().isNull());
+    QVERIFY(!window->PanelBoard()->BackTexture().isNull());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(192, 192, 255));
-    QVERIFY(window->fraCover->isHidden());
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
 }
 
 void PlayWindowTest::cancellingTheFirstDialogLeavesTheStartPuzzle_data()
@@ -127,10 +129,10 @@ void PlayWindowTest::cancellingTheFirstDialogLeavesTheStartPuzzle()
     frmMain* window = rig.ShowAndCancel();
     QVERIFY(window);
     QVERIFY(window->Started());
-    QVERIFY(window->fraCover->isHidden());
-    QVERIFY(window->Grid->isVisible() && window->PentoPanel->isVisible());
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
+    QVERIFY(window->FigureBoard()->isVisible() && window->PanelBoard()->isVisible());
     QTEST(int(window->PanelGrid().PentoCollection().size()), "panelPieces");
-    QTEST(int(window->Grid->EmptyCount()), "emptyFigureCells");
+    QTEST(int(window->FigureBoard()->EmptyCount()), "emptyFigureCells");
     // A bad start puzzle is silent.
     QVERIFY(rig.doubles.messages.shown.empty());
 }
@@ -162,14 +164,36 @@ void PlayWindowTest::layoutSizesBoardsAndTiles()
     window->resize(client + QSize(0, window->menuBar()->height()));
     QVERIFY(WaitFor([&] { return window->ClientArea()->size() == client; }));
 
-    QTEST(window->PentoPanel->geometry(), "panel");
-    QTEST(window->Grid->geometry(), "figure");
-    QTEST(int(window->PentoPanel->TileWidth()), "panelTile");
-    QTEST(int(window->Grid->TileWidth()), "figureTile");
-    QTEST(window->Grid->pctFore()->geometry(), "surface");
-    QVERIFY(window->Grid->Redraw);
+    QTEST(window->PanelBoard()->geometry(), "panel");
+    QTEST(window->FigureBoard()->geometry(), "figure");
+    QTEST(int(window->PanelBoard()->TileWidth()), "panelTile");
+    QTEST(int(window->FigureBoard()->TileWidth()), "figureTile");
+    QTEST(window->FigureBoard()->pctFore()->geometry(), "surface");
+    QVERIFY(window->FigureBoard()->Redraw);
     // Once play has started, every layout takes its cover down again.
-    QVERIFY(window->fraCover->isHidden());
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
+}
+
+void PlayWindowTest::layoutGoesOnWithoutATextureSheet()
+{
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    for (const char* sheet : {"tiles.jpg", "tiles.bmp"})
+        QFile::remove(rig.ProgramFolder() + QStringLiteral("/tiles/") + QLatin1String(sheet));
+    const QSize client(700, 500);
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(client + QSize(0, window->menuBar()->height()));
+    QVERIFY(WaitFor([&] { return window->ClientArea()->size() == client; }));
+
+    // Both boards are placed and take their tile sizes although neither could read a sheet.
+    const play_layout::Placement place = play_layout::PlaceBoards(client.width(), client.height());
+    QCOMPARE(window->PanelBoard()->geometry(), place.panel);
+    QCOMPARE(window->FigureBoard()->geometry(), place.figure);
+    QCOMPARE(window->PanelBoard()->TileWidth(), play_layout::PanelTileSize(place.panel.width(), place.panel.height()));
+    QCOMPARE(window->FigureBoard()->TileWidth(), play_layout::FigureTileSize(place.figure.width(), place.figure.height()));
+    QVERIFY(window->FigureBoard()->Redraw);
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
 }
 
 void PlayWindowTest::minimisedWindowIsLeftAlone()
@@ -177,15 +201,15 @@ void PlayWindowTest::minimisedWindowIsLeftAlone()
     PlayRig rig;
     frmMain* window = rig.ShowAndCancel();
     QVERIFY(window);
-    const QRect figure = window->Grid->geometry();
+    const QRect figure = window->FigureBoard()->geometry();
     HideCounter counter;
-    window->fraCover->installEventFilter(&counter);
+    support::Child<QWidget>(window, "fraCover")->installEventFilter(&counter);
     window->setWindowState(Qt::WindowMinimized);
     QVERIFY(window->isMinimized());
     window->ClientArea()->resize(400, 300);
     window->Layout();
-    QCOMPARE(window->Grid->geometry(), figure);
-    QVERIFY(window->fraCover->isHidden());
+    QCOMPARE(window->FigureBoard()->geometry(), figure);
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
     QCOMPARE(counter.hides, 0);
 }
 
@@ -209,23 +233,23 @@ void PlayWindowTest::restoringTheMaximisedWindowGivesItsNormalSize()
     frmMain* window = rig.ShowAndCancel();
     QVERIFY(window);
     QVERIFY(window->isMaximized());
-    const int maximisedTile = window->Grid->TileWidth();
+    const int maximisedTile = window->FigureBoard()->TileWidth();
 
     window->showNormal();
     QTRY_VERIFY(!window->isMaximized());
     QTRY_COMPARE(window->size(), normal);
     const QSize client = window->ClientArea()->size();
-    QTRY_COMPARE(window->Grid->geometry(), play_layout::PlaceBoards(client.width(), client.height()).figure);
-    QCOMPARE(window->Grid->TileWidth(), play_layout::FigureTileSize(window->Grid->width(), window->Grid->height()));
+    QTRY_COMPARE(window->FigureBoard()->geometry(), play_layout::PlaceBoards(client.width(), client.height()).figure);
+    QCOMPARE(window->FigureBoard()->TileWidth(), play_layout::FigureTileSize(window->FigureBoard()->width(), window->FigureBoard()->height()));
     qInfo("restored %dx%d: figure tiles %d px, panel tiles %d px", window->width(), window->height(),
-          int(window->Grid->TileWidth()), int(window->PentoPanel->TileWidth()));
+          int(window->FigureBoard()->TileWidth()), int(window->PanelBoard()->TileWidth()));
     // Tiles a player can aim at, not the 4 pixels of a 200 x 100 window.
-    QVERIFY2(window->Grid->TileWidth() >= 30, qPrintable(QString::number(window->Grid->TileWidth())));
-    QVERIFY(window->PentoPanel->TileWidth() >= 12);
+    QVERIFY2(window->FigureBoard()->TileWidth() >= 30, qPrintable(QString::number(window->FigureBoard()->TileWidth())));
+    QVERIFY(window->PanelBoard()->TileWidth() >= 12);
 
     window->showMaximized();
     QTRY_VERIFY(window->isMaximized());
-    QTRY_COMPARE(int(window->Grid->TileWidth()), maximisedTile);
+    QTRY_COMPARE(int(window->FigureBoard()->TileWidth()), maximisedTile);
 }
 
 void PlayWindowTest::colourDepthSteersTexturesAndCover_data()
@@ -249,28 +273,28 @@ void PlayWindowTest::colourDepthSteersTexturesAndCover()
     QVERIFY(window);
     shared::ColorDepth = depth;
     window->Layout();
-    QCOMPARE(!window->Grid->BackTexture().isNull(), texturesKept);
-    QCOMPARE(!window->PentoPanel->BackTexture().isNull(), texturesKept);
+    QCOMPARE(!window->FigureBoard()->BackTexture().isNull(), texturesKept);
+    QCOMPARE(!window->PanelBoard()->BackTexture().isNull(), texturesKept);
 
     bool coverSeen = false;
     WhenModal<frmOpen>([&](frmOpen* dialog) {
-        coverSeen = window->fraCover->isVisible();
+        coverSeen = support::Child<QWidget>(window, "fraCover")->isVisible();
         dialog->reject();
     });
-    window->mnuFileSelect->trigger();
+    support::Child<QAction>(window, "mnuFileSelect")->trigger();
     QVERIFY(!ModalWatchTimedOut);
     QCOMPARE(coverSeen, coverDuringDialogs);
-    QVERIFY(window->fraCover->isHidden());
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
 
     // The About box: below 16 bits the cover hides the boards and the textures go for good.
     bool coverDuringAbout = false;
-    rig.aboutHook = [&] { coverDuringAbout = window->fraCover->isVisible(); };
-    window->mnuHelpAbout->trigger();
+    rig.aboutHook = [&] { coverDuringAbout = support::Child<QWidget>(window, "fraCover")->isVisible(); };
+    support::Child<QAction>(window, "mnuHelpAbout")->trigger();
     QCOMPARE(rig.aboutShown, 1);
     QCOMPARE(coverDuringAbout, coverDuringDialogs);
-    QVERIFY(window->fraCover->isHidden());
-    QCOMPARE(window->Grid->BackTexture().isNull(), depth < 16);
-    QCOMPARE(window->PentoPanel->BackTexture().isNull(), depth < 16);
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
+    QCOMPARE(window->FigureBoard()->BackTexture().isNull(), depth < 16);
+    QCOMPARE(window->PanelBoard()->BackTexture().isNull(), depth < 16);
 }
 
 void PlayWindowTest::solvedTestOnlyAfterFigureDropsAtZero()
@@ -295,26 +319,26 @@ void PlayWindowTest::solvedTestOnlyAfterFigureDropsAtZero()
 
     // Not solved yet: a figure drop with cells left open finds nothing to do.
     watchFinished();
-    emit window->Grid->Drop();
+    emit window->FigureBoard()->Drop();
     QCOMPARE(finishedShown, 0);
     CancelModalWatches();
 
     // Every cell covered, but the drop was on the panel: no test.
     PlayRig::PlaceAll(window, PlayRig::StartPieces());
-    QCOMPARE(window->Grid->EmptyCount(), int16_t(0));
+    QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(0));
     watchFinished();
-    emit window->PentoPanel->Drop();
+    emit window->PanelBoard()->Drop();
     QCOMPARE(finishedShown, 0);
     CancelModalWatches();
 
     // A figure drop at 0: music, then the finished dialog; "Redo" lays the puzzle out again.
     watchFinished();
-    emit window->Grid->Drop();
+    emit window->FigureBoard()->Drop();
     QCOMPARE(finishedShown, 1);
     QVERIFY(!ModalWatchTimedOut);
     QCOMPARE(window->FigureGrid().PentoCollection().size(), size_t(0));
     QCOMPARE(window->PanelGrid().PentoCollection().size(), size_t(1));
-    QVERIFY(window->fraCover->isHidden());
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
 }
 
 void PlayWindowTest::dropErrorSoundsOnlyOnTheFigureBoard()
@@ -324,9 +348,9 @@ void PlayWindowTest::dropErrorSoundsOnlyOnTheFigureBoard()
     QVERIFY(window);
     fakes::Sequencer* wrong = rig.sequencers.made.at(0);
     wrong->TakeCommands();
-    emit window->PentoPanel->DropError();
+    emit window->PanelBoard()->DropError();
     QVERIFY(!wrong->TakeCommands().contains(QStringLiteral("Play")));
-    emit window->Grid->DropError();
+    emit window->FigureBoard()->DropError();
     QVERIFY(wrong->TakeCommands().contains(QStringLiteral("Play")));
     QCOMPARE(wrong->openFile, rig.WrongClip());
 }
@@ -356,14 +380,14 @@ void PlayWindowTest::dialogChoicesThatLeavePlayTouchNothingAfterwards()
     HideCounter coverHides;
     bool choiceMade = false;
     auto createFromSelection = [&](frmOpen* dialog) {
-        dialog->tabGames->setCurrentIndex(4);
-        QVERIFY(dialog->cmdCreate->isVisible());
-        window->fraCover->installEventFilter(&coverHides);
-        QVERIFY(window->fraCover->isVisible());
-        QTest::mouseClick(dialog->cmdCreate, Qt::LeftButton);
+        support::Child<QTabWidget>(dialog, "tabGames")->setCurrentIndex(4);
+        QVERIFY(support::Child<QPushButton>(dialog, "cmdCreate")->isVisible());
+        support::Child<QWidget>(window, "fraCover")->installEventFilter(&coverHides);
+        QVERIFY(support::Child<QWidget>(window, "fraCover")->isVisible());
+        QTest::mouseClick(support::Child<QPushButton>(dialog, "cmdCreate"), Qt::LeftButton);
         choiceMade = true;
         QVERIFY(window->Closed());
-        QVERIFY(window->fCancelLoad);
+        QVERIFY(window->LoadCancelled());
     };
 
     if (choice == QLatin1String("start: create")) {
@@ -374,25 +398,25 @@ void PlayWindowTest::dialogChoicesThatLeavePlayTouchNothingAfterwards()
         QVERIFY(window);
         if (choice == QLatin1String("select: create")) {
             WhenModal<frmOpen>([&](frmOpen* dialog) { createFromSelection(dialog); });
-            window->mnuFileSelect->trigger();
+            support::Child<QAction>(window, "mnuFileSelect")->trigger();
         } else {
             PlayRig::PlaceAll(window, PlayRig::StartPieces());
             WhenModal<frmFinished>([&](frmFinished* finished) {
-                window->fraCover->installEventFilter(&coverHides);
-                QVERIFY(window->fraCover->isVisible());
+                support::Child<QWidget>(window, "fraCover")->installEventFilter(&coverHides);
+                QVERIFY(support::Child<QWidget>(window, "fraCover")->isVisible());
                 if (choice == QLatin1String("finished: edit")) {
-                    QTest::mouseClick(finished->lblEdit, Qt::LeftButton);
+                    QTest::mouseClick(support::Child<ChoiceLabel>(finished, "lblEdit"), Qt::LeftButton);
                 } else if (choice == QLatin1String("finished: exit")) {
-                    QTest::mouseClick(finished->imgQuit, Qt::LeftButton);
+                    QTest::mouseClick(support::Child<ChoiceLabel>(finished, "imgQuit"), Qt::LeftButton);
                 } else {
                     WhenModal<frmOpen>([&](frmOpen* dialog) { createFromSelection(dialog); });
-                    QTest::mouseClick(finished->imgOpen, Qt::LeftButton);
+                    QTest::mouseClick(support::Child<ChoiceLabel>(finished, "imgOpen"), Qt::LeftButton);
                     return;
                 }
                 choiceMade = true;
                 QVERIFY(window->Closed());
             });
-            emit window->Grid->Drop();
+            emit window->FigureBoard()->Drop();
         }
     }
     QVERIFY(WaitFor([&] { return choiceMade && window.isNull(); }));
@@ -415,7 +439,7 @@ void PlayWindowTest::editMenuSwitchesToTheEditorWithoutQuitting()
     PlayRig rig;
     QPointer<frmMain> window = rig.ShowAndCancel();
     QVERIFY(window);
-    window->mnuFileEdit->trigger();
+    support::Child<QAction>(window, "mnuFileEdit")->trigger();
     QVERIFY(!rig.windows.Find(WindowRegistry::Kind::Play));
     QVERIFY(rig.editor && rig.editor->isVisible());
     QVERIFY(WaitFor([&] { return window.isNull(); }));
@@ -432,7 +456,7 @@ void PlayWindowTest::editMenuSwitchesToTheEditorWithoutQuitting()
     window = rig.Show();
     QVERIFY(WaitFor([&] { return dialogAgain && !QApplication::activeModalWidget(); }));
     QVERIFY(window->Started());
-    QVERIFY(window->fraCover->isHidden());
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
 }
 
 void PlayWindowTest::exitClosesMusicAndEndsTheProgram()
@@ -441,7 +465,7 @@ void PlayWindowTest::exitClosesMusicAndEndsTheProgram()
     QPointer<frmMain> window = rig.ShowAndCancel();
     QVERIFY(window);
     QVERIFY(rig.music->MusicReady());
-    window->mnuFileExit->trigger();
+    support::Child<QAction>(window, "mnuFileExit")->trigger();
     QVERIFY(!rig.music->MusicReady());
     for (fakes::Sequencer* device : rig.sequencers.made)
         QCOMPARE(device->mode, platform::SequencerDevice::Mode::NotOpen);
@@ -482,8 +506,8 @@ void PlayWindowTest::openFileReportsTheReadersMessage()
     WriteBytes(folder + QStringLiteral("lock.pzl"), locked);
     const auto held = std::make_shared<PENTO>();
     held->SetPentoType(1);
-    window->Grid->SetFloatingPento(held);
-    window->PentoPanel->SetFloatingPento(held);
+    window->FigureBoard()->SetFloatingPento(held);
+    window->PanelBoard()->SetFloatingPento(held);
     rig.doubles.fileDialogs.answers.push_back(file.isEmpty() ? std::nullopt : std::optional<QString>(folder + file));
 
     QCOMPARE(window->OpenFile(), result);
@@ -505,8 +529,8 @@ void PlayWindowTest::openFileReportsTheReadersMessage()
     }
     if (result)
         QCOMPARE(window->PanelGrid().PentoCollection().size(), FourPieces().size());
-    QCOMPARE(window->Grid->FloatingPento() == nullptr, dropsFloating);
-    QCOMPARE(window->PentoPanel->FloatingPento() == nullptr, dropsFloating);
+    QCOMPARE(window->FigureBoard()->FloatingPento() == nullptr, dropsFloating);
+    QCOMPARE(window->PanelBoard()->FloatingPento() == nullptr, dropsFloating);
 }
 
 void PlayWindowTest::menusCarryTheirCaptionsAndF2()
@@ -524,11 +548,11 @@ void PlayWindowTest::menusCarryTheirCaptionsAndF2()
             list << (action->isSeparator() ? QStringLiteral("-") : plain(action->text()));
         return list;
     };
-    QCOMPARE(captions(window->mnuFile), (QStringList{"Select puzzle...", "-", "Edit...", "-", "Exit"}));
-    QCOMPARE(captions(window->mnuSound), (QStringList{"Sound on", "Sound off"}));
-    QCOMPARE(captions(window->mnuHelp),
+    QCOMPARE(captions(support::Child<QMenu>(window, "mnuFile")), (QStringList{"Select puzzle...", "-", "Edit...", "-", "Exit"}));
+    QCOMPARE(captions(support::Child<QMenu>(window, "mnuSound")), (QStringList{"Sound on", "Sound off"}));
+    QCOMPARE(captions(support::Child<QMenu>(window, "mnuHelp")),
              (QStringList{"Contents...", "How to solve puzzles...", "-", "About..."}));
-    QCOMPARE(window->mnuFileSelect->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(support::Child<QAction>(window, "mnuFileSelect")->shortcut(), QKeySequence(Qt::Key_F2));
 }
 
 void PlayWindowTest::soundMenuFollowsTheStoredChoice()
@@ -537,25 +561,25 @@ void PlayWindowTest::soundMenuFollowsTheStoredChoice()
     rig.doubles.settings.Write(QStringLiteral("Sound"), QStringLiteral("Status"), QStringLiteral("False"));
     frmMain* window = rig.ShowAndCancel();
     QVERIFY(window);
-    QVERIFY(!window->mnuSoundOn->isChecked());
-    QVERIFY(window->mnuSoundOff->isChecked());
+    QVERIFY(!support::Child<QAction>(window, "mnuSoundOn")->isChecked());
+    QVERIFY(support::Child<QAction>(window, "mnuSoundOff")->isChecked());
     QVERIFY(!rig.music->SoundIsOn());
 
-    window->mnuSoundOn->trigger();
+    support::Child<QAction>(window, "mnuSoundOn")->trigger();
     QVERIFY(rig.music->SoundIsOn());
     QCOMPARE(rig.doubles.settings.values.value(QStringLiteral("Sound/Status")), QStringLiteral("True"));
-    QVERIFY(window->mnuSoundOn->isChecked());
-    QVERIFY(!window->mnuSoundOff->isChecked());
+    QVERIFY(support::Child<QAction>(window, "mnuSoundOn")->isChecked());
+    QVERIFY(!support::Child<QAction>(window, "mnuSoundOff")->isChecked());
     // Triggering the ticked entry again keeps it ticked.
-    window->mnuSoundOn->trigger();
-    QVERIFY(window->mnuSoundOn->isChecked());
-    QVERIFY(!window->mnuSoundOff->isChecked());
+    support::Child<QAction>(window, "mnuSoundOn")->trigger();
+    QVERIFY(support::Child<QAction>(window, "mnuSoundOn")->isChecked());
+    QVERIFY(!support::Child<QAction>(window, "mnuSoundOff")->isChecked());
 
-    window->mnuSoundOff->trigger();
+    support::Child<QAction>(window, "mnuSoundOff")->trigger();
     QVERIFY(!rig.music->SoundIsOn());
     QCOMPARE(rig.doubles.settings.values.value(QStringLiteral("Sound/Status")), QStringLiteral("False"));
-    QVERIFY(!window->mnuSoundOn->isChecked());
-    QVERIFY(window->mnuSoundOff->isChecked());
+    QVERIFY(!support::Child<QAction>(window, "mnuSoundOn")->isChecked());
+    QVERIFY(support::Child<QAction>(window, "mnuSoundOff")->isChecked());
 }
 
 void PlayWindowTest::playbackNoticesMarkTheChannelDone()
@@ -580,8 +604,8 @@ void PlayWindowTest::helpAndAboutCommands()
     frmMain* window = rig.ShowAndCancel();
     QVERIFY(window);
     shared::HelpFilePath = QStringLiteral("/somewhere/help/index.html");
-    window->mnuHelpContents->trigger();
-    window->mnuHelpSolve->trigger();
+    support::Child<QAction>(window, "mnuHelpContents")->trigger();
+    support::Child<QAction>(window, "mnuHelpSolve")->trigger();
     QCOMPARE(rig.doubles.help.requests.size(), size_t(2));
     QCOMPARE(rig.doubles.help.requests[0].command, platform::HelpCommand::DisplayTopic);
     QCOMPARE(rig.doubles.help.requests[0].number, 0);
@@ -592,13 +616,13 @@ void PlayWindowTest::helpAndAboutCommands()
 
     // A failing help engine is reported in a warning box; the window goes on.
     rig.doubles.help.failWith = QStringLiteral("no help here");
-    window->mnuHelpContents->trigger();
+    support::Child<QAction>(window, "mnuHelpContents")->trigger();
     QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
     QCOMPARE(rig.doubles.messages.shown[0].icon, MsgIcon::Warning);
 
-    window->mnuHelpAbout->trigger();
+    support::Child<QAction>(window, "mnuHelpAbout")->trigger();
     QCOMPARE(rig.aboutShown, 1);
-    QVERIFY(!window->Grid->BackTexture().isNull());
+    QVERIFY(!window->FigureBoard()->BackTexture().isNull());
 }
 
 QTEST_MAIN(PlayWindowTest)

@@ -5,6 +5,7 @@
 #include "core/shared_values.h"
 #include "play/catalogue.h"
 #include "play/frmOpen.h"
+#include "tests/support/children.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -82,27 +83,27 @@ void SelectDialogTest::firstOpeningShowsTheCatalogueInOrder()
     Opened o(rig);
     frmOpen& d = *o.dialog;
     QCOMPARE(d.windowTitle(), QStringLiteral("Select TessoRumba Puzzle"));
-    QCOMPARE(d.tabGames->count(), 5);
+    QCOMPARE(support::Child<QTabWidget>(d, "tabGames")->count(), 5);
     QStringList captions;
     for (int i = 0; i < 5; ++i)
-        captions << d.tabGames->tabText(i);
+        captions << support::Child<QTabWidget>(d, "tabGames")->tabText(i);
     QCOMPARE(captions, (QStringList{"Novice", "Easy", "Intermediate", "Expert", "Other"}));
-    QCOMPARE(d.tabGames->currentIndex(), 0);
-    QVERIFY(!d.chkEasy->isChecked());
-    QVERIFY(d.cmdOk->isDefault());
+    QCOMPARE(support::Child<QTabWidget>(d, "tabGames")->currentIndex(), 0);
+    QVERIFY(!support::Child<QCheckBox>(d, "chkEasy")->isChecked());
+    QVERIFY(support::Child<QPushButton>(d, "cmdOk")->isDefault());
 
     std::array<QStringList, 4> expected;
     for (const auto& entry : catalogue::Entries)
         expected[static_cast<size_t>(entry.Tab)] << QString::fromUtf8(entry.Title);
     for (int tab = 0; tab < 4; ++tab) {
-        QCOMPARE(titles(d.lvwPuzzles[tab]), expected[tab]);
-        QCOMPARE(d.lvwPuzzles[tab]->selectedItems().size(), 1);
-        QCOMPARE(d.lvwPuzzles[tab]->currentRow(), 0);
+        QCOMPARE(titles(support::Child<QListWidget>(&d, QStringLiteral("lvwPuzzles%1").arg(tab))), expected[tab]);
+        QCOMPARE(support::Child<QListWidget>(&d, QStringLiteral("lvwPuzzles%1").arg(tab))->selectedItems().size(), 1);
+        QCOMPARE(support::Child<QListWidget>(&d, QStringLiteral("lvwPuzzles%1").arg(tab))->currentRow(), 0);
     }
-    QCOMPARE(titles(d.lvwPuzzles[1]).size(), 9);
+    QCOMPARE(titles(support::Child<QListWidget>(&d, QStringLiteral("lvwPuzzles%1").arg(1))).size(), 9);
     // "Arrow" reads "arrow #1.pzl": keys are file names, spaces and "#" included.
-    d.tabGames->setCurrentIndex(2);
-    d.lvwPuzzles[2]->setCurrentRow(2);
+    support::Child<QTabWidget>(d, "tabGames")->setCurrentIndex(2);
+    support::Child<QListWidget>(&d, QStringLiteral("lvwPuzzles%1").arg(2))->setCurrentRow(2);
     QCOMPARE(d.SelectedPath(), shared::ProgramFolder + QStringLiteral("/puzzles/arrow #1.pzl"));
 }
 
@@ -115,9 +116,11 @@ void SelectDialogTest::imageListHoldsAllPictures()
     for (const QString& key : frmOpen::PictureKeys())
         QVERIFY2(!o.dialog->ilPuzzles().value(key).pixmap(32, 32).isNull(), qPrintable(key));
     // Every entry shows its picture.
-    for (QListWidget* list : o.dialog->lvwPuzzles)
+    for (int tab = 0; tab < 5; ++tab) {
+        QListWidget* list = support::Child<QListWidget>(o.dialog, QStringLiteral("lvwPuzzles%1").arg(tab));
         for (int i = 0; i < list->count(); ++i)
             QVERIFY(!list->item(i)->icon().isNull());
+    }
 }
 
 void SelectDialogTest::fixedSizeFollowsTheTwipsDesign_data()
@@ -139,8 +142,8 @@ void SelectDialogTest::fixedSizeFollowsTheTwipsDesign()
     QVERIFY(!(o.dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QVERIFY(o.dialog->windowFlags() & Qt::WindowCloseButtonHint);
     // Buttons sit where the design puts them.
-    QCOMPARE(o.dialog->cmdOk->x(), qRound(4140 / twipsPerPixel));
-    QCOMPARE(o.dialog->cmdHelp->y(), qRound(3420 / twipsPerPixel));
+    QCOMPARE(support::Child<QPushButton>(o.dialog, "cmdOk")->x(), qRound(4140 / twipsPerPixel));
+    QCOMPARE(support::Child<QPushButton>(o.dialog, "cmdHelp")->y(), qRound(3420 / twipsPerPixel));
 }
 
 void SelectDialogTest::reopeningRemembersTabAndEasyButNotTheSelection()
@@ -148,36 +151,37 @@ void SelectDialogTest::reopeningRemembersTabAndEasyButNotTheSelection()
     PlayRig rig;
     WritePuzzle(rig.UserFolder() + QStringLiteral("/mine.pzl"), MakePuzzle(FourPieces()));
     Opened o(rig);
-    o.dialog->tabGames->setCurrentIndex(2);
+    support::Child<QTabWidget>(o.dialog, "tabGames")->setCurrentIndex(2);
     QCOMPARE(frmOpen::LastTab, int16_t(2));
-    QTest::mouseClick(o.dialog->chkEasy, Qt::LeftButton);
+    QTest::mouseClick(support::Child<QCheckBox>(o.dialog, "chkEasy"), Qt::LeftButton);
     QVERIFY(frmOpen::EasyChecked);
-    o.dialog->lvwPuzzles[2]->setCurrentRow(4);
-    o.dialog->lvwPuzzles[0]->setCurrentRow(3);
+    support::Child<QListWidget>(o.dialog, QStringLiteral("lvwPuzzles%1").arg(2))->setCurrentRow(4);
+    support::Child<QListWidget>(o.dialog, QStringLiteral("lvwPuzzles%1").arg(0))->setCurrentRow(3);
     o.dialog->reject();
 
     o.Reopen();
-    QCOMPARE(o.dialog->tabGames->currentIndex(), 2);
-    QVERIFY(o.dialog->chkEasy->isChecked());
-    for (QListWidget* list : o.dialog->lvwPuzzles) {
+    QCOMPARE(support::Child<QTabWidget>(o.dialog, "tabGames")->currentIndex(), 2);
+    QVERIFY(support::Child<QCheckBox>(o.dialog, "chkEasy")->isChecked());
+    for (int tab = 0; tab < 5; ++tab) {
+        QListWidget* list = support::Child<QListWidget>(o.dialog, QStringLiteral("lvwPuzzles%1").arg(tab));
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(list->selectedItems().value(0), list->item(0));
     }
 
-    QTest::mouseClick(o.dialog->chkEasy, Qt::LeftButton);
-    o.dialog->tabGames->setCurrentIndex(0);
+    QTest::mouseClick(support::Child<QCheckBox>(o.dialog, "chkEasy"), Qt::LeftButton);
+    support::Child<QTabWidget>(o.dialog, "tabGames")->setCurrentIndex(0);
     o.Reopen();
-    QCOMPARE(o.dialog->tabGames->currentIndex(), 0);
-    QVERIFY(!o.dialog->chkEasy->isChecked());
+    QCOMPARE(support::Child<QTabWidget>(o.dialog, "tabGames")->currentIndex(), 0);
+    QVERIFY(!support::Child<QCheckBox>(o.dialog, "chkEasy")->isChecked());
 }
 
 void SelectDialogTest::noPlayerPuzzlesHidesTheListAndOkAsksForOne()
 {
     PlayRig rig;
     Opened o(rig);
-    o.dialog->tabGames->setCurrentIndex(4);
-    QVERIFY(o.dialog->lvwPuzzles[4]->isHidden());
-    QVERIFY(o.dialog->cmdCreate->isVisible());
+    support::Child<QTabWidget>(o.dialog, "tabGames")->setCurrentIndex(4);
+    QVERIFY(support::Child<QListWidget>(o.dialog, QStringLiteral("lvwPuzzles%1").arg(4))->isHidden());
+    QVERIFY(support::Child<QPushButton>(o.dialog, "cmdCreate")->isVisible());
     o.dialog->cmdOk_Click();
     QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
     QCOMPARE(rig.doubles.messages.shown[0].text, QStringLiteral("Please select a puzzle."));
@@ -193,13 +197,13 @@ void SelectDialogTest::playerPuzzlesAreListedAndReadFromTheUserFolder()
     WritePuzzle(rig.UserFolder() + QStringLiteral("/Loud.PZL"), MakePuzzle(FourPieces()));
     WriteBytes(rig.UserFolder() + QStringLiteral("/notes.txt"), "not a puzzle");
     Opened o(rig);
-    QListWidget* list = o.dialog->lvwPuzzles[4];
+    QListWidget* list = support::Child<QListWidget>(o.dialog, QStringLiteral("lvwPuzzles%1").arg(4));
     QVERIFY(!list->isHidden());
     QStringList listed = titles(list);
     listed.sort();
     QCOMPARE(listed, (QStringList{"Loud", "My Puzzle"}));
 
-    o.dialog->tabGames->setCurrentIndex(4);
+    support::Child<QTabWidget>(o.dialog, "tabGames")->setCurrentIndex(4);
     list->setCurrentItem(list->findItems(QStringLiteral("My Puzzle"), Qt::MatchExactly).value(0));
     o.dialog->cmdOk_Click();
     QCOMPARE(shared::LastReadPuzzleFile, shared::UserFolder + QStringLiteral("/My Puzzle.pzl"));
@@ -209,7 +213,7 @@ void SelectDialogTest::playerPuzzlesAreListedAndReadFromTheUserFolder()
 
     // A name listed with another case of ".pzl" is read by the name it has.
     o.Reopen();
-    list = o.dialog->lvwPuzzles[4];
+    list = support::Child<QListWidget>(o.dialog, QStringLiteral("lvwPuzzles%1").arg(4));
     list->setCurrentItem(list->findItems(QStringLiteral("Loud"), Qt::MatchExactly).value(0));
     o.dialog->cmdOk_Click();
     QCOMPARE(shared::LastReadPuzzleFile, shared::UserFolder + QStringLiteral("/Loud.PZL"));
@@ -220,7 +224,7 @@ void SelectDialogTest::okWithoutASelectionAsksForOne()
 {
     PlayRig rig;
     Opened o(rig);
-    o.dialog->lvwPuzzles[0]->clearSelection();
+    support::Child<QListWidget>(o.dialog, QStringLiteral("lvwPuzzles%1").arg(0))->clearSelection();
     o.dialog->cmdOk_Click();
     QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
     QCOMPARE(rig.doubles.messages.shown[0].text, QStringLiteral("Please select a puzzle."));
@@ -235,7 +239,7 @@ void SelectDialogTest::unreadablePuzzleKeepsTheDialogOpen()
     Opened o(rig);
     for (int row : {0, 1}) {
         rig.doubles.messages.shown.clear();
-        o.dialog->lvwPuzzles[0]->setCurrentRow(row);
+        support::Child<QListWidget>(o.dialog, QStringLiteral("lvwPuzzles%1").arg(0))->setCurrentRow(row);
         o.dialog->cmdOk_Click();
         QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
         QCOMPARE(rig.doubles.messages.shown[0].text, QStringLiteral("This is not a valid TessoRumba puzzle."));
@@ -257,15 +261,15 @@ void SelectDialogTest::easyModeDecidesOrientationAndBoardMode()
     PlayRig rig;
     WritePuzzle(rig.PuzzlePath(QStringLiteral("blue circle")), MakePuzzle(FourPieces()));
     Opened o(rig);
-    o.window->Grid->fEasyMode = !easy;
-    o.window->PentoPanel->fEasyMode = !easy;
-    o.dialog->chkEasy->setChecked(easy);
+    o.window->FigureBoard()->fEasyMode = !easy;
+    o.window->PanelBoard()->fEasyMode = !easy;
+    support::Child<QCheckBox>(o.dialog, "chkEasy")->setChecked(easy);
     o.dialog->cmdOk_Click();
     QCOMPARE(o.dialog->result(), int(QDialog::Accepted));
     QCOMPARE(shared::RandomRotation, !easy);
     QCOMPARE(shared::RandomFlip, !easy);
-    QCOMPARE(o.window->Grid->fEasyMode, easy);
-    QCOMPARE(o.window->PentoPanel->fEasyMode, easy);
+    QCOMPARE(o.window->FigureBoard()->fEasyMode, easy);
+    QCOMPARE(o.window->PanelBoard()->fEasyMode, easy);
     if (easy) {
         for (const auto& record : FourPieces())
             for (const auto& entry : o.window->PanelGrid().PentoCollection())
@@ -282,14 +286,14 @@ void SelectDialogTest::browseReadsThroughTheWindowsOpenFile()
     const QString elsewhere = rig.ProgramFolder() + QStringLiteral("/elsewhere/any.pzl");
     WritePuzzle(elsewhere, MakePuzzle(FourPieces()));
     Opened o(rig);
-    o.dialog->chkEasy->setChecked(true);
+    support::Child<QCheckBox>(o.dialog, "chkEasy")->setChecked(true);
 
     // Cancelled: the dialog stays, nothing is said.
     o.dialog->cmdBrowse_Click();
     QVERIFY(o.dialog->isVisible());
     QVERIFY(rig.doubles.messages.shown.empty());
     QVERIFY(!shared::RandomRotation);
-    QVERIFY(o.window->Grid->fEasyMode);
+    QVERIFY(o.window->FigureBoard()->fEasyMode);
 
     rig.doubles.fileDialogs.answers.push_back(elsewhere);
     o.dialog->cmdBrowse_Click();
@@ -303,7 +307,7 @@ void SelectDialogTest::doubleClickReadsAndEscapeCancels()
     PlayRig rig;
     WritePuzzle(rig.PuzzlePath(QStringLiteral("ten")), MakePuzzle(FourPieces()));
     Opened o(rig);
-    QListWidget* list = o.dialog->lvwPuzzles[0];
+    QListWidget* list = support::Child<QListWidget>(o.dialog, QStringLiteral("lvwPuzzles%1").arg(0));
     const QRect ten = list->visualItemRect(list->item(2));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, ten.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, ten.center());
@@ -322,7 +326,7 @@ void SelectDialogTest::helpOpensTheSelectionTopic()
 {
     PlayRig rig;
     Opened o(rig);
-    QTest::mouseClick(o.dialog->cmdHelp, Qt::LeftButton);
+    QTest::mouseClick(support::Child<QPushButton>(o.dialog, "cmdHelp"), Qt::LeftButton);
     QCOMPARE(rig.doubles.help.requests.size(), size_t(1));
     QCOMPARE(rig.doubles.help.requests[0].command, platform::HelpCommand::HelpContext);
     QCOMPARE(rig.doubles.help.requests[0].number, 1100);
@@ -357,15 +361,15 @@ void SelectDialogTest::allFiveTabsShowWhole()
     PlayRig rig;
     rig.doubles.display.twipsPerPixel = twipsPerPixel;
     Opened o(rig);
-    QTabBar* bar = o.dialog->tabGames->tabBar();
+    QTabBar* bar = support::Child<QTabWidget>(o.dialog, "tabGames")->tabBar();
     QTRY_VERIFY(bar->isVisible());
     const QString measured = QStringLiteral("tab bar %1 wanted, %2 there, font %3 %4 pt")
                                  .arg(bar->sizeHint().width())
-                                 .arg(o.dialog->tabGames->width())
+                                 .arg(support::Child<QTabWidget>(o.dialog, "tabGames")->width())
                                  .arg(QFontInfo(bar->font()).family())
                                  .arg(bar->font().pointSizeF());
     qInfo("%s", qPrintable(measured));
-    QVERIFY2(bar->sizeHint().width() <= o.dialog->tabGames->width(), qPrintable(measured));
+    QVERIFY2(bar->sizeHint().width() <= support::Child<QTabWidget>(o.dialog, "tabGames")->width(), qPrintable(measured));
     // Left of the divider between the tabs and the buttons.
     const int divider = qRound(3960 / twipsPerPixel);
     for (int i = 0; i < 5; ++i) {
@@ -414,7 +418,7 @@ void SelectDialogTest::enterPressesTheFocusedButton()
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
             connect(button, &QPushButton::clicked, dialog, [&clicked, button] { clicked << button->objectName(); });
         if (focusPath.contains(QStringLiteral("cmdCreate")))
-            dialog->tabGames->setCurrentIndex(4);
+            support::Child<QTabWidget>(dialog, "tabGames")->setCurrentIndex(4);
         QTRY_VERIFY(dialog->isActiveWindow());
         for (const QString& name : focusPath) {
             auto* target = dialog->findChild<QWidget*>(name);
@@ -428,7 +432,7 @@ void SelectDialogTest::enterPressesTheFocusedButton()
         if (dialog->isVisible()) // Browse (its file dialog cancelled) and Help leave it open
             dialog->reject();
     });
-    window->mnuFileSelect->trigger();
+    support::Child<QAction>(window, "mnuFileSelect")->trigger();
     QVERIFY(WaitFor([&] { return answered && !QApplication::activeModalWidget(); }));
     QVERIFY(!ModalWatchTimedOut);
     QCOMPARE(clicked, QStringList{pressed});

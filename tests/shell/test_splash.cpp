@@ -4,6 +4,7 @@
 #include "shell/frmSplash.h"
 #include "shell/window_registry.h"
 #include "tests/support/fakes.h"
+#include "tests/support/children.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -69,20 +70,20 @@ private slots:
         QFETCH(QString, picture);
         t.display.depth = depth;
         frmSplash* splash = startupSplash();
-        QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 1.1.7"));
+        QCOMPARE(support::Child<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Version 1.1.7"));
         QCOMPARE(splash->windowTitle(), QStringLiteral("TessoRumba"));
         QCOMPARE(shared::ColorDepth, depth);
         QCOMPARE(splash->PictureResource(), picture);
-        const QPixmap shown = splash->Image1->pixmap();
+        const QPixmap shown = support::Child<QLabel>(splash, "Image1")->pixmap();
         QCOMPARE(shown.size(), QSize(203, 284));
-        QVERIFY(!splash->imgPlay->pixmap().isNull());
+        QVERIFY(!support::Child<ClickableLabel>(splash, "imgPlay")->pixmap().isNull());
     }
 
     void enterAtStartUpOpensThePlayWindow()
     {
         frmSplash* splash = startupSplash();
-        QVERIFY(splash->imgEdit->isVisibleTo(splash));
-        QCOMPARE(splash->Play->text(), QStringLiteral("Play"));
+        QVERIFY(support::Child<ClickableLabel>(splash, "imgEdit")->isVisibleTo(splash));
+        QCOMPARE(support::Child<ClickableLabel>(splash, "Play")->text(), QStringLiteral("Play"));
         QSignalSpy last(windows, &WindowRegistry::LastWindowUnloaded);
         QTest::keyClick(splash, Qt::Key_Return);
         QVERIFY(shared::GameStarted);
@@ -96,7 +97,7 @@ private slots:
     void editLinkOpensTheEditor()
     {
         frmSplash* splash = startupSplash();
-        QTest::mouseClick(splash->lblEdit, Qt::LeftButton);
+        QTest::mouseClick(support::Child<ClickableLabel>(splash, "lblEdit"), Qt::LeftButton);
         QVERIFY(shared::GameStarted);
         QCOMPARE(editorShown, 1);
         QCOMPARE(playShown, 0);
@@ -120,9 +121,9 @@ private slots:
             QTimer::singleShot(0, this, [&] {
                 auto* about = qobject_cast<frmSplash*>(QApplication::activeModalWidget());
                 QVERIFY(about);
-                QVERIFY(!about->imgEdit->isVisible());
-                QVERIFY(!about->lblEdit->isVisible());
-                QCOMPARE(about->Play->text(), QStringLiteral("Ok"));
+                QVERIFY(!support::Child<ClickableLabel>(about, "imgEdit")->isVisible());
+                QVERIFY(!support::Child<ClickableLabel>(about, "lblEdit")->isVisible());
+                QCOMPARE(support::Child<ClickableLabel>(about, "Play")->text(), QStringLiteral("Ok"));
                 checked = true;
                 QTest::keyClick(about, Qt::Key_Return);
             });
@@ -156,24 +157,24 @@ private slots:
         frmSplash* splash = startupSplash();
         t.display.twipsPerPixel = 15.0;
         QCOMPARE(splash->size(), size);
-        QCOMPARE(splash->lblTitle1->x(), titleLeft);
-        QCOMPARE(splash->lblNotice->y(), noticeTop);
+        QCOMPARE(support::Child<QLabel>(splash, "lblTitle1")->x(), titleLeft);
+        QCOMPARE(support::Child<QLabel>(splash, "lblNotice")->y(), noticeTop);
     }
 
     void linksCallTheirHandlersAndLabelsAreCentred()
     {
         frmSplash* splash = startupSplash();
         t.shell.opened.clear();
-        QTest::mouseClick(splash->imgVisit, Qt::LeftButton);
-        QTest::mouseClick(splash->lblEMail, Qt::LeftButton);
+        QTest::mouseClick(support::Child<ClickableLabel>(splash, "imgVisit"), Qt::LeftButton);
+        QTest::mouseClick(support::Child<ClickableLabel>(splash, "lblEMail"), Qt::LeftButton);
         QCOMPARE(t.shell.opened, (QStringList{"https://www.example.org/tessorumba", "mailto:support@example.org?subject=TessoRumba 1.1.7"}));
-        for (auto [image, label] : {std::pair<QLabel*, QLabel*>{splash->imgVisit, splash->lblVisit},
-                                    {splash->imgEMail, splash->lblEMail}, {splash->imgPlay, splash->Play}}) {
+        for (auto [image, label] : {std::pair<QLabel*, QLabel*>{support::Child<ClickableLabel>(splash, "imgVisit"), support::Child<ClickableLabel>(splash, "lblVisit")},
+                                    {support::Child<ClickableLabel>(splash, "imgEMail"), support::Child<ClickableLabel>(splash, "lblEMail")}, {support::Child<ClickableLabel>(splash, "imgPlay"), support::Child<ClickableLabel>(splash, "Play")}}) {
             const int imageCentre = image->x() + image->width() / 2;
             const int labelCentre = label->x() + label->width() / 2;
             QVERIFY2(qAbs(imageCentre - labelCentre) <= 1, qPrintable(label->text()));
         }
-        QVERIFY(splash->lblVisit->width() < splash->lblEdit->width()); // sized to its text
+        QVERIFY(support::Child<ClickableLabel>(splash, "lblVisit")->width() < support::Child<ClickableLabel>(splash, "lblEdit")->width()); // sized to its text
     }
 };
 

@@ -24,6 +24,7 @@
 namespace {
 
 using Mode = platform::SequencerDevice::Mode;
+using Device = platform::SequencerDevice;
 
 QCoreApplication& App()
 {
@@ -191,7 +192,7 @@ protected:
         auto device = factory.Create();
         device->SetDeviceType("Sequencer");
         device->SetFileName(path);
-        device->Command("Open");
+        device->Open();
         return device;
     }
 
@@ -254,7 +255,7 @@ TEST_F(FluidSynthSequencerTest, ShippedClipsEndWithTheirLastEventWhileTheirTailR
                 endedAt = run.Now();
                 EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
             });
-            device->Command("Play");
+            device->Play();
             EXPECT_EQ(device->GetMode(), Mode::Playing);
 
             double sum = 0;
@@ -282,7 +283,7 @@ TEST_F(FluidSynthSequencerTest, ShippedClipsEndWithTheirLastEventWhileTheirTailR
             EXPECT_GT(run.lastSound, endedAt + 0.05);
             EXPECT_LE(run.lastSound, endedAt + 8.0);
             EXPECT_EQ(ended, 1);
-            device->Command("Close");
+            device->Close();
             EXPECT_EQ(device->GetMode(), Mode::NotOpen);
         }
     }
@@ -298,7 +299,7 @@ TEST_F(FluidSynthSequencerTest, TheOutputRunsOnlyWhileAClipOrItsTailSounds)
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        device->Command("Play");
+        device->Play();
         ASSERT_EQ(device->GetMode(), Mode::Playing);
         EXPECT_TRUE(engine->OutputRunning());
         EXPECT_EQ(engine->OutputStarts(), round + 1);
@@ -335,19 +336,19 @@ TEST_F(FluidSynthSequencerTest, AStopDuringTheTailAndANewClipKeepTheOutputFromCl
     auto second = OpenClip(MidiFolder("Wrong") + "buzz.mid");
     int ended = 0;
     QObject::connect(first.get(), &platform::SequencerDevice::PlaybackEnded, [&] { ++ended; });
-    first->Command("Play");
+    first->Play();
     while (ended == 0 && audio.Now() < 10)
         audio.Run(0.01);
     ASSERT_EQ(ended, 1);
     // The next clip starts while the first one's tail rings: the output stays, the clip is heard.
-    second->Command("Play");
+    second->Play();
     EXPECT_EQ(engine->OutputStarts(), 1);
     EXPECT_EQ(second->GetMode(), Mode::Playing);
     const double level = audio.Run(0.3);
     EXPECT_GT(level, 0.01);
     EXPECT_TRUE(engine->OutputRunning());
     // A stop cuts the notes at once; the output closes once the reverb too has been silent long enough.
-    second->Command("Stop");
+    second->Stop();
     const double stoppedAt = audio.Now();
     while (engine->OutputRunning() && audio.Now() < stoppedAt + 30)
         audio.Run(0.01);
@@ -364,19 +365,19 @@ TEST_F(FluidSynthSequencerTest, StopCutsTheSoundBackRewindsAndPlayGoesOn)
     int ended = 0;
     QObject::connect(device.get(), &platform::SequencerDevice::PlaybackEnded, [&] { ++ended; });
 
-    device->Command("Play");
+    device->Play();
     const double playing = audio.Run(3.0);
     ASSERT_GT(playing, 0.01);
 
-    device->Command("Stop");
+    device->Stop();
     EXPECT_EQ(device->GetMode(), Mode::Stopped);
     audio.Run(0.5); // the reverb dies away
     EXPECT_LT(audio.Run(1.0), playing * 0.01);
     EXPECT_EQ(ended, 0) << "a stop is not the end of the clip";
 
-    device->Command("Back");
+    device->Back();
     EXPECT_EQ(device->GetMode(), Mode::Stopped);
-    device->Command("Play");
+    device->Play();
     EXPECT_EQ(device->GetMode(), Mode::Playing);
     audio.Run(1.5);
     EXPECT_EQ(ended, 0);
@@ -388,8 +389,8 @@ TEST_F(FluidSynthSequencerTest, StopCutsTheSoundBackRewindsAndPlayGoesOn)
     auto reference = freshFactory.Create();
     reference->SetDeviceType("Sequencer");
     reference->SetFileName(MidiFolder("Song") + "ode-to-joy.mid");
-    reference->Command("Open");
-    reference->Command("Play");
+    reference->Open();
+    reference->Play();
     fresh.Run(1.5);
     EXPECT_LT(EnvelopeDifference(fresh.captured, audio.captured, engine->SampleRate()), 0.25);
 }
@@ -398,15 +399,15 @@ TEST_F(FluidSynthSequencerTest, ClosingOneDeviceLeavesTheOtherPlaying)
 {
     auto song = OpenClip(MidiFolder("Song") + "island-hop.mid");
     auto wrong = OpenClip(MidiFolder("Wrong") + "buzz.mid");
-    song->Command("Play");
+    song->Play();
     const double before = audio.Run(2.0);
     ASSERT_GT(before, 0.01);
 
     // As after a solved puzzle: the wrong device, at rest, is closed and reopened. The song must
     // sound exactly as it does with no other device about.
-    wrong->Command("Close");
+    wrong->Close();
     wrong->SetFileName(MidiFolder("Wrong") + "bonk.mid");
-    wrong->Command("Open");
+    wrong->Open();
     EXPECT_EQ(wrong->GetMode(), Mode::Stopped);
     audio.Run(1.0);
     const std::vector<float> withOther = audio.captured;
@@ -417,17 +418,17 @@ TEST_F(FluidSynthSequencerTest, ClosingOneDeviceLeavesTheOtherPlaying)
     auto solo = aloneFactory.Create();
     solo->SetDeviceType("Sequencer");
     solo->SetFileName(MidiFolder("Song") + "island-hop.mid");
-    solo->Command("Open");
-    solo->Command("Play");
+    solo->Open();
+    solo->Play();
     alone.Run(2.0);
     alone.Run(1.0);
     EXPECT_LT(RelativeDifference(alone.captured, withOther), 0.01);
 
-    song->Command("Close");
+    song->Close();
     EXPECT_EQ(song->GetMode(), Mode::NotOpen);
     audio.Run(0.5);
     EXPECT_LT(audio.Run(1.0), before * 0.01);
-    song->Command("Play");
+    song->Play();
     EXPECT_EQ(song->GetMode(), Mode::NotOpen);
 }
 
@@ -452,14 +453,14 @@ TEST_F(FluidSynthSequencerTest, CommandsWhileAnotherThreadRendersAsTheSoundCardW
     for (int round = 0; round < 200; ++round) {
         a->SetFileName(clips[round % 2]);
         b->SetFileName(clips[(round + 1) % 2]);
-        for (const char* command : {"Open", "Play", "Stop", "Back", "Play"}) {
-            a->Command(command);
-            b->Command(command);
+        for (const auto command : {&Device::Open, &Device::Play, &Device::Stop, &Device::Back, &Device::Play}) {
+            (a.get()->*command)();
+            (b.get()->*command)();
             QCoreApplication::processEvents();
         }
         EXPECT_EQ(a->GetMode(), Mode::Playing);
-        a->Command("Close");
-        b->Command("Close");
+        a->Close();
+        b->Close();
     }
     done = true;
     soundCard.join();
@@ -496,28 +497,26 @@ TEST_F(FluidSynthSequencerTest, FilesThatAreNoClipsLeaveTheDeviceNotOpen)
         QObject::connect(device.get(), &platform::SequencerDevice::PlaybackEnded, [&] { ++ended; });
         device->SetDeviceType(type);
         device->SetFileName(path);
-        device->Command("Open");
+        device->Open();
         EXPECT_EQ(device->GetMode(), Mode::NotOpen) << type.toStdString() << " " << path.toStdString();
-        for (const char* command : {"Play", "Stop", "Back", "Close", "Play"})
-            device->Command(command);
+        for (const auto command : {&Device::Play, &Device::Stop, &Device::Back, &Device::Close, &Device::Play})
+            (device.get()->*command)();
         EXPECT_EQ(device->GetMode(), Mode::NotOpen);
         audio.Run(0.2);
         EXPECT_EQ(ended, 0);
     }
 }
 
-TEST_F(FluidSynthSequencerTest, CommandsIgnoreCaseAndUnknownOnesAreIgnored)
+TEST_F(FluidSynthSequencerTest, TheDeviceTypeIgnoresCase)
 {
     auto device = factory.Create();
     device->SetDeviceType("sequencer");
     device->SetFileName(MidiFolder("Wrong") + "uh-oh.mid");
-    device->Command("OPEN");
+    device->Open();
     EXPECT_EQ(device->GetMode(), Mode::Stopped);
-    device->Command("Seek to end");
-    EXPECT_EQ(device->GetMode(), Mode::Stopped);
-    device->Command("play");
+    device->Play();
     EXPECT_EQ(device->GetMode(), Mode::Playing);
-    device->Command("close");
+    device->Close();
     EXPECT_EQ(device->GetMode(), Mode::NotOpen);
 }
 
@@ -588,11 +587,11 @@ TEST(FluidSynthEngine, WithoutAnyAudioOutputOpenLeavesTheDeviceNotOpenAndSaysSoI
             QObject::connect(device.get(), &platform::SequencerDevice::PlaybackEnded, [&] { ++ended; });
             device->SetDeviceType("Sequencer");
             device->SetFileName(MidiFolder("Wrong") + "buzz.mid");
-            device->Command("Open");
+            device->Open();
             if (!c.emptyAlsaConfig && factory.Engine()->Started())
                 continue; // a machine with a sound card: nothing to say
             EXPECT_EQ(device->GetMode(), Mode::NotOpen);
-            device->Command("Play");
+            device->Play();
             EXPECT_EQ(device->GetMode(), Mode::NotOpen);
             QCoreApplication::processEvents();
             EXPECT_EQ(ended, 0);
@@ -625,7 +624,7 @@ TEST(FluidSynthEngine, NoUsableSoundfontLeavesTheDeviceNotOpen)
     auto device = factory.Create();
     device->SetDeviceType("Sequencer");
     device->SetFileName(MidiFolder("Wrong") + "buzz.mid");
-    device->Command("Open");
+    device->Open();
     EXPECT_EQ(device->GetMode(), Mode::NotOpen);
 }
 

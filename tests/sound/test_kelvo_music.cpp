@@ -176,7 +176,6 @@ TEST_F(KelvoMusicTest, ASecondRefusedDropWhileTheFirstClipPlaysAddsNothing)
 TEST_F(KelvoMusicTest, TheEndedNoticeMakesTheNextDropOpenAFreshClip)
 {
     Start();
-    QObject::connect(&wrong, &platform::SequencerDevice::PlaybackEnded, [this] { music.WrongDone = true; });
     music.PlayWrong();
     wrong.End();
     EXPECT_TRUE(music.WrongDone);
@@ -186,6 +185,25 @@ TEST_F(KelvoMusicTest, TheEndedNoticeMakesTheNextDropOpenAFreshClip)
     EXPECT_EQ(wrong.TakeCommands(), PlayCommands);
     EXPECT_FALSE(music.WrongDone);
     EXPECT_EQ(wrong.mode, Mode::Playing);
+}
+
+TEST_F(KelvoMusicTest, EndNoticesCountOnlyWhileTheDevicesAreAttached)
+{
+    Start();
+    song.End();
+    EXPECT_TRUE(music.SongDone);
+
+    music.CloseMusic();
+    music.WrongDone = false;
+    music.SongDone = false;
+    wrong.End();
+    song.End();
+    EXPECT_FALSE(music.WrongDone);
+    EXPECT_FALSE(music.SongDone);
+
+    Start();
+    wrong.End();
+    EXPECT_TRUE(music.WrongDone);
 }
 
 TEST_F(KelvoMusicTest, SolvingPlaysASongAndReloadsTheWrongDeviceWithAFreshRandomClip)

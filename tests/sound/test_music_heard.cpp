@@ -23,15 +23,13 @@ QCoreApplication& App()
     return app;
 }
 
-// The play window's two devices on one offline engine, wired to the module as the window wires them.
+// The play window's two devices on one offline engine, attached to the module as the window attaches them.
 class MusicHeardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         App();
         ASSERT_TRUE(factory.Engine()->Start()) << "a General MIDI soundfont must be installed (timgm6mb-soundfont)";
-        QObject::connect(wrong.get(), &platform::SequencerDevice::PlaybackEnded, [this] { music.WrongDone = true; });
-        QObject::connect(song.get(), &platform::SequencerDevice::PlaybackEnded, [this] { music.SongDone = true; });
         services.settings.values["Sound/Status"] = "True";
         music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
                              program_folders::GetProgramFilesFolder() + program_folders::SongFolder);

@@ -94,7 +94,7 @@ TEST_F(SoundOutputTest, TheOutputRunsForAClipAndItsTailAndThenCloses)
     QObject::connect(device.get(), &platform::SequencerDevice::PlaybackEnded, [&] { ++ended; });
     device->SetDeviceType("Sequencer");
     device->SetFileName(WrongClip("buzz.mid"));
-    device->Command("Open");
+    device->Open();
     ASSERT_EQ(device->GetMode(), Mode::Stopped);
     EXPECT_EQ(engine->AudioDriver(), "pulseaudio");
 
@@ -106,7 +106,7 @@ TEST_F(SoundOutputTest, TheOutputRunsForAClipAndItsTailAndThenCloses)
     engine->SetBlockTap([&blocks](int, float) { ++blocks; });
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        device->Command("Play");
+        device->Play();
         ASSERT_EQ(device->GetMode(), Mode::Playing);
         EXPECT_TRUE(engine->OutputRunning());
         EXPECT_EQ(engine->OutputStarts(), round + 1);

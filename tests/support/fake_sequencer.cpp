@@ -15,26 +15,41 @@ void Sequencer::SetFileName(const QString& path)
     log << QStringLiteral("File ") + path;
 }
 
-void Sequencer::Command(const QString& command)
+void Sequencer::Open()
 {
-    log << command;
-    if (command == QLatin1String("Open")) {
-        mode = Mode::NotOpen;
-        openFile.clear();
-        if (deviceType == QLatin1String("Sequencer") && !fileName.isEmpty() && !failingFiles.contains(fileName)) {
-            mode = Mode::Stopped;
-            openFile = fileName;
-        }
-    } else if (command == QLatin1String("Play")) {
-        if (mode == Mode::Stopped)
-            mode = Mode::Playing;
-    } else if (command == QLatin1String("Stop")) {
-        if (mode == Mode::Playing)
-            mode = Mode::Stopped;
-    } else if (command == QLatin1String("Close")) {
-        mode = Mode::NotOpen;
-        openFile.clear();
+    log << QStringLiteral("Open");
+    mode = Mode::NotOpen;
+    openFile.clear();
+    if (deviceType == QLatin1String("Sequencer") && !fileName.isEmpty() && !failingFiles.contains(fileName)) {
+        mode = Mode::Stopped;
+        openFile = fileName;
     }
+}
+
+void Sequencer::Play()
+{
+    log << QStringLiteral("Play");
+    if (mode == Mode::Stopped)
+        mode = Mode::Playing;
+}
+
+void Sequencer::Stop()
+{
+    log << QStringLiteral("Stop");
+    if (mode == Mode::Playing)
+        mode = Mode::Stopped;
+}
+
+void Sequencer::Back()
+{
+    log << QStringLiteral("Back");
+}
+
+void Sequencer::Close()
+{
+    log << QStringLiteral("Close");
+    mode = Mode::NotOpen;
+    openFile.clear();
 }
 
 void Sequencer::End()

@@ -11,8 +11,8 @@
 
 namespace fakes {
 
-/// Commands are logged as "Type Sequencer", "File <path>", "Open", "Play", ... in order.
-/// "Open" succeeds when the type is "Sequencer", a file name is set and it is not in failingFiles.
+/// Calls are logged as "Type Sequencer", "File <path>", "Open", "Play", ... in order.
+/// Open succeeds when the type is "Sequencer", a file name is set and it is not in failingFiles.
 class Sequencer final : public platform::SequencerDevice {
     Q_OBJECT
 public:
@@ -20,12 +20,16 @@ public:
 
     void SetDeviceType(const QString& type) override;
     void SetFileName(const QString& path) override;
-    void Command(const QString& command) override;
+    void Open() override;
+    void Play() override;
+    void Stop() override;
+    void Back() override;
+    void Close() override;
     Mode GetMode() const override { return mode; }
 
     /// The played clip has ended: the device comes to rest and sends its notice.
     void End();
-    /// The log since the last call, then cleared; commands only (no type or file entries).
+    /// The log since the last call, then cleared; operations only (no type or file entries).
     QStringList TakeCommands();
 
     Mode mode = Mode::NotOpen;
