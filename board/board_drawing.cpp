@@ -156,7 +156,8 @@ void PENTOWINDOW::layoutSurface()
 {
     const int w = grid_->Width() * tileSize_;
     const int h = grid_->Height() * tileSize_;
-    surface_->setGeometry(platform::RoundHalfEven((width() - w) / 2.0), platform::RoundHalfEven((height() - h) / 2.0), w, h);
+    surface_->setGeometry(platform::RoundHalfEven((width() - w) / 2.0), platform::RoundHalfEven((height() - h) / 2.0),
+                          w, h);
     surface_->FitImage();
 }
 

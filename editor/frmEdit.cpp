@@ -22,8 +22,7 @@ namespace {
 
 const QColor WindowColour(192, 192, 255);
 const QColor ButtonColour(192, 192, 192);
-const QString SaveQuestion =
-    QStringLiteral("The current file has changed.\nDo you want to save your changes?");
+const QString SaveQuestion = QStringLiteral("The current file has changed.\nDo you want to save your changes?");
 const QString PieceLimitText = QStringLiteral("The puzzle can only contain 15 pieces.");
 
 struct ArrowButton {
@@ -53,13 +52,8 @@ void paintIn(QWidget* w, QPalette::ColorRole role, const QColor& colour)
 
 frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, basTiles& puzzleFiles,
                  std::function<void(QWidget* owner)> showAbout, QWidget* parent)
-    : QMainWindow(parent),
-      RecentFiles(*services.settings),
-      cdlgOpen(*services.fileDialogs),
-      services_(services),
-      windows_(windows),
-      puzzleFiles_(puzzleFiles),
-      showAbout_(std::move(showAbout))
+    : QMainWindow(parent), RecentFiles(*services.settings), cdlgOpen(*services.fileDialogs), services_(services),
+      windows_(windows), puzzleFiles_(puzzleFiles), showAbout_(std::move(showAbout))
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("TessoRumba - Edit Mode"));
@@ -261,8 +255,8 @@ void frmEdit::arrangeControls()
     Grid->Redraw = false;
     const double tx = services_.display->TwipsPerPixelX();
     const double ty = services_.display->TwipsPerPixelY();
-    const editor_layout::Arrangement a =
-        editor_layout::Arrange(client->width() * tx, client->height() * ty, tx, ty, boardTwips_);
+    const editor_layout::Arrangement a
+        = editor_layout::Arrange(client->width() * tx, client->height() * ty, tx, ty, boardTwips_);
     boardTwips_ = a.Board;
     Grid->setGeometry(toPixels(a.Board.Left, a.Board.Top, a.Board.Width, a.Board.Height));
     Grid->Redraw = true;

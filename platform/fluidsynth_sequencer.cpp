@@ -20,7 +20,9 @@ namespace platform {
 namespace {
 
 // The game has no log; FluidSynth would otherwise print to the terminal.
-void DiscardLogMessage(int, const char*, void*) {}
+void DiscardLogMessage(int, const char*, void*)
+{
+}
 
 void QuietFluidSynthLog()
 {
@@ -79,7 +81,9 @@ namespace {
 
 // ALSA reports each card it cannot find on the terminal; the game has no log, and a machine
 // without sound is told once, in one line of our own.
-void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...)
+{
+}
 
 class QuietAlsa {
 public:
@@ -129,7 +133,8 @@ QStringList FluidSynthEngine::DefaultSoundFonts(const QString& fromSetting)
     QStringList fonts;
     if (!fromSetting.trimmed().isEmpty())
         fonts << fromSetting.trimmed();
-    fonts << QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2") << QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")
+    fonts << QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")
+          << QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")
           << QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2");
     return fonts;
 }
@@ -286,7 +291,8 @@ void FluidSynthEngine::afterBlock(int frames, float peak)
     quietFrames_ += frames;
     if (!closeAsked_ && quietFrames_ >= long(QuietSecondsBeforeClose * sampleRate_)) {
         closeAsked_ = true;
-        QMetaObject::invokeMethod(&uiThread_, [this] { closeOutputIfQuiet(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &uiThread_, [this] { closeOutputIfQuiet(); }, Qt::QueuedConnection);
     }
 }
 
@@ -413,7 +419,10 @@ void FluidSynthSequencer::Play()
     const quint64 play = ++plays_;
     // Runs on the rendering thread while this device is alive: Close takes the player off the
     // engine before the device goes. The notice then reaches the device as an event.
-    auto atEnd = [this, play] { QMetaObject::invokeMethod(this, [this, play] { clipEnded(play); }, Qt::QueuedConnection); };
+    auto atEnd = [this, play] {
+        QMetaObject::invokeMethod(
+            this, [this, play] { clipEnded(play); }, Qt::QueuedConnection);
+    };
     if (engine_->PlayPlayer(player_, std::move(atEnd)))
         mode_ = Mode::Playing;
 }
@@ -467,8 +476,8 @@ namespace {
 
 FluidSynthEngine::Options OptionsFromSettings(const SettingsStore* settings)
 {
-    const QString fromSetting =
-        settings ? settings->Read(QStringLiteral("Sound"), QStringLiteral("SoundFont"), QString()) : QString();
+    const QString fromSetting
+        = settings ? settings->Read(QStringLiteral("Sound"), QStringLiteral("SoundFont"), QString()) : QString();
     return {FluidSynthEngine::DefaultSoundFonts(fromSetting), FluidSynthEngine::DefaultAudioDrivers()};
 }
 

@@ -2,10 +2,10 @@
 #include "frmFinished.h"
 
 #include "board/board_cursors.h"
+#include "core/shared_values.h"
+#include "platform/twips.h"
 #include "play/choice_label.h"
 #include "play/frmMain.h"
-#include "platform/twips.h"
-#include "core/shared_values.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -2,14 +2,14 @@
 #include "frmMain.h"
 
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
+#include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
 #include "play/play_layout.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
-#include "core/shared_values.h"
 #include "shell/window_registry.h"
-#include "platform/twips.h"
 #include "sound/basKelvoMusic.h"
 
 #include <QAction>
@@ -147,9 +147,8 @@ void frmMain::buildMenus()
             context_.music->SetSound(false);
         setSoundChecks(false);
     });
-    connect(mnuHelpContents, &QAction::triggered, this, [this] {
-        help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0);
-    });
+    connect(mnuHelpContents, &QAction::triggered, this,
+            [this] { help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0); });
     connect(mnuHelpSolve, &QAction::triggered, this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::SolvingContext);
     });
@@ -159,10 +158,13 @@ void frmMain::buildMenus()
 void frmMain::wireBoards()
 {
     // Float hands the piece by reference, so it must reach the other board before the emitter goes on.
-    connect(Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>& piece) {
-        PentoPanel->SetFloatingPento(piece);
-        PentoPanel->HideFloatingPento();
-    }, Qt::DirectConnection);
+    connect(
+        Grid, &PENTOWINDOW::Float, this,
+        [this](std::shared_ptr<PENTO>& piece) {
+            PentoPanel->SetFloatingPento(piece);
+            PentoPanel->HideFloatingPento();
+        },
+        Qt::DirectConnection);
     connect(Grid, &PENTOWINDOW::Capture, this, [this] { PentoPanel->HideFloatingPento(); });
     connect(Grid, &PENTOWINDOW::Uncapture, this, [this] { PentoPanel->ShowFloatingPento(); });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
@@ -174,10 +176,13 @@ void frmMain::wireBoards()
             context_.music->PlayWrong();
     });
 
-    connect(PentoPanel, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>& piece) {
-        Grid->SetFloatingPento(piece);
-        Grid->HideFloatingPento();
-    }, Qt::DirectConnection);
+    connect(
+        PentoPanel, &PENTOWINDOW::Float, this,
+        [this](std::shared_ptr<PENTO>& piece) {
+            Grid->SetFloatingPento(piece);
+            Grid->HideFloatingPento();
+        },
+        Qt::DirectConnection);
     connect(PentoPanel, &PENTOWINDOW::Capture, this, [this] { Grid->HideFloatingPento(); });
     connect(PentoPanel, &PENTOWINDOW::Uncapture, this, [this] { Grid->ShowFloatingPento(); });
     connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] { Grid->RemoveFloatingPento(); });
@@ -238,7 +243,8 @@ void frmMain::changeEvent(QEvent* event)
     // platform's activation bookkeeping.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !started_ && !startQueued_ && !closed_) {
         startQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] { startOfPlay(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { startOfPlay(); }, Qt::QueuedConnection);
     }
 }
 

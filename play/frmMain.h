@@ -17,7 +17,7 @@ class basTiles;
 struct PuzzleGrids;
 namespace basKelvoMusic {
 class KelvoMusic;
-}
+} // namespace basKelvoMusic
 
 /// What the play window uses beyond the platform services; whoever builds it keeps these alive.
 struct PlayContext {

@@ -2,11 +2,11 @@
 #include "frmOpen.h"
 
 #include "board/pentowindow.h"
+#include "core/shared_values.h"
+#include "platform/twips.h"
 #include "play/catalogue.h"
 #include "play/frmMain.h"
-#include "platform/twips.h"
 #include "shell/help_requests.h"
-#include "core/shared_values.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -99,9 +99,14 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     lblEdit = linkLabel(QStringLiteral("Edit"), 5160, 4140, 912, 192);
     imgPlay = linkImage(QStringLiteral(":/images/link_play.png"), 6360, 3600, 384);
     Play = linkLabel(QStringLiteral("Play"), 6120, 4140, 912, 192);
-    for (auto [link, name] : {std::pair<QLabel*, const char*>{imgVisit, "imgVisit"}, {lblVisit, "lblVisit"},
-                              {imgEMail, "imgEMail"}, {lblEMail, "lblEMail"}, {imgEdit, "imgEdit"},
-                              {lblEdit, "lblEdit"}, {imgPlay, "imgPlay"}, {Play, "Play"}})
+    for (auto [link, name] : {std::pair<QLabel*, const char*>{imgVisit, "imgVisit"},
+                              {lblVisit, "lblVisit"},
+                              {imgEMail, "imgEMail"},
+                              {lblEMail, "lblEMail"},
+                              {imgEdit, "imgEdit"},
+                              {lblEdit, "lblEdit"},
+                              {imgPlay, "imgPlay"},
+                              {Play, "Play"}})
         link->setObjectName(QLatin1String(name));
 
     // Lies below the visible part of the window; as the default button it makes Enter act as Play.
@@ -170,7 +175,8 @@ void frmSplash::load()
 {
     lblVersion->setText(versionLine());
     shared::ColorDepth = services_.display->ColorDepth(this);
-    pictureResource_ = shared::ColorDepth < 16 ? QStringLiteral(":/images/About256.bmp") : QStringLiteral(":/images/splash.png");
+    pictureResource_
+        = shared::ColorDepth < 16 ? QStringLiteral(":/images/About256.bmp") : QStringLiteral(":/images/splash.png");
     Image1->setPixmap(QPixmap(pictureResource_));
 }
 
@@ -198,7 +204,8 @@ void frmSplash::resizeEvent(QResizeEvent* e)
 
 void frmSplash::centreLinkLabels()
 {
-    const std::pair<QLabel*, QLabel*> pairs[] = {{imgVisit, lblVisit}, {imgEMail, lblEMail}, {imgEdit, lblEdit}, {imgPlay, Play}};
+    const std::pair<QLabel*, QLabel*> pairs[]
+        = {{imgVisit, lblVisit}, {imgEMail, lblEMail}, {imgEdit, lblEdit}, {imgPlay, Play}};
     for (auto [image, label] : pairs)
         label->move(platform::RoundHalfEven(image->x() + (image->width() - label->width()) / 2.0), label->y());
 }

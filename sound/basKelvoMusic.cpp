@@ -1,7 +1,6 @@
 // The sound module.
 #include "basKelvoMusic.h"
 
-
 #include <QCoreApplication>
 
 #include <exception>
@@ -36,7 +35,9 @@ bool ListChannel(const platform::FileSystem& files, const QString& folder, QStri
 
 } // namespace
 
-KelvoMusic::KelvoMusic(const platform::Services& services) : services_(services) {}
+KelvoMusic::KelvoMusic(const platform::Services& services) : services_(services)
+{
+}
 
 KelvoMusic::~KelvoMusic()
 {
@@ -154,7 +155,8 @@ void KelvoMusic::loadClip(platform::SequencerDevice* device, const QStringList& 
     // An empty channel leaves the device closed, so its plays stay silent.
     if (files.isEmpty())
         return;
-    const qsizetype pick = qBound<qsizetype>(0, qsizetype(services_.random->Next() * double(files.size())), files.size() - 1);
+    const qsizetype pick
+        = qBound<qsizetype>(0, qsizetype(services_.random->Next() * double(files.size())), files.size() - 1);
     device->SetFileName(files[pick]);
     device->Open();
 }

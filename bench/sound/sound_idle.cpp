@@ -1,7 +1,7 @@
 // The idle cost of the sound: CPU time and wake-ups of this process in the seconds after one
-// refused-drop clip has ended and its tail died away (or with no clip at all), read from /proc. With --latency, how long
-// a clip's first note takes from "Play" to the first audible block rendered, with the audio output
-// closed (a cold start) and while it still runs from the clip before (warm).
+// refused-drop clip has ended and its tail died away (or with no clip at all), read from /proc. With --latency, how
+// long a clip's first note takes from "Play" to the first audible block rendered, with the audio output closed (a cold
+// start) and while it still runs from the clip before (warm).
 //
 // Usage: bench_sound_idle [--seconds N] [--no-clip] [--drivers a,b] [--latency N]
 // It needs a working audio output; bench/sound/idle_cpu.sh gives it a private PulseAudio null sink.
@@ -117,7 +117,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the clip did not open: no soundfont or no audio output\n");
         return 1;
     }
-    std::printf("driver %s, first Open (soundfont and output) %.1f ms\n", qPrintable(factory.Engine()->AudioDriver()), openMs);
+    std::printf("driver %s, first Open (soundfont and output) %.1f ms\n", qPrintable(factory.Engine()->AudioDriver()),
+                openMs);
 
     if (clip) {
         const auto playFrom = Clock::now();
@@ -195,10 +196,11 @@ int main(int argc, char** argv)
             other->Stop();
         }
         factory.Engine()->SetBlockTap({});
-        std::printf("first note, medians of %zu runs:\n"
-                    "  output closed : Play command (opens the output) %.2f ms, first block %.2f ms, first sound %.2f ms\n"
-                    "  output running: first block %.2f ms, first sound %.2f ms\n",
-                    sound.size(), Median(command), Median(block), Median(sound), Median(warmBlock), Median(warmSound));
+        std::printf(
+            "first note, medians of %zu runs:\n"
+            "  output closed : Play command (opens the output) %.2f ms, first block %.2f ms, first sound %.2f ms\n"
+            "  output running: first block %.2f ms, first sound %.2f ms\n",
+            sound.size(), Median(command), Median(block), Median(sound), Median(warmBlock), Median(warmSound));
     }
     return 0;
 }

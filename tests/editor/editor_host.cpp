@@ -39,8 +39,8 @@ void layHalfBuilt(frmEdit* e)
     // Stacked from the bottom of the field like a wall going up, inside columns 2 to 11.
     const struct {
         int type, rotations, flips;
-    } pieces[] = {{1, 1, 0}, {10, 2, 0}, {5, 0, 0}, {2, 1, 0}, {11, 2, 0}, {8, 0, 0}, {6, 0, 1},
-                  {3, 0, 0}, {9, 1, 0},  {0, 3, 0}, {7, 0, 0}, {4, 1, 0}};
+    } pieces[] = {{1, 1, 0}, {10, 2, 0}, {5, 0, 0}, {2, 1, 0}, {11, 2, 0}, {8, 0, 0},
+                  {6, 0, 1}, {3, 0, 0},  {9, 1, 0}, {0, 3, 0}, {7, 0, 0},  {4, 1, 0}};
     PENTOGRID& grid = e->EditingGrid();
     for (const auto& spec : pieces) {
         auto piece = std::make_shared<PENTO>();
@@ -116,7 +116,11 @@ int main(int argc, char* argv[])
             for (const auto& entry : editor->EditingGrid().PentoCollection()) {
                 const PENTO& p = *entry.Pento;
                 out.write(QStringLiteral("%1 %2 %3 %4 %5\n")
-                              .arg(p.PentoType()).arg(p.X()).arg(p.Y()).arg(p.RotationCount).arg(p.FlipCount)
+                              .arg(p.PentoType())
+                              .arg(p.X())
+                              .arg(p.Y())
+                              .arg(p.RotationCount)
+                              .arg(p.FlipCount)
                               .toLatin1());
             }
         });
@@ -132,7 +136,10 @@ int main(int argc, char* argv[])
         if (menu)
             editor->menuBar()->setActiveAction(support::Child<QMenu>(editor, "mnuFile")->menuAction());
         std::printf("ready\n");
-        const QPoint button = support::Child<QPushButton>(editor, QStringLiteral("cmdPento%1").arg(8))->mapToGlobal(support::Child<QPushButton>(editor, QStringLiteral("cmdPento%1").arg(8))->rect().center());
+        const QPoint button
+            = support::Child<QPushButton>(editor, QStringLiteral("cmdPento%1").arg(8))
+                  ->mapToGlobal(
+                      support::Child<QPushButton>(editor, QStringLiteral("cmdPento%1").arg(8))->rect().center());
         std::printf("button8 %d %d\n", button.x(), button.y());
         // An X piece is three cells square: the cursor holds it at its centre.
         const int t = editor->EditingBoard()->TileWidth();

@@ -8,8 +8,8 @@
 #include "puzzlefile/puzzle_format.h"
 #include "shell/window_registry.h"
 
-#include "tests/support/fakes.h"
 #include "tests/support/children.h"
+#include "tests/support/fakes.h"
 
 #include <QAction>
 #include <QDir>
@@ -238,8 +238,10 @@ private slots:
 
         // Piece button i in column i mod 3 and row i div 3, 1095 x 720 twips at 15 twips a pixel.
         QCOMPARE(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(0))->geometry(), QRect(8, 20, 73, 48));
-        QCOMPARE(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(4))->geometry(), QRect(84, 72, 73, 48));
-        QCOMPARE(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(11))->geometry(), QRect(160, 176, 73, 48));
+        QCOMPARE(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(4))->geometry(),
+                 QRect(84, 72, 73, 48));
+        QCOMPARE(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(11))->geometry(),
+                 QRect(160, 176, 73, 48));
         QCOMPARE(support::Child<QPushButton>(e, "cmdUp")->geometry(), QRect(56, 236, 43, 43));
         QCOMPARE(support::Child<QPushButton>(e, "cmdLeft")->geometry(), QRect(8, 264, 43, 43));
         QCOMPARE(support::Child<QPushButton>(e, "cmdRight")->geometry(), QRect(104, 264, 43, 43));
@@ -256,7 +258,9 @@ private slots:
                     opaque += qAlpha(picture.pixel(x, y)) != 0;
             QVERIFY2(opaque > 5 * 10 * 10, qPrintable(b->objectName()));
         }
-        for (QPushButton* b : {support::Child<QPushButton>(e, "cmdUp"), support::Child<QPushButton>(e, "cmdLeft"), support::Child<QPushButton>(e, "cmdRight"), support::Child<QPushButton>(e, "cmdDown"), support::Child<QPushButton>(e, "cmdTrash")})
+        for (QPushButton* b : {support::Child<QPushButton>(e, "cmdUp"), support::Child<QPushButton>(e, "cmdLeft"),
+                               support::Child<QPushButton>(e, "cmdRight"), support::Child<QPushButton>(e, "cmdDown"),
+                               support::Child<QPushButton>(e, "cmdTrash")})
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
 
         // The board fills the window right of the buttons, 8 pixels from the top and the bottom.
@@ -279,8 +283,9 @@ private slots:
         QStringList entries;
         for (QAction* a : support::Child<QMenu>(e, "mnuFile")->actions())
             entries << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
-        QCOMPARE(entries, QStringList({"New", "Open...", "-", "Save", "Save as...", "-", "Play...", "-", "", "",
-                                       "", "", "-", "Close"}));
+        QCOMPARE(entries,
+                 QStringList(
+                     {"New", "Open...", "-", "Save", "Save as...", "-", "Play...", "-", "", "", "", "", "-", "Close"}));
         for (int i = 0; i <= frmEdit::RecentCount; ++i)
             QVERIFY(!support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(i))->isVisible());
         entries.clear();
@@ -301,9 +306,9 @@ private slots:
         QTest::mouseClick(support::Child<QPushButton>(e, "cmdTrash"), Qt::LeftButton);
         QVERIFY(!e->EditingBoard()->PentoFloating());
 
-        place(e, 8, 2, 2);                 // X
-        place(e, 2, 6, 3, 1);              // L turned once
-        place(e, 9, 3, 7, 2, 1);           // N turned twice and mirrored
+        place(e, 8, 2, 2);       // X
+        place(e, 2, 6, 3, 1);    // L turned once
+        place(e, 9, 3, 7, 2, 1); // N turned twice and mirrored
         QVERIFY(e->fFileChanged);
         const QList<PieceAt> built = piecesOn(e->EditingGrid());
         QCOMPARE(built.size(), 3);
@@ -329,7 +334,8 @@ private slots:
         QCOMPARE(request.folder, userFolder_);
         QCOMPARE(request.fileName, QString());
         QVERIFY(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(0))->isVisible());
-        QCOMPARE(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(0))->text(), "&1 " + ZoRecent::Abbreviate(saved));
+        QCOMPARE(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(0))->text(),
+                 "&1 " + ZoRecent::Abbreviate(saved));
         QVERIFY(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(4))->isVisible());
 
         // Save again writes to the same file without asking.
@@ -358,8 +364,10 @@ private slots:
         QCOMPARE(e->RecentFiles.FileName(0), saved);
         QCOMPARE(e->RecentFiles.FileName(1), other);
         QCOMPARE(e->RecentFiles.FileName(2), QString());
-        QCOMPARE(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(0))->text(), "&1 " + ZoRecent::Abbreviate(saved));
-        QCOMPARE(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->text(), "&2 " + ZoRecent::Abbreviate(other));
+        QCOMPARE(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(0))->text(),
+                 "&1 " + ZoRecent::Abbreviate(saved));
+        QCOMPARE(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->text(),
+                 "&2 " + ZoRecent::Abbreviate(other));
         QVERIFY(!support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(2))->isVisible());
 
         // Opened twice, it is still there once.
@@ -541,9 +549,9 @@ private slots:
         const QList<PieceAt> before = piecesOn(e->EditingGrid());
         const size_t dialogsBefore = program_->ts.fileDialogs.shown.size();
 
-        program_->ts.messages.answers.push_back(answer == "cancel" ? MsgAnswer::Cancel
-                                                : answer == "yes"  ? MsgAnswer::Yes
-                                                                   : MsgAnswer::No);
+        program_->ts.messages.answers.push_back(answer == "cancel"    ? MsgAnswer::Cancel
+                                                    : answer == "yes" ? MsgAnswer::Yes
+                                                                      : MsgAnswer::No);
         if (command == "New")
             support::Child<QAction>(e, "mnuFileNew")->trigger();
         else if (command == "Open")

@@ -10,15 +10,15 @@
 // then "redone N" with the pieces back on the panel after the dialog has gone, and quits.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
+#include "core/program_folders.h"
+#include "core/shared_values.h"
+#include "platform/real_services.h"
 #include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmMain.h"
 #include "play/frmOpen.h"
-#include "platform/real_services.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "core/program_folders.h"
-#include "core/shared_values.h"
 #include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
 #include "tests/support/children.h"
@@ -60,16 +60,31 @@ Options parse(const QStringList& args)
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         const QString next = i + 1 < args.size() ? args[i + 1] : QString();
-        if (a == "--tab") { o.tab = next.toInt(); ++i; }
-        else if (a == "--select") { o.select = next; ++i; }
-        else if (a == "--easy") o.easy = true;
-        else if (a == "--half") o.half = true;
-        else if (a == "--finished") o.finished = true;
-        else if (a == "--measure-start") o.measureStart = true;
-        else if (a == "--idle-cpu") { o.idleSeconds = next.toInt(); ++i; }
-        else if (a == "--idle-uncrossed") o.idleUncrossed = true;
-        else if (a == "--report") o.report = true;
-        else if (a == "--quit-after") { o.quitAfterMs = next.toInt(); ++i; }
+        if (a == "--tab") {
+            o.tab = next.toInt();
+            ++i;
+        } else if (a == "--select") {
+            o.select = next;
+            ++i;
+        } else if (a == "--easy")
+            o.easy = true;
+        else if (a == "--half")
+            o.half = true;
+        else if (a == "--finished")
+            o.finished = true;
+        else if (a == "--measure-start")
+            o.measureStart = true;
+        else if (a == "--idle-cpu") {
+            o.idleSeconds = next.toInt();
+            ++i;
+        } else if (a == "--idle-uncrossed")
+            o.idleUncrossed = true;
+        else if (a == "--report")
+            o.report = true;
+        else if (a == "--quit-after") {
+            o.quitAfterMs = next.toInt();
+            ++i;
+        }
     }
     return o;
 }
@@ -104,7 +119,8 @@ std::vector<puzzle_format::PieceRecord> recordsOf(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
-    const auto result = puzzle_format::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+    const auto result
+        = puzzle_format::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
     return result.Data.Pieces;
 }
 
@@ -206,7 +222,8 @@ int main(int argc, char* argv[])
     whenModal<frmOpen>([&](frmOpen* dialog) {
         const qint64 ready = sinceShow.elapsed();
         if (options.measureStart) {
-            std::printf("selection dialog ready %lld ms after the play window was shown\n", static_cast<long long>(ready));
+            std::printf("selection dialog ready %lld ms after the play window was shown\n",
+                        static_cast<long long>(ready));
             std::fflush(stdout);
             QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
             QTimer::singleShot(50, &app, &leave);
@@ -261,8 +278,8 @@ int main(int argc, char* argv[])
                     wall.start();
                     settle(options.idleSeconds * 1000);
                     const double used = cpuSeconds() - cpu0;
-                    std::printf("idle: %.3f s CPU in %.3f s wall = %.2f%% of one core\n", used,
-                                wall.elapsed() / 1000.0, 100.0 * used / (wall.elapsed() / 1000.0));
+                    std::printf("idle: %.3f s CPU in %.3f s wall = %.2f%% of one core\n", used, wall.elapsed() / 1000.0,
+                                100.0 * used / (wall.elapsed() / 1000.0));
                     std::fflush(stdout);
                     QTimer::singleShot(0, &app, &leave);
                 }
@@ -272,7 +289,8 @@ int main(int argc, char* argv[])
     }
     if (options.report) {
         whenModal<frmFinished>([&](frmFinished* finished) {
-            const QPoint redo = support::Child<ChoiceLabel>(finished, "lblRetry")->mapToGlobal(support::Child<ChoiceLabel>(finished, "lblRetry")->rect().center());
+            const QPoint redo = support::Child<ChoiceLabel>(finished, "lblRetry")
+                                    ->mapToGlobal(support::Child<ChoiceLabel>(finished, "lblRetry")->rect().center());
             std::printf("finished %d %d\n", redo.x(), redo.y());
             std::fflush(stdout);
             auto* poll = new QTimer;

@@ -34,7 +34,8 @@ void FinishedDialogTest::showsTheDesignedTextsAndChoices()
     auto* window = qobject_cast<frmMain*>(rig.windows.Load(WindowRegistry::Kind::Play));
     frmFinished dialog(*window);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Congratulations!"));
-    QCOMPARE(support::Child<QLabel>(dialog, "lblSolve")->text(), QStringLiteral("Congratulations!  You have solved the puzzle! "));
+    QCOMPARE(support::Child<QLabel>(dialog, "lblSolve")->text(),
+             QStringLiteral("Congratulations!  You have solved the puzzle! "));
     QCOMPARE(support::Child<QLabel>(dialog, "Label1")->text(), QStringLiteral("Please choose an option below."));
     QCOMPARE(support::Child<ChoiceLabel>(dialog, "lblRetry")->text(), QStringLiteral("Redo this puzzle"));
     QCOMPARE(support::Child<ChoiceLabel>(dialog, "lblOpen")->text(), QStringLiteral("Another puzzle"));
@@ -45,12 +46,17 @@ void FinishedDialogTest::showsTheDesignedTextsAndChoices()
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(192, 192, 255));
 
     // Over every icon and caption the pointer is the pointing hand.
-    for (ChoiceLabel* choice : {support::Child<ChoiceLabel>(dialog, "imgRetry"), support::Child<ChoiceLabel>(dialog, "lblRetry"), support::Child<ChoiceLabel>(dialog, "imgOpen"), support::Child<ChoiceLabel>(dialog, "lblOpen"), support::Child<ChoiceLabel>(dialog, "imgEdit"),
-                                support::Child<ChoiceLabel>(dialog, "lblEdit"), support::Child<ChoiceLabel>(dialog, "imgQuit"), support::Child<ChoiceLabel>(dialog, "lblQuit")}) {
+    for (ChoiceLabel* choice :
+         {support::Child<ChoiceLabel>(dialog, "imgRetry"), support::Child<ChoiceLabel>(dialog, "lblRetry"),
+          support::Child<ChoiceLabel>(dialog, "imgOpen"), support::Child<ChoiceLabel>(dialog, "lblOpen"),
+          support::Child<ChoiceLabel>(dialog, "imgEdit"), support::Child<ChoiceLabel>(dialog, "lblEdit"),
+          support::Child<ChoiceLabel>(dialog, "imgQuit"), support::Child<ChoiceLabel>(dialog, "lblQuit")}) {
         QCOMPARE(choice->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(choice->cursor().hotSpot(), QPoint(12, 1));
     }
-    for (ChoiceLabel* icon : {support::Child<ChoiceLabel>(dialog, "imgRetry"), support::Child<ChoiceLabel>(dialog, "imgOpen"), support::Child<ChoiceLabel>(dialog, "imgEdit"), support::Child<ChoiceLabel>(dialog, "imgQuit")}) {
+    for (ChoiceLabel* icon :
+         {support::Child<ChoiceLabel>(dialog, "imgRetry"), support::Child<ChoiceLabel>(dialog, "imgOpen"),
+          support::Child<ChoiceLabel>(dialog, "imgEdit"), support::Child<ChoiceLabel>(dialog, "imgQuit")}) {
         QCOMPARE(icon->size(), QSize(32, 32));
         QVERIFY(!icon->pixmap().isNull());
     }

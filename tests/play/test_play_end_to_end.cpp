@@ -56,11 +56,17 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
         QVERIFY(window->Started());
         QVERIFY(support::Child<QWidget>(window, "fraCover")->isVisible());
         QCOMPARE(support::Child<QWidget>(window, "fraCover")->geometry(), window->ClientArea()->rect());
-        QCOMPARE(window->ClientArea()->childAt(window->FigureBoard()->geometry().center()), support::Child<QWidget>(window, "fraCover"));
-        QCOMPARE(window->ClientArea()->childAt(window->PanelBoard()->geometry().center()), support::Child<QWidget>(window, "fraCover"));
+        QCOMPARE(window->ClientArea()->childAt(window->FigureBoard()->geometry().center()),
+                 support::Child<QWidget>(window, "fraCover"));
+        QCOMPARE(window->ClientArea()->childAt(window->PanelBoard()->geometry().center()),
+                 support::Child<QWidget>(window, "fraCover"));
 
         QCOMPARE(support::Child<QTabWidget>(dialog, "tabGames")->currentIndex(), 0);
-        QCOMPARE(support::Child<QListWidget>(dialog, QStringLiteral("lvwPuzzles%1").arg(0))->selectedItems().value(0)->text(), QStringLiteral("Blue Circle"));
+        QCOMPARE(support::Child<QListWidget>(dialog, QStringLiteral("lvwPuzzles%1").arg(0))
+                     ->selectedItems()
+                     .value(0)
+                     ->text(),
+                 QStringLiteral("Blue Circle"));
         QTest::mouseClick(support::Child<QCheckBox>(dialog, "chkEasy"), Qt::LeftButton);
         QVERIFY(frmOpen::EasyChecked);
         QTest::mouseClick(support::Child<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);

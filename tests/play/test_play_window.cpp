@@ -12,8 +12,8 @@
 #include "tests/support/children.h"
 
 #include <QAction>
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -43,7 +43,6 @@ QString plain(const QString& caption)
     QString text = caption;
     return text.remove(QLatin1Char('&'));
 }
-
 
 } // namespace
 
@@ -147,8 +146,8 @@ void PlayWindowTest::layoutSizesBoardsAndTiles_data()
     QTest::addColumn<QRect>("surface"); // the figure's surface, centred in its board
     QTest::newRow("1000 x 700") << QSize(1000, 700) << QRect(0, 0, 200, 700) << QRect(200, 0, 800, 700) << 18 << 44
                                 << QRect(92, 42, 616, 616);
-    QTest::newRow("figure 700 x 648") << QSize(875, 648) << QRect(0, 0, 175, 648) << QRect(175, 0, 700, 648) << 16
-                                      << 40 << QRect(70, 44, 560, 560);
+    QTest::newRow("figure 700 x 648") << QSize(875, 648) << QRect(0, 0, 175, 648) << QRect(175, 0, 700, 648) << 16 << 40
+                                      << QRect(70, 44, 560, 560);
     // 203 - 14 x 12 leaves 35 pixels: the half goes to the even side, 18 left and 17 right.
     QTest::newRow("figure 203 wide") << QSize(254, 192) << QRect(0, 0, 51, 192) << QRect(51, 0, 203, 192) << 5 << 12
                                      << QRect(18, 12, 168, 168);
@@ -191,7 +190,8 @@ void PlayWindowTest::layoutGoesOnWithoutATextureSheet()
     QCOMPARE(window->PanelBoard()->geometry(), place.panel);
     QCOMPARE(window->FigureBoard()->geometry(), place.figure);
     QCOMPARE(window->PanelBoard()->TileWidth(), play_layout::PanelTileSize(place.panel.width(), place.panel.height()));
-    QCOMPARE(window->FigureBoard()->TileWidth(), play_layout::FigureTileSize(place.figure.width(), place.figure.height()));
+    QCOMPARE(window->FigureBoard()->TileWidth(),
+             play_layout::FigureTileSize(place.figure.width(), place.figure.height()));
     QVERIFY(window->FigureBoard()->Redraw);
     QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
 }
@@ -240,7 +240,8 @@ void PlayWindowTest::restoringTheMaximisedWindowGivesItsNormalSize()
     QTRY_COMPARE(window->size(), normal);
     const QSize client = window->ClientArea()->size();
     QTRY_COMPARE(window->FigureBoard()->geometry(), play_layout::PlaceBoards(client.width(), client.height()).figure);
-    QCOMPARE(window->FigureBoard()->TileWidth(), play_layout::FigureTileSize(window->FigureBoard()->width(), window->FigureBoard()->height()));
+    QCOMPARE(window->FigureBoard()->TileWidth(),
+             play_layout::FigureTileSize(window->FigureBoard()->width(), window->FigureBoard()->height()));
     qInfo("restored %dx%d: figure tiles %d px, panel tiles %d px", window->width(), window->height(),
           int(window->FigureBoard()->TileWidth()), int(window->PanelBoard()->TileWidth()));
     // Tiles a player can aim at, not the 4 pixels of a 200 x 100 window.
@@ -548,7 +549,8 @@ void PlayWindowTest::menusCarryTheirCaptionsAndF2()
             list << (action->isSeparator() ? QStringLiteral("-") : plain(action->text()));
         return list;
     };
-    QCOMPARE(captions(support::Child<QMenu>(window, "mnuFile")), (QStringList{"Select puzzle...", "-", "Edit...", "-", "Exit"}));
+    QCOMPARE(captions(support::Child<QMenu>(window, "mnuFile")),
+             (QStringList{"Select puzzle...", "-", "Edit...", "-", "Exit"}));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuSound")), (QStringList{"Sound on", "Sound off"}));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuHelp")),
              (QStringList{"Contents...", "How to solve puzzles...", "-", "About..."}));

@@ -369,7 +369,8 @@ void SelectDialogTest::allFiveTabsShowWhole()
                                  .arg(QFontInfo(bar->font()).family())
                                  .arg(bar->font().pointSizeF());
     qInfo("%s", qPrintable(measured));
-    QVERIFY2(bar->sizeHint().width() <= support::Child<QTabWidget>(o.dialog, "tabGames")->width(), qPrintable(measured));
+    QVERIFY2(bar->sizeHint().width() <= support::Child<QTabWidget>(o.dialog, "tabGames")->width(),
+             qPrintable(measured));
     // Left of the divider between the tabs and the buttons.
     const int divider = qRound(3960 / twipsPerPixel);
     for (int i = 0; i < 5; ++i) {

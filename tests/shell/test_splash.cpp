@@ -3,8 +3,8 @@
 #include "shell/clickable_label.h"
 #include "shell/frmSplash.h"
 #include "shell/window_registry.h"
-#include "tests/support/fakes.h"
 #include "tests/support/children.h"
+#include "tests/support/fakes.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -167,14 +167,20 @@ private slots:
         t.shell.opened.clear();
         QTest::mouseClick(support::Child<ClickableLabel>(splash, "imgVisit"), Qt::LeftButton);
         QTest::mouseClick(support::Child<ClickableLabel>(splash, "lblEMail"), Qt::LeftButton);
-        QCOMPARE(t.shell.opened, (QStringList{"https://www.example.org/tessorumba", "mailto:support@example.org?subject=TessoRumba 1.1.7"}));
-        for (auto [image, label] : {std::pair<QLabel*, QLabel*>{support::Child<ClickableLabel>(splash, "imgVisit"), support::Child<ClickableLabel>(splash, "lblVisit")},
-                                    {support::Child<ClickableLabel>(splash, "imgEMail"), support::Child<ClickableLabel>(splash, "lblEMail")}, {support::Child<ClickableLabel>(splash, "imgPlay"), support::Child<ClickableLabel>(splash, "Play")}}) {
+        QCOMPARE(
+            t.shell.opened,
+            (QStringList{"https://www.example.org/tessorumba", "mailto:support@example.org?subject=TessoRumba 1.1.7"}));
+        for (auto [image, label] :
+             {std::pair<QLabel*, QLabel*>{support::Child<ClickableLabel>(splash, "imgVisit"),
+                                          support::Child<ClickableLabel>(splash, "lblVisit")},
+              {support::Child<ClickableLabel>(splash, "imgEMail"), support::Child<ClickableLabel>(splash, "lblEMail")},
+              {support::Child<ClickableLabel>(splash, "imgPlay"), support::Child<ClickableLabel>(splash, "Play")}}) {
             const int imageCentre = image->x() + image->width() / 2;
             const int labelCentre = label->x() + label->width() / 2;
             QVERIFY2(qAbs(imageCentre - labelCentre) <= 1, qPrintable(label->text()));
         }
-        QVERIFY(support::Child<ClickableLabel>(splash, "lblVisit")->width() < support::Child<ClickableLabel>(splash, "lblEdit")->width()); // sized to its text
+        QVERIFY(support::Child<ClickableLabel>(splash, "lblVisit")->width()
+                < support::Child<ClickableLabel>(splash, "lblEdit")->width()); // sized to its text
     }
 };
 

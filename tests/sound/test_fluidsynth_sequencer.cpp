@@ -139,7 +139,7 @@ platform::FluidSynthEngine::Options Offline()
 // Pulls audio from an offline engine block by block, letting the devices' timers run between blocks.
 class Renderer {
 public:
-    explicit Renderer(platform::FluidSynthEngine& engine) : engine_(engine), rate_(engine.SampleRate()) {}
+    explicit Renderer(platform::FluidSynthEngine& engine) : engine_(engine), rate_(engine.SampleRate()) { }
 
     // Renders the given seconds; returns the RMS level of that stretch. The left channel is kept in
     // `captured` for comparisons.
@@ -207,15 +207,15 @@ TEST(MidiFileCheck, AcceptsStandardMidiFilesAndRejectsDamagedOnes)
     const QByteArray track = QByteArray("MTrk\0\0\0\4\0\xff\x2f\0", 12);
     const std::pair<QByteArray, bool> cases[] = {
         {header + track, true},
-        {QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60", 14) + track, true},                 // format 0
+        {QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60", 14) + track, true}, // format 0
         {QByteArray(), false},
-        {header, false},                                                               // no track
-        {header + track.left(10), false},                                              // cut short
-        {QByteArray("MThd\0\0\0\6\0\3\0\1\1\xe0", 14) + track, false},                 // format 3
-        {QByteArray("MThd\0\0\0\6\0\1\0\0\1\xe0", 14) + track, false},                 // no tracks announced
-        {QByteArray("MThd\0\0\0\6\0\1\0\1\0\0", 14) + track, false},                   // division 0
-        {header + QByteArray("MTrk\x7f\0\0\0\0\xff\x2f\0", 12), false},                 // length past the end
-        {header + QByteArray("XFIH\0\0\0\4abcd", 12), false},                          // no track chunk
+        {header, false},                                                // no track
+        {header + track.left(10), false},                               // cut short
+        {QByteArray("MThd\0\0\0\6\0\3\0\1\1\xe0", 14) + track, false},  // format 3
+        {QByteArray("MThd\0\0\0\6\0\1\0\0\1\xe0", 14) + track, false},  // no tracks announced
+        {QByteArray("MThd\0\0\0\6\0\1\0\1\0\0", 14) + track, false},    // division 0
+        {header + QByteArray("MTrk\x7f\0\0\0\0\xff\x2f\0", 12), false}, // length past the end
+        {header + QByteArray("XFIH\0\0\0\4abcd", 12), false},           // no track chunk
         {QByteArray("RIFF....WAVEfmt "), false},
     };
     for (const auto& [bytes, ok] : cases)
@@ -574,7 +574,8 @@ TEST(FluidSynthEngine, WithoutAnyAudioOutputOpenLeavesTheDeviceNotOpenAndSaysSoI
         {{"no-such-driver"}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.drivers.join(",").toStdString() + (c.emptyAlsaConfig ? " without ALSA devices" : " on this machine"));
+        SCOPED_TRACE(c.drivers.join(",").toStdString()
+                     + (c.emptyAlsaConfig ? " without ALSA devices" : " on this machine"));
         if (c.emptyAlsaConfig)
             qputenv("ALSA_CONFIG_PATH", noAlsa.toUtf8());
         else
@@ -631,8 +632,8 @@ TEST(FluidSynthEngine, NoUsableSoundfontLeavesTheDeviceNotOpen)
 TEST(FluidSynthEngine, ASoundfontNamedInTheSettingsComesFirst)
 {
     EXPECT_EQ(platform::FluidSynthEngine::DefaultSoundFonts(" /home/p/MyGM.sf2 "),
-              (QStringList{"/home/p/MyGM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-                           "/usr/share/sounds/sf2/FluidR3_GM.sf2"}));
+              (QStringList{"/home/p/MyGM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+                           "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"}));
     EXPECT_EQ(platform::FluidSynthEngine::DefaultSoundFonts("").first(), "/usr/share/sounds/sf2/TimGM6mb.sf2");
     EXPECT_EQ(platform::FluidSynthEngine::DefaultAudioDrivers(), (QStringList{"pulseaudio", "alsa"}));
 }

@@ -264,7 +264,8 @@ TEST_F(KelvoMusicTest, SwitchingOffStopsAndRewindsBothDevicesAndStoresFalse)
 TEST_F(KelvoMusicTest, TheRandomPickIsTheWholePartOfRandomTimesCount)
 {
     // Five songs: [0, 0.2) picks the first, [0.8, 1) the last.
-    const std::pair<double, int> cases[] = {{0.0, 0}, {0.1999, 0}, {0.2, 1}, {0.5, 2}, {0.7999, 3}, {0.8, 4}, {0.999999, 4}};
+    const std::pair<double, int> cases[]
+        = {{0.0, 0}, {0.1999, 0}, {0.2, 1}, {0.5, 2}, {0.7999, 3}, {0.8, 4}, {0.999999, 4}};
     Start();
     for (auto [r, index] : cases) {
         services.random = fakes::SequenceRandom({r});
@@ -350,7 +351,7 @@ TEST_F(KelvoMusicTest, DevicesDestroyedWithoutCloseMusicAreLetGo)
 // A file system whose listing of one folder fails.
 class FailingListing final : public platform::FileSystem {
 public:
-    explicit FailingListing(QString failing) : failing_(std::move(failing)) {}
+    explicit FailingListing(QString failing) : failing_(std::move(failing)) { }
     bool Exists(const QString& p) const override { return real_.Exists(p); }
     bool IsFolder(const QString& p) const override { return real_.IsFolder(p); }
     bool CreateFolder(const QString& p) override { return real_.CreateFolder(p); }

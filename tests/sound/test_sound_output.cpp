@@ -65,11 +65,13 @@ protected:
         env.insert("PULSE_RUNTIME_PATH", dir.filePath("runtime"));
         server.setProcessEnvironment(env);
         server.setProcessChannelMode(QProcess::MergedChannels);
-        server.start(pulseaudio, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
-                                  "-L", "module-null-sink sink_name=tests norewinds=1",
-                                  "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir.filePath("native")});
+        server.start(pulseaudio,
+                     {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no", "-L",
+                      "module-null-sink sink_name=tests norewinds=1", "-L",
+                      "module-native-protocol-unix auth-anonymous=1 socket=" + dir.filePath("native")});
         ASSERT_TRUE(server.waitForStarted());
-        ASSERT_TRUE(WaitFor([this] { return QFileInfo::exists(dir.filePath("native")) || server.state() != QProcess::Running; }));
+        ASSERT_TRUE(WaitFor(
+            [this] { return QFileInfo::exists(dir.filePath("native")) || server.state() != QProcess::Running; }));
         ASSERT_TRUE(QFileInfo::exists(dir.filePath("native"))) << server.readAll().toStdString();
         qputenv("PULSE_SERVER", ("unix:" + dir.filePath("native")).toUtf8());
     }
