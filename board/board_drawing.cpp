@@ -2,6 +2,7 @@
 #include "pentowindow.h"
 
 #include "board/board_surface.h"
+#include "core/program_folders.h"
 #include "core/shared_values.h"
 #include "platform/rounding.h"
 
@@ -110,8 +111,7 @@ QString PENTOWINDOW::SetTileSize(int16_t n)
     textures_ = QImage(4 * n, 4 * n, QImage::Format_RGB32);
     textures_.fill(BufferColour);
 
-    const QString file
-        = textureFolder_ + (shared::ColorDepth >= 16 ? QStringLiteral("/tiles.jpg") : QStringLiteral("/tiles.bmp"));
+    const QString file = program_folders::TextureSheetIn(textureFolder_, shared::ColorDepth);
     QImageReader reader(file);
     const QImage sheet = reader.read();
     if (sheet.isNull())

@@ -52,4 +52,14 @@ QString GetProgramFilesFolder()
     return QDir::cleanPath(ProgramFolder() + QStringLiteral("/.."));
 }
 
+QString TextureFolder(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("/tiles");
+}
+
+QString TextureSheetIn(const QString& textureFolder, int colorDepth)
+{
+    return textureFolder + (colorDepth >= 16 ? QStringLiteral("/tiles.jpg") : QStringLiteral("/tiles.bmp"));
+}
+
 } // namespace program_folders

@@ -33,4 +33,10 @@ QString GetProgramFilesFolder();
 inline const QString WrongFolder = QStringLiteral("/Kelvo Software/Common Files/MIDI/Wrong/");
 inline const QString SongFolder = QStringLiteral("/Kelvo Software/Common Files/MIDI/Song/");
 
+/// The folder of the texture sheets in the program's folder.
+QString TextureFolder(const QString& programFolder);
+/// The texture sheet the boards read from that folder at a colour depth: tiles.jpg from 16 bits
+/// per pixel on, tiles.bmp below.
+QString TextureSheetIn(const QString& textureFolder, int colorDepth);
+
 } // namespace program_folders

@@ -3,6 +3,7 @@
 
 #include "board/board_properties.h"
 #include "board/pentowindow.h"
+#include "core/program_folders.h"
 #include "core/shared_values.h"
 #include "editor/piece_pictures.h"
 #include "platform/twips.h"
@@ -144,7 +145,8 @@ void frmEdit::buildControls()
     setCentralWidget(client);
     client->installEventFilter(this);
 
-    QImageReader reader(piece_pictures::SheetPath(shared::ProgramFolder, shared::ColorDepth));
+    QImageReader reader(
+        program_folders::TextureSheetIn(program_folders::TextureFolder(shared::ProgramFolder), shared::ColorDepth));
     const QImage sheet = reader.read();
     for (int i = 0; i < 12; ++i) {
         const QRect place = toPixels(editor_layout::PentoColumnLefts[i % 3], editor_layout::PentoRowTops[i / 3],
@@ -180,7 +182,7 @@ void frmEdit::buildControls()
 
     Grid = new PENTOWINDOW(services_, client);
     Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->SetTextureFolder(shared::ProgramFolder + QStringLiteral("/tiles"));
+    Grid->SetTextureFolder(program_folders::TextureFolder(shared::ProgramFolder));
     // Both events mean the figure changed; a piece that cannot be placed simply stays floating.
     connect(Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>&) { fFileChanged = true; });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] { fFileChanged = true; });
@@ -336,33 +338,29 @@ void frmEdit::FileOpen()
         return;
     cdlgOpen.FileName.clear();
     const std::optional<QString> path = cdlgOpen.ShowOpen(this);
-    if (!path)
-        return;
-    if (loadPuzzle(*path)) {
-        shared::CurrentPuzzleFile = *path;
-        RecentFiles.AddRecent(shared::CurrentPuzzleFile);
-        fFileChanged = false;
-    } else {
-        repaint();
-        showFileError();
-        shared::CurrentPuzzleFile.clear();
-    }
+    if (path)
+        OpenPuzzle(*path);
 }
 
 void frmEdit::FileRecent(int index)
 {
     if (!CheckSaveStatus())
         return;
-    const QString path = RecentFiles.FileName(index);
-    if (loadPuzzle(path)) {
-        shared::CurrentPuzzleFile = path;
-        RecentFiles.AddRecent(shared::CurrentPuzzleFile);
-        fFileChanged = false;
-    } else {
+    OpenPuzzle(RecentFiles.FileName(index));
+}
+
+bool frmEdit::OpenPuzzle(const QString& path)
+{
+    if (!loadPuzzle(path)) {
         repaint();
         showFileError();
         shared::CurrentPuzzleFile.clear();
+        return false;
     }
+    shared::CurrentPuzzleFile = path;
+    RecentFiles.AddRecent(shared::CurrentPuzzleFile);
+    fFileChanged = false;
+    return true;
 }
 
 void frmEdit::FileSave()

@@ -50,6 +50,10 @@ public:
     void FileNew();
     void FileOpen();
     void FileRecent(int index);
+    /// Reads the puzzle for editing, as Open and the recent entries do once the save question is
+    /// answered: on success it becomes the current file and tops the recent list; on failure the
+    /// reason is shown and there is no current file.
+    bool OpenPuzzle(const QString& path);
     void FileSave();
     void FileSaveAs();
     void FilePlay();

@@ -24,11 +24,6 @@ bool covers(const PENTO& p, int x, int y)
 
 } // namespace
 
-QString SheetPath(const QString& programFolder, int32_t colorDepth)
-{
-    return programFolder + (colorDepth >= 16 ? QStringLiteral("/tiles/tiles.jpg") : QStringLiteral("/tiles/tiles.bmp"));
-}
-
 int CellSizeFor(QSize picture)
 {
     return std::max(1, std::min((picture.width() - 2 * Margin) / 5, (picture.height() - 2 * Margin) / 3));

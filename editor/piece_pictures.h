@@ -9,9 +9,6 @@
 
 namespace piece_pictures {
 
-/// The texture sheet the boards use at this colour depth (tiles.jpg, or tiles.bmp below 16 bits).
-QString SheetPath(const QString& programFolder, int32_t colorDepth);
-
 /// The side of one square so that every piece fits a picture of that size the same way: five
 /// squares across and three down, within a margin.
 int CellSizeFor(QSize picture);

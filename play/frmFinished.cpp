@@ -3,8 +3,9 @@
 
 #include "board/board_cursors.h"
 #include "core/shared_values.h"
+#include "platform/clickable_label.h"
 #include "platform/twips.h"
-#include "play/choice_label.h"
+#include "platform/window_placement.h"
 #include "play/frmMain.h"
 
 #include <QCloseEvent>
@@ -109,25 +110,21 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
     imgQuit->setObjectName(QStringLiteral("imgQuit"));
     lblQuit->setObjectName(QStringLiteral("lblQuit"));
 
-    for (ChoiceLabel* choice : {imgRetry, lblRetry})
-        connect(choice, &ChoiceLabel::clicked, this, [this] { Retry(); });
-    for (ChoiceLabel* choice : {imgOpen, lblOpen})
-        connect(choice, &ChoiceLabel::clicked, this, [this] { AnotherPuzzle(); });
-    for (ChoiceLabel* choice : {imgEdit, lblEdit})
-        connect(choice, &ChoiceLabel::clicked, this, [this] { EditPuzzles(); });
-    for (ChoiceLabel* choice : {imgQuit, lblQuit})
-        connect(choice, &ChoiceLabel::clicked, this, [this] { Quit(); });
+    for (ClickableLabel* choice : {imgRetry, lblRetry})
+        connect(choice, &ClickableLabel::clicked, this, [this] { Retry(); });
+    for (ClickableLabel* choice : {imgOpen, lblOpen})
+        connect(choice, &ClickableLabel::clicked, this, [this] { AnotherPuzzle(); });
+    for (ClickableLabel* choice : {imgEdit, lblEdit})
+        connect(choice, &ClickableLabel::clicked, this, [this] { EditPuzzles(); });
+    for (ClickableLabel* choice : {imgQuit, lblQuit})
+        connect(choice, &ClickableLabel::clicked, this, [this] { Quit(); });
 
-    if (QScreen* screen = main_.screen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::CentreOnScreen(*this, main_.screen());
 }
 
-ChoiceLabel* frmFinished::addChoiceIcon(const QString& resource, int left, int top)
+ClickableLabel* frmFinished::addChoiceIcon(const QString& resource, int left, int top)
 {
-    auto* icon = new ChoiceLabel(this);
+    auto* icon = new ClickableLabel(this);
     QRect place = twips(left, top, 0, 0);
     place.setSize(QSize(32, 32));
     icon->setGeometry(place);
@@ -138,9 +135,9 @@ ChoiceLabel* frmFinished::addChoiceIcon(const QString& resource, int left, int t
     return icon;
 }
 
-ChoiceLabel* frmFinished::addChoiceCaption(const QString& caption, QRect place)
+ClickableLabel* frmFinished::addChoiceCaption(const QString& caption, QRect place)
 {
-    auto* label = new ChoiceLabel(caption, this);
+    auto* label = new ClickableLabel(caption, this);
     label->setGeometry(place);
     makeTransparentText(label, captionFont());
     label->setCursor(board::HandCursor());

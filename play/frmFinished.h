@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-class ChoiceLabel;
+class ClickableLabel;
 class QLabel;
 class frmMain;
 
@@ -33,21 +33,21 @@ protected:
 
 private:
     void finish();
-    ChoiceLabel* addChoiceIcon(const QString& resource, int left, int top);
-    ChoiceLabel* addChoiceCaption(const QString& caption, QRect place);
+    ClickableLabel* addChoiceIcon(const QString& resource, int left, int top);
+    ClickableLabel* addChoiceCaption(const QString& caption, QRect place);
     QRect twips(int left, int top, int width, int height) const;
 
     QLabel* imgWayToGo = nullptr;
     QLabel* lblSolve = nullptr;
     QLabel* Label1 = nullptr;
-    ChoiceLabel* imgRetry = nullptr;
-    ChoiceLabel* lblRetry = nullptr;
-    ChoiceLabel* imgOpen = nullptr;
-    ChoiceLabel* lblOpen = nullptr;
-    ChoiceLabel* imgEdit = nullptr;
-    ChoiceLabel* lblEdit = nullptr;
-    ChoiceLabel* imgQuit = nullptr;
-    ChoiceLabel* lblQuit = nullptr;
+    ClickableLabel* imgRetry = nullptr;
+    ClickableLabel* lblRetry = nullptr;
+    ClickableLabel* imgOpen = nullptr;
+    ClickableLabel* lblOpen = nullptr;
+    ClickableLabel* imgEdit = nullptr;
+    ClickableLabel* lblEdit = nullptr;
+    ClickableLabel* imgQuit = nullptr;
+    ClickableLabel* lblQuit = nullptr;
 
     frmMain& main_;
     QString pictureResource_;

@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "board/pentowindow.h"
+#include "core/program_folders.h"
 #include "core/shared_values.h"
 #include "platform/twips.h"
 #include "play/frmFinished.h"
@@ -66,8 +67,8 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     PentoPanel->setObjectName(QStringLiteral("PentoPanel"));
     Grid = new PENTOWINDOW(services_, client_);
     Grid->setObjectName(QStringLiteral("Grid"));
-    PentoPanel->SetTextureFolder(shared::ProgramFolder + QStringLiteral("/tiles"));
-    Grid->SetTextureFolder(shared::ProgramFolder + QStringLiteral("/tiles"));
+    PentoPanel->SetTextureFolder(program_folders::TextureFolder(shared::ProgramFolder));
+    Grid->SetTextureFolder(program_folders::TextureFolder(shared::ProgramFolder));
     PentoPanel->ReadProperties(backTextureOnly(PanelBackTexture));
     Grid->ReadProperties(backTextureOnly(FigureBackTexture));
 

@@ -4,6 +4,7 @@
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
 #include "platform/twips.h"
+#include "platform/window_placement.h"
 #include "play/catalogue.h"
 #include "play/frmMain.h"
 #include "shell/help_requests.h"
@@ -202,11 +203,7 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
     connect(tabGames, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
     tabGames->setCurrentIndex(LastTab);
 
-    if (QScreen* screen = main_.screen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::CentreOnScreen(*this, main_.screen());
 }
 
 void frmOpen::loadImages()
@@ -282,12 +279,18 @@ void frmOpen::warn(const QString& message)
     main_.Services().messages->Show(this, request);
 }
 
-void frmOpen::cmdOk_Click()
+// Before every read: pieces come turned the right way in easy mode, and the board asks first.
+void frmOpen::applyEasyMode()
 {
     const bool easy = chkEasy->isChecked();
     shared::RandomRotation = !easy;
     shared::RandomFlip = !easy;
     main_.SetEasyMode(easy);
+}
+
+void frmOpen::cmdOk_Click()
+{
+    applyEasyMode();
 
     if (tabGames->currentIndex() == PlayerTab && lvwPuzzles[PlayerTab]->isHidden()) {
         warn(PleaseSelect);
@@ -307,10 +310,7 @@ void frmOpen::cmdOk_Click()
 
 void frmOpen::cmdBrowse_Click()
 {
-    const bool easy = chkEasy->isChecked();
-    shared::RandomRotation = !easy;
-    shared::RandomFlip = !easy;
-    main_.SetEasyMode(easy);
+    applyEasyMode();
     if (main_.OpenFile())
         accept();
 }

@@ -40,6 +40,7 @@ public:
     static const QStringList& PictureKeys();
 
 private:
+    void applyEasyMode();
     void loadImages();
     void fillCatalogue();
     void fillPlayerPuzzles();

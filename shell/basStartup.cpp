@@ -9,16 +9,11 @@
 
 namespace basStartup {
 
-QString TextureSheetPath(const QString& programFolder, int colorDepth)
-{
-    return programFolder + (colorDepth >= 16 ? QStringLiteral("/tiles/tiles.jpg") : QStringLiteral("/tiles/tiles.bmp"));
-}
-
 QString CheckTextureSheet(const QString& programFolder, int colorDepth)
 {
     // The boards cannot draw a single cell without the sheet, and they only learn of it while
     // their windows are laid out, where a failure cannot stop to explain itself.
-    const QString file = TextureSheetPath(programFolder, colorDepth);
+    const QString file = program_folders::TextureSheetIn(program_folders::TextureFolder(programFolder), colorDepth);
     QImageReader reader(file);
     if (!reader.read().isNull())
         return {};

@@ -18,9 +18,8 @@ struct StartupSteps {
     std::function<void()> showSplash;
 };
 
-/// The texture sheet the boards read at this colour depth (tiles.jpg, or tiles.bmp below 16 bits).
-QString TextureSheetPath(const QString& programFolder, int colorDepth);
-/// Empty when that sheet can be read; otherwise the message for the player, naming the file.
+/// Empty when the texture sheet the boards read at this colour depth can be read; otherwise the
+/// message for the player, naming the file.
 QString CheckTextureSheet(const QString& programFolder, int colorDepth);
 
 /// Runs the startup steps once, before any window exists. A texture sheet that cannot be read

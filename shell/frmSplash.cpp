@@ -2,12 +2,13 @@
 #include "frmSplash.h"
 
 #include "basKelvoEMail.h"
-#include "clickable_label.h"
+#include "platform/clickable_label.h"
 #include "tr_version.h"
 #include "window_registry.h"
 
 #include "core/shared_values.h"
 #include "platform/twips.h"
+#include "platform/window_placement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -131,11 +132,7 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     load();
     centreLinkLabels();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::CentreOnScreen(*this, QGuiApplication::primaryScreen());
 }
 
 QRect frmSplash::twips(int left, int top, int width, int height) const

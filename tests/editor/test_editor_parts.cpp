@@ -1,4 +1,5 @@
 // The editor's window-free parts: layout arithmetic, the save dialog's extension rule, button pictures.
+#include "core/program_folders.h"
 #include "editor/editor_file_dialog.h"
 #include "editor/editor_layout.h"
 #include "editor/piece_pictures.h"
@@ -197,7 +198,7 @@ TEST(PiecePictures, WithoutASheetThePieceIsStillDrawn)
 
 TEST(PiecePictures, TheSheetFollowsTheColourDepth)
 {
-    EXPECT_EQ(piece_pictures::SheetPath("/p", 32), "/p/tiles/tiles.jpg");
-    EXPECT_EQ(piece_pictures::SheetPath("/p", 16), "/p/tiles/tiles.jpg");
-    EXPECT_EQ(piece_pictures::SheetPath("/p", 15), "/p/tiles/tiles.bmp");
+    EXPECT_EQ(program_folders::TextureSheetIn(program_folders::TextureFolder("/p"), 32), "/p/tiles/tiles.jpg");
+    EXPECT_EQ(program_folders::TextureSheetIn(program_folders::TextureFolder("/p"), 16), "/p/tiles/tiles.jpg");
+    EXPECT_EQ(program_folders::TextureSheetIn(program_folders::TextureFolder("/p"), 15), "/p/tiles/tiles.bmp");
 }

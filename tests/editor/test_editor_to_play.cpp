@@ -4,7 +4,7 @@
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
 #include "editor/frmEdit.h"
-#include "play/choice_label.h"
+#include "platform/clickable_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
 
@@ -155,7 +155,7 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
                 finishedSeen = true;
                 QCOMPARE(window->FigureBoard()->EmptyCount(), int16_t(0));
                 // "Create/edit puzzles" leads back to the editor.
-                QTest::mouseClick(support::Child<ChoiceLabel>(finished, "lblEdit"), Qt::LeftButton);
+                QTest::mouseClick(support::Child<ClickableLabel>(finished, "lblEdit"), Qt::LeftButton);
             });
         }
         QTest::mouseClick(figure->pctFore(), Qt::LeftButton, {}, SurfacePoint(figure, target));

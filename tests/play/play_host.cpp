@@ -12,8 +12,8 @@
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
+#include "platform/clickable_label.h"
 #include "platform/real_services.h"
-#include "play/choice_label.h"
 #include "play/frmFinished.h"
 #include "play/frmMain.h"
 #include "play/frmOpen.h"
@@ -289,8 +289,9 @@ int main(int argc, char* argv[])
     }
     if (options.report) {
         whenModal<frmFinished>([&](frmFinished* finished) {
-            const QPoint redo = support::Child<ChoiceLabel>(finished, "lblRetry")
-                                    ->mapToGlobal(support::Child<ChoiceLabel>(finished, "lblRetry")->rect().center());
+            const QPoint redo
+                = support::Child<ClickableLabel>(finished, "lblRetry")
+                      ->mapToGlobal(support::Child<ClickableLabel>(finished, "lblRetry")->rect().center());
             std::printf("finished %d %d\n", redo.x(), redo.y());
             std::fflush(stdout);
             auto* poll = new QTimer;

@@ -3,7 +3,7 @@
 
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
-#include "play/choice_label.h"
+#include "platform/clickable_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
 #include "tests/support/children.h"
@@ -37,26 +37,26 @@ void FinishedDialogTest::showsTheDesignedTextsAndChoices()
     QCOMPARE(support::Child<QLabel>(dialog, "lblSolve")->text(),
              QStringLiteral("Congratulations!  You have solved the puzzle! "));
     QCOMPARE(support::Child<QLabel>(dialog, "Label1")->text(), QStringLiteral("Please choose an option below."));
-    QCOMPARE(support::Child<ChoiceLabel>(dialog, "lblRetry")->text(), QStringLiteral("Redo this puzzle"));
-    QCOMPARE(support::Child<ChoiceLabel>(dialog, "lblOpen")->text(), QStringLiteral("Another puzzle"));
-    QCOMPARE(support::Child<ChoiceLabel>(dialog, "lblEdit")->text(), QStringLiteral("Create/edit puzzles"));
-    QCOMPARE(support::Child<ChoiceLabel>(dialog, "lblQuit")->text(), QStringLiteral("Exit TessoRumba"));
+    QCOMPARE(support::Child<ClickableLabel>(dialog, "lblRetry")->text(), QStringLiteral("Redo this puzzle"));
+    QCOMPARE(support::Child<ClickableLabel>(dialog, "lblOpen")->text(), QStringLiteral("Another puzzle"));
+    QCOMPARE(support::Child<ClickableLabel>(dialog, "lblEdit")->text(), QStringLiteral("Create/edit puzzles"));
+    QCOMPARE(support::Child<ClickableLabel>(dialog, "lblQuit")->text(), QStringLiteral("Exit TessoRumba"));
     QCOMPARE(dialog.size(), QSize(399, 284));
     QCOMPARE(support::Child<QLabel>(dialog, "imgWayToGo")->geometry(), QRect(0, 0, 400, 200));
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(192, 192, 255));
 
     // Over every icon and caption the pointer is the pointing hand.
-    for (ChoiceLabel* choice :
-         {support::Child<ChoiceLabel>(dialog, "imgRetry"), support::Child<ChoiceLabel>(dialog, "lblRetry"),
-          support::Child<ChoiceLabel>(dialog, "imgOpen"), support::Child<ChoiceLabel>(dialog, "lblOpen"),
-          support::Child<ChoiceLabel>(dialog, "imgEdit"), support::Child<ChoiceLabel>(dialog, "lblEdit"),
-          support::Child<ChoiceLabel>(dialog, "imgQuit"), support::Child<ChoiceLabel>(dialog, "lblQuit")}) {
+    for (ClickableLabel* choice :
+         {support::Child<ClickableLabel>(dialog, "imgRetry"), support::Child<ClickableLabel>(dialog, "lblRetry"),
+          support::Child<ClickableLabel>(dialog, "imgOpen"), support::Child<ClickableLabel>(dialog, "lblOpen"),
+          support::Child<ClickableLabel>(dialog, "imgEdit"), support::Child<ClickableLabel>(dialog, "lblEdit"),
+          support::Child<ClickableLabel>(dialog, "imgQuit"), support::Child<ClickableLabel>(dialog, "lblQuit")}) {
         QCOMPARE(choice->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(choice->cursor().hotSpot(), QPoint(12, 1));
     }
-    for (ChoiceLabel* icon :
-         {support::Child<ChoiceLabel>(dialog, "imgRetry"), support::Child<ChoiceLabel>(dialog, "imgOpen"),
-          support::Child<ChoiceLabel>(dialog, "imgEdit"), support::Child<ChoiceLabel>(dialog, "imgQuit")}) {
+    for (ClickableLabel* icon :
+         {support::Child<ClickableLabel>(dialog, "imgRetry"), support::Child<ClickableLabel>(dialog, "imgOpen"),
+          support::Child<ClickableLabel>(dialog, "imgEdit"), support::Child<ClickableLabel>(dialog, "imgQuit")}) {
         QCOMPARE(icon->size(), QSize(32, 32));
         QVERIFY(!icon->pixmap().isNull());
     }
@@ -99,7 +99,7 @@ void FinishedDialogTest::cannotBeDismissedWithoutAChoice()
         QTest::keyClick(shown, Qt::Key_Escape);
         QVERIFY(!shown->close()); // what the window manager's close and Alt+F4 ask for
         stillUp = shown->isVisible();
-        support::Child<ChoiceLabel>(shown, "lblRetry")->clicked();
+        support::Child<ClickableLabel>(shown, "lblRetry")->clicked();
     });
     dialog.exec();
     QVERIFY(!ModalWatchTimedOut);
@@ -119,7 +119,7 @@ void FinishedDialogTest::redoLaysThePuzzleOutAgainAndCloses()
 
     frmFinished dialog(*window);
     dialog.show();
-    QTest::mouseClick(support::Child<ChoiceLabel>(dialog, "imgRetry"), Qt::LeftButton);
+    QTest::mouseClick(support::Child<ClickableLabel>(dialog, "imgRetry"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(window->FigureGrid().PentoCollection().size(), size_t(0));
     QCOMPARE(window->PanelGrid().PentoCollection().size(), size_t(1));

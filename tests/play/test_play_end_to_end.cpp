@@ -5,7 +5,7 @@
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
-#include "play/choice_label.h"
+#include "platform/clickable_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
 #include "tests/support/children.h"
@@ -138,7 +138,7 @@ void PlayEndToEnd::aWholeGameFromStartToAnotherPuzzle()
                     QVERIFY(support::Child<QCheckBox>(again, "chkEasy")->isChecked());
                     QTest::mouseClick(support::Child<QPushButton>(again, "cmdCancel"), Qt::LeftButton);
                 });
-                QTest::mouseClick(support::Child<ChoiceLabel>(finished, "lblOpen"), Qt::LeftButton);
+                QTest::mouseClick(support::Child<ClickableLabel>(finished, "lblOpen"), Qt::LeftButton);
             });
         }
         // Put it down; the finished dialog (if this solves the puzzle) runs inside this press.

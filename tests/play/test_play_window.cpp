@@ -5,7 +5,7 @@
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
 #include "model/pento.h"
-#include "play/choice_label.h"
+#include "platform/clickable_label.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
 #include "play/play_layout.h"
@@ -406,12 +406,12 @@ void PlayWindowTest::dialogChoicesThatLeavePlayTouchNothingAfterwards()
                 support::Child<QWidget>(window, "fraCover")->installEventFilter(&coverHides);
                 QVERIFY(support::Child<QWidget>(window, "fraCover")->isVisible());
                 if (choice == QLatin1String("finished: edit")) {
-                    QTest::mouseClick(support::Child<ChoiceLabel>(finished, "lblEdit"), Qt::LeftButton);
+                    QTest::mouseClick(support::Child<ClickableLabel>(finished, "lblEdit"), Qt::LeftButton);
                 } else if (choice == QLatin1String("finished: exit")) {
-                    QTest::mouseClick(support::Child<ChoiceLabel>(finished, "imgQuit"), Qt::LeftButton);
+                    QTest::mouseClick(support::Child<ClickableLabel>(finished, "imgQuit"), Qt::LeftButton);
                 } else {
                     WhenModal<frmOpen>([&](frmOpen* dialog) { createFromSelection(dialog); });
-                    QTest::mouseClick(support::Child<ChoiceLabel>(finished, "imgOpen"), Qt::LeftButton);
+                    QTest::mouseClick(support::Child<ClickableLabel>(finished, "imgOpen"), Qt::LeftButton);
                     return;
                 }
                 choiceMade = true;

@@ -1,6 +1,6 @@
 // The splash window at start-up and as the About box.
 #include "core/shared_values.h"
-#include "shell/clickable_label.h"
+#include "platform/clickable_label.h"
 #include "shell/frmSplash.h"
 #include "shell/window_registry.h"
 #include "tests/support/children.h"

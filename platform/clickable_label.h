@@ -1,10 +1,10 @@
-// A picture or caption the player clicks to make a choice.
+// A picture or caption the player clicks: a link on the splash, a choice in the finished dialog.
 #pragma once
 
 #include <QLabel>
 
 /// Reports a left click that was pressed and released over the label.
-class ChoiceLabel : public QLabel {
+class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;

@@ -1,15 +1,15 @@
-// A clickable label.
-#include "choice_label.h"
+// A label that reports a left click pressed and released over it.
+#include "clickable_label.h"
 
 #include <QMouseEvent>
 
-void ChoiceLabel::mousePressEvent(QMouseEvent* event)
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void ChoiceLabel::mouseReleaseEvent(QMouseEvent* event)
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
