@@ -22,6 +22,15 @@
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer without a display: asked before any window system is opened.
+    {
+        const QCoreApplication probe(argc, argv);
+        const command_line::Request early = command_line::Parse(QCoreApplication::arguments(), QDir::currentPath());
+        if (early.action == command_line::Request::Action::Print && early.exitCode == 0) {
+            std::fputs(early.text.toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(TR_TITLE));
     QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));

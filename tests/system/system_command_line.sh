@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The command line as a desktop uses it: --help and --version print and end; a .pzl opened through
+# The command line as a desktop uses it: --help and --version print and end, display or not; a .pzl opened through
 # the installed menu entry and MIME type (gio open, in a private XDG data folder) goes straight to
 # play with that puzzle; --edit opens it in the editor; a file that is not a puzzle gives the
 # reader's message and then the usual start of play.
@@ -11,9 +11,10 @@ cleanup() { stop_game; rm -rf "$work"; }
 trap cleanup EXIT
 game=$TR_BUILD_DIR/bin/tessorumba
 
-out=$("$game" --help)
+# Without a display too, as from a text console.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --help)
 grep -q -- "--edit" <<<"$out" || { echo "--help does not name --edit: $out"; exit 1; }
-out=$("$game" --version)
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version)
 grep -q "[0-9]\+\.[0-9]\+" <<<"$out" || { echo "--version printed no version: $out"; exit 1; }
 
 prefix=$work/prefix
