@@ -541,10 +541,13 @@ void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("panelPieces");
-    QTest::newRow("a puzzle") << "good.pzl" << "" << 4;
+    QTest::newRow("a puzzle") << "good.pzl"
+                              << "" << 4;
     // Unreadable: the reader's message, then the start puzzle (one piece) and the selection dialog.
-    QTest::newRow("not a puzzle file") << "bad.pzl" << "This is not a valid TessoRumba Puzzle file." << 1;
-    QTest::newRow("missing") << "missing.pzl" << "File does not exist." << 1;
+    QTest::newRow("not a puzzle file") << "bad.pzl"
+                                       << "This is not a valid TessoRumba Puzzle file." << 1;
+    QTest::newRow("missing") << "missing.pzl"
+                             << "File does not exist." << 1;
 }
 
 void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog()
