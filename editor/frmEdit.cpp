@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 const QColor WindowColour(192, 192, 255);
@@ -226,6 +228,10 @@ void frmEdit::firstActivation()
     fFileChanged = false;
     FileNew();
     cdlgOpen.InitDir = shared::UserFolder;
+    // Queued: a failure shows a modal box, which must not run inside the activation itself.
+    if (!startFile_.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, file = std::exchange(startFile_, QString())] { OpenPuzzle(file); }, Qt::QueuedConnection);
 }
 
 bool frmEdit::eventFilter(QObject* watched, QEvent* e)

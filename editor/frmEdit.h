@@ -54,6 +54,9 @@ public:
     /// answered: on success it becomes the current file and tops the recent list; on failure the
     /// reason is shown and there is no current file.
     bool OpenPuzzle(const QString& path);
+    /// Set before the window is first shown: the puzzle opened once the window has started with
+    /// its empty figure.
+    void SetStartFile(const QString& path) { startFile_ = path; }
     void FileSave();
     void FileSaveAs();
     void FilePlay();
@@ -115,6 +118,7 @@ private:
     std::function<void(QWidget*)> showAbout_;
 
     bool fPrepared = false;
+    QString startFile_;
     bool fSaved = false;
     PENTOGRID grid_;
     editor_layout::Twips boardTwips_;

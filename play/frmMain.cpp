@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 const QString StartPuzzle = QStringLiteral("/puzzles/rocket.pzl");
@@ -258,6 +260,19 @@ void frmMain::startOfPlay()
         context_.music->StartMusic(musicWrong_.get(), musicSong_.get());
         setSoundChecks(context_.music->SoundIsOn());
     }
+    if (!startFile_.isEmpty()) {
+        const QString file = std::exchange(startFile_, QString());
+        if (LoadPuzzleFile(file)) {
+            started_ = true;
+            fraCover->hide();
+            repaint();
+            return;
+        }
+        repaint();
+        showFileError();
+        if (closed_)
+            return;
+    }
     LoadPuzzleFile(shared::ProgramFolder + StartPuzzle);
     started_ = true;
     repaint();
@@ -392,13 +407,18 @@ bool frmMain::OpenFile()
     if (LoadPuzzleFile(*path))
         return true;
     repaint();
+    showFileError();
+    return false;
+}
+
+void frmMain::showFileError()
+{
     platform::MessageRequest message;
     message.text = shared::LastFileError;
     message.buttons = platform::MsgButtons::Ok;
     message.icon = platform::MsgIcon::None;
     QWidget* boxOwner = QApplication::activeModalWidget();
     services_.messages->Show(boxOwner ? boxOwner : this, message);
-    return false;
 }
 
 void frmMain::About()

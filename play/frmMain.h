@@ -54,6 +54,10 @@ public:
     /// Reads the puzzle file into the boards for play and shows it; false (LastFileError says why)
     /// when it cannot be read.
     bool LoadPuzzleFile(const QString& path);
+    /// Set before the window is first shown: play starts with this puzzle instead of the start
+    /// puzzle and the selection dialog. When it cannot be read, the player sees why and play
+    /// starts as usual.
+    void SetStartFile(const QString& path) { startFile_ = path; }
     /// Lays out the last puzzle read again, fresh.
     void ReloadPuzzle();
 
@@ -96,6 +100,8 @@ private:
     void setSoundChecks(bool on);
     PuzzleGrids puzzleGrids();
     void paintBoards();
+    /// The reader's message for the puzzle that could not be read, over the modal dialog if one is up.
+    void showFileError();
     /// The modal-dialog protocol: cover below 16 bits, fCancelLoad, and the cover down afterwards
     /// unless the dialog closed this window.
     void runModal(const std::function<void()>& showDialog, bool coverAlreadyUp = false);
@@ -128,6 +134,7 @@ private:
     PENTOGRID panelGrid_;
     std::unique_ptr<platform::SequencerDevice> musicWrong_;
     std::unique_ptr<platform::SequencerDevice> musicSong_;
+    QString startFile_;
     bool started_ = false;
     bool startQueued_ = false;
     bool closed_ = false;

@@ -1,11 +1,13 @@
 // The program's entry: builds the platform services, the modules and the window bookkeeping,
-// then runs startup, which shows the splash window.
+// then runs startup, which shows the splash window, or the window the command line asks for.
 #include "basStartup.h"
+#include "command_line.h"
 #include "frmSplash.h"
 #include "tr_version.h"
 #include "window_registry.h"
 
 #include "core/program_folders.h"
+#include "core/shared_values.h"
 #include "editor/frmEdit.h"
 #include "platform/real_services.h"
 #include "play/frmMain.h"
@@ -13,15 +15,34 @@
 #include "sound/basKelvoMusic.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer without a display: asked before any window system is opened.
+    {
+        const QCoreApplication probe(argc, argv);
+        const command_line::Request early = command_line::Parse(QCoreApplication::arguments(), QDir::currentPath());
+        if (early.action == command_line::Request::Action::Print && early.exitCode == 0) {
+            std::fputs(early.text.toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(TR_TITLE));
     QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));
     QApplication::setApplicationVersion(QString::fromLatin1(TR_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral("org.example.TessoRumba"));
+
+    const command_line::Request request = command_line::Parse(QCoreApplication::arguments(), QDir::currentPath());
+    if (request.action == command_line::Request::Action::Print) {
+        std::fputs(request.text.toLocal8Bit().constData(), request.exitCode == 0 ? stdout : stderr);
+        return request.exitCode;
+    }
+
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/tessorumba-%1.png").arg(size));
@@ -57,7 +78,25 @@ int main(int argc, char* argv[])
         const QString programFiles = program_folders::GetProgramFilesFolder();
         music.FindMusicFiles(programFiles + program_folders::WrongFolder, programFiles + program_folders::SongFolder);
     };
-    steps.showSplash = [&] { windows.Show(WindowRegistry::Kind::Splash); };
+    steps.showSplash = [&] {
+        switch (request.action) {
+        case command_line::Request::Action::Play:
+            // Past the splash: the game has started, as if Play had been chosen there.
+            shared::GameStarted = true;
+            if (auto* game = qobject_cast<frmMain*>(windows.Load(WindowRegistry::Kind::Play)))
+                game->SetStartFile(request.file);
+            windows.Show(WindowRegistry::Kind::Play);
+            break;
+        case command_line::Request::Action::Edit:
+            shared::GameStarted = true;
+            if (auto* editor = qobject_cast<frmEdit*>(windows.Load(WindowRegistry::Kind::Editor)))
+                editor->SetStartFile(request.file);
+            windows.Show(WindowRegistry::Kind::Editor);
+            break;
+        default:
+            windows.Show(WindowRegistry::Kind::Splash);
+        }
+    };
     basStartup::Main(services, steps);
 
     if (!windows.AnyLoaded())

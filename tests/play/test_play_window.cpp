@@ -76,6 +76,8 @@ private slots:
     void exitClosesMusicAndEndsTheProgram();
     void openFileReportsTheReadersMessage_data();
     void openFileReportsTheReadersMessage();
+    void startFileIsPlayedWithoutTheSelectionDialog_data();
+    void startFileIsPlayedWithoutTheSelectionDialog();
     void menusCarryTheirCaptionsAndF2();
     void soundMenuFollowsTheStoredChoice();
     void playbackNoticesMarkTheChannelDone();
@@ -532,6 +534,54 @@ void PlayWindowTest::openFileReportsTheReadersMessage()
         QCOMPARE(window->PanelGrid().PentoCollection().size(), FourPieces().size());
     QCOMPARE(window->FigureBoard()->FloatingPento() == nullptr, dropsFloating);
     QCOMPARE(window->PanelBoard()->FloatingPento() == nullptr, dropsFloating);
+}
+
+void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("panelPieces");
+    QTest::newRow("a puzzle") << "good.pzl"
+                              << "" << 4;
+    // Unreadable: the reader's message, then the start puzzle (one piece) and the selection dialog.
+    QTest::newRow("not a puzzle file") << "bad.pzl"
+                                       << "This is not a valid TessoRumba Puzzle file." << 1;
+    QTest::newRow("missing") << "missing.pzl"
+                             << "File does not exist." << 1;
+}
+
+void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    PlayRig rig;
+    const QString folder = rig.ProgramFolder() + QStringLiteral("/elsewhere/");
+    WritePuzzle(folder + QStringLiteral("good.pzl"), MakePuzzle(FourPieces()));
+    WriteBytes(folder + QStringLiteral("bad.pzl"), QByteArray(500, 'x'));
+    auto* window = qobject_cast<frmMain*>(rig.windows.Load(WindowRegistry::Kind::Play));
+    QVERIFY(window);
+    window->SetStartFile(folder + file);
+    bool selectionShown = false;
+    if (!message.isEmpty()) {
+        WhenModal<frmOpen>([&](frmOpen* dialog) {
+            selectionShown = true;
+            dialog->reject();
+        });
+    }
+    rig.windows.Show(WindowRegistry::Kind::Play);
+    window->activateWindow();
+    QTRY_VERIFY(window->Started());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(selectionShown, !message.isEmpty());
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
+    QTEST(int(window->PanelGrid().PentoCollection().size()), "panelPieces");
+    if (message.isEmpty()) {
+        QVERIFY(rig.doubles.messages.shown.empty());
+    } else {
+        QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(rig.doubles.messages.shown.front().text, message);
+        QCOMPARE(rig.doubles.messages.shown.front().buttons, platform::MsgButtons::Ok);
+    }
 }
 
 void PlayWindowTest::menusCarryTheirCaptionsAndF2()
