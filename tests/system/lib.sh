@@ -62,6 +62,21 @@ window_geometry() {
     WH=$(sed -n 's/.*Height: *//p' <<<"$info")
 }
 
+# editor_carry_x: picks up the editor's X (cmdPento(8), the middle button of the third row) and
+# carries it over the middle of the 12 x 12 field, whose point it leaves in TARGET_X TARGET_Y.
+# Needs WX WY WW WH of the editor from window_geometry.
+editor_carry_x() {
+    xdotool mousemove $((WX + 2400 / 15 + 36)) $((WY + 1860 / 15 + 24))
+    sleep 0.2
+    xdotool click 1
+    sleep 0.3
+    TARGET_X=$((WX + WW * 55 / 100)) TARGET_Y=$((WY + WH / 2))
+    xdotool mousemove $((TARGET_X - 40)) $((TARGET_Y - 40))
+    sleep 0.2
+    xdotool mousemove "$TARGET_X" "$TARGET_Y"
+    sleep 0.3
+}
+
 # click <screen x> <screen y> [button]
 click() {
     xdotool mousemove "$1" "$2"

@@ -19,17 +19,9 @@ wait_gone TessoRumba
 window_geometry "$editor"
 shot system_editor_1_empty
 
-# cmdPento(8), the X, is the middle button of the third row: its picture centre.
-xdotool mousemove $((WX + 2400 / 15 + 36)) $((WY + 1860 / 15 + 24))
-sleep 0.2
-xdotool click 1
-sleep 0.3
-# Carry it onto the field and put it down, well inside the 12 x 12 field.
-target_x=$((WX + WW * 55 / 100)) target_y=$((WY + WH / 2))
-xdotool mousemove $((target_x - 40)) $((target_y - 40))
-sleep 0.2
-xdotool mousemove "$target_x" "$target_y"
-sleep 0.3
+# The X carried onto the field, then put down well inside it.
+editor_carry_x
+target_x=$TARGET_X target_y=$TARGET_Y
 shot system_editor_2_carried
 click "$target_x" "$target_y"
 xdotool mousemove $((WX + 60)) $((WY + WH - 60))

@@ -72,14 +72,8 @@ sleep 0.5
 shot system_files_1_opened
 
 # Add the X in the middle of the field, then File > Save onto the full disk.
-xdotool mousemove $((WX + 2400 / 15 + 36)) $((WY + 1860 / 15 + 24))
-sleep 0.2
-xdotool click 1
-sleep 0.3
-target_x=$((WX + WW * 55 / 100)) target_y=$((WY + WH / 2))
-xdotool mousemove $((target_x - 40)) $((target_y - 40))
-sleep 0.2
-click "$target_x" "$target_y"
+editor_carry_x
+click "$TARGET_X" "$TARGET_Y"
 xdotool mousemove $((WX + 60)) $((WY + WH - 60))
 xdotool windowactivate --sync "$editor" key alt+f
 sleep 0.3
@@ -93,30 +87,26 @@ xdotool key Return
 wait_gone TessoRumba 10
 game_running || { echo "the program ended after the failed save"; exit 1; }
 
-# Recent entry 2, /dev/zero: the unsaved change is given up (No), then a message at once.
-xdotool windowactivate --sync "$editor" key alt+f
-sleep 0.3
-xdotool key 2
-wait_window TessoRumba 10 >/dev/null
-xdotool key alt+n
-sleep 0.5
-wait_window TessoRumba 10 >/dev/null
-shot system_files_3_dev_zero
-xdotool key Return
-wait_gone TessoRumba 10
-game_running || { echo "the program ended on /dev/zero"; exit 1; }
+# recent_refused <entry> <screenshot>: opens a recent entry; the unsaved change is given up (No),
+# then the file's message comes at once and is answered.
+recent_refused() {
+    xdotool windowactivate --sync "$editor" key alt+f
+    sleep 0.3
+    xdotool key "$1"
+    wait_window TessoRumba 10 >/dev/null
+    xdotool key alt+n
+    sleep 0.5
+    wait_window TessoRumba 10 >/dev/null
+    shot "$2"
+    xdotool key Return
+    wait_gone TessoRumba 10
+}
 
-# Recent entry 3, a FIFO nobody writes to: a message at once, not a frozen window.
-xdotool windowactivate --sync "$editor" key alt+f
-sleep 0.3
-xdotool key 3
-wait_window TessoRumba 10 >/dev/null
-xdotool key alt+n
-sleep 0.5
-wait_window TessoRumba 10 >/dev/null
-shot system_files_4_fifo
-xdotool key Return
-wait_gone TessoRumba 10
+# Recent entry 2, /dev/zero, then entry 3, a FIFO nobody writes to: each a message at once, not a
+# frozen window.
+recent_refused 2 system_files_3_dev_zero
+game_running || { echo "the program ended on /dev/zero"; exit 1; }
+recent_refused 3 system_files_4_fifo
 
 # Still usable: the player's puzzle opens again, and the editor closes without a question.
 xdotool windowactivate --sync "$editor" key alt+f
