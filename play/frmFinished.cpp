@@ -79,6 +79,12 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips(1320, 2340, 3495, 615));
     makeTransparentText(Label1, textFont());
+    lblProgress = new QLabel(main_.SolveNote(), this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setGeometry(twips(1020, 2115, 4215, 225));
+    makeTransparentText(lblProgress, captionFont());
+    lblProgress->setWordWrap(false);
+    lblProgress->setVisible(!main_.SolveNote().isEmpty());
 
     // The etched divider under the picture.
     const QRect line1 = twips(-60, 3000, 8060, 15);
