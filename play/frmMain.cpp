@@ -4,6 +4,7 @@
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
+#include "model/solution_key.h"
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
@@ -11,7 +12,6 @@
 #include "play/progress_store.h"
 #include "play/solution_counter.h"
 #include "progress/puzzle_identity.h"
-#include "model/solution_key.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
 #include "shell/window_registry.h"
@@ -61,8 +61,10 @@ puzzle_format::PuzzleData contentOf(const PENTOGRID& figure, const PENTOGRID& pa
     puzzle_format::PuzzleData data;
     for (int x = 0; x < puzzle_format::Width; ++x)
         for (int y = 0; y < puzzle_format::Height; ++y)
-            data.Cells[puzzle_format::CellIndex(x, y)]
-                = x < figure.Width() && y < figure.Height() && !figure.IsBackground(static_cast<int16_t>(x), static_cast<int16_t>(y)) ? 0 : -1;
+            data.Cells[puzzle_format::CellIndex(x, y)] = x < figure.Width() && y < figure.Height()
+                    && !figure.IsBackground(static_cast<int16_t>(x), static_cast<int16_t>(y))
+                ? 0
+                : -1;
     for (const PENTOGRID* grid : {&figure, &panel})
         for (const PENTOGRID::Entry& e : grid->PentoCollection()) {
             puzzle_format::PieceRecord r;
@@ -80,8 +82,7 @@ QColor frmMain::BackgroundColour()
 }
 
 frmMain::frmMain(const platform::Services& services, const PlayContext& context, QWidget* parent)
-    : QMainWindow(parent), services_(services), context_(context),
-      clock_(context.clock ? context.clock : steadyClock())
+    : QMainWindow(parent), services_(services), context_(context), clock_(context.clock ? context.clock : steadyClock())
 {
     setWindowTitle(QStringLiteral("TessoRumba"));
     QPalette pal = palette();
@@ -461,8 +462,8 @@ void frmMain::recordSolve()
     solve.millis = millis;
     solve.easy = Grid->fEasyMode;
     solve.hints = HintsUsed();
-    solve.solution = solution_key::CanonicalSolution(solution_key::FigureOf(figureGrid_),
-                                                      solution_key::PiecesOf(figureGrid_));
+    solve.solution
+        = solution_key::CanonicalSolution(solution_key::FigureOf(figureGrid_), solution_key::PiecesOf(figureGrid_));
     if (solve.puzzle.empty() || solve.solution.empty() || !services_.files) {
         solveNote_.clear();
         return;

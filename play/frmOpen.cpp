@@ -282,8 +282,8 @@ std::string frmOpen::puzzleKeyOfFile(const QString& path) const
     QString error;
     if (!main_.Services().files->ReadStart(path, static_cast<qint64>(puzzle_format::MaxFileSize), bytes, error))
         return {};
-    const puzzle_format::DecodeResult file = puzzle_format::Decode(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
+    const puzzle_format::DecodeResult file = puzzle_format::Decode(std::span<const uint8_t>(
+        reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
     if (file.Error != puzzle_format::DecodeError::None)
         return {};
     return progress::PuzzleKeyOf(file.Data);

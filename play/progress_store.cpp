@@ -124,8 +124,11 @@ QString ProgressText(const progress::Summary& summary)
 {
     if (!summary.solved)
         return {};
-    const QString found = summary.total ? QStringLiteral("%1 of %2 solutions").arg(summary.found).arg(totalText(summary.total))
-                                        : QStringLiteral("%1 %2 found").arg(summary.found).arg(summary.found == 1 ? QStringLiteral("solution") : QStringLiteral("solutions"));
+    const QString found = summary.total
+        ? QStringLiteral("%1 of %2 solutions").arg(summary.found).arg(totalText(summary.total))
+        : QStringLiteral("%1 %2 found")
+              .arg(summary.found)
+              .arg(summary.found == 1 ? QStringLiteral("solution") : QStringLiteral("solutions"));
     if (!summary.bestMillis)
         return found;
     return found + QStringLiteral(" \u00b7 best ") + DurationText(*summary.bestMillis);
@@ -136,7 +139,8 @@ QString OutcomeText(const progress::SolveOutcome& outcome, const std::optional<p
 {
     const QString found = total ? QStringLiteral("%1 of %2 found").arg(outcome.found).arg(totalText(total))
                                 : QStringLiteral("%1 found").arg(outcome.found);
-    QString text = (outcome.newSolution ? QStringLiteral("A new solution! ") : QStringLiteral("Found before: ")) + found;
+    QString text
+        = (outcome.newSolution ? QStringLiteral("A new solution! ") : QStringLiteral("Found before: ")) + found;
     if (outcome.newBest)
         text += QStringLiteral(" \u00b7 New best time ") + DurationText(millis);
     return text;

@@ -51,7 +51,8 @@ std::optional<SolutionCount> CountSolutions(const puzzle_format::PuzzleData& dat
     // One more than the cap tells "exactly cap" from "more than cap".
     options.Cap = static_cast<uint64_t>(cap) + 1;
     options.Cancel = cancel;
-    const solver::CountResult r = solver::PreparedFigure(figure.Trimmed()).Count(pieces, solver::Counting::UpToSymmetry, options);
+    const solver::CountResult r
+        = solver::PreparedFigure(figure.Trimmed()).Count(pieces, solver::Counting::UpToSymmetry, options);
     if (cancel && cancel->load())
         return std::nullopt;
     if (r.Count > static_cast<uint64_t>(cap))
@@ -83,7 +84,8 @@ std::vector<ShippedCount> ParseShippedCounts(const std::string& text)
 
 std::string FormatShippedCounts(const std::vector<ShippedCount>& counts)
 {
-    std::string out = "# Distinct solutions of the built-in puzzles, up to the figure's symmetry: key, count, puzzle key\n";
+    std::string out
+        = "# Distinct solutions of the built-in puzzles, up to the figure's symmetry: key, count, puzzle key\n";
     for (const ShippedCount& c : counts)
         out += c.catalogueKey + "\t" + std::to_string(c.count) + "\t" + c.puzzleKey + "\n";
     return out;

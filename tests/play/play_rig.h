@@ -48,7 +48,7 @@ public:
     QString ProgramFolder() const { return dir_.path(); }
     QString UserFolder() const { return dir_.path() + QStringLiteral("/User"); }
     /// The progress record the play window keeps.
-    QString ProgressFile() const { return dir_.path() + QStringLiteral("/progress.txt"); }
+    QString ProgressFile() const { return dir_.path() + QStringLiteral("/Progress/progress.txt"); }
     QString PuzzlePath(const QString& key) const
     {
         return dir_.path() + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl");

@@ -35,7 +35,8 @@ std::array<solution_key::Cell, 5> cellsOf(const puzzle_format::PieceRecord& r)
         piece.Flip();
     std::array<solution_key::Cell, 5> cells{};
     for (int i = 0; i < 5; ++i)
-        cells[static_cast<size_t>(i)] = {static_cast<int16_t>(r.X + piece.GridX(i)), static_cast<int16_t>(r.Y + piece.GridY(i))};
+        cells[static_cast<size_t>(i)]
+            = {static_cast<int16_t>(r.X + piece.GridX(i)), static_cast<int16_t>(r.Y + piece.GridY(i))};
     return cells;
 }
 

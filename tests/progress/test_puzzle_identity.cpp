@@ -88,8 +88,8 @@ TEST(CountSolutions, CancelledOrEmptyGivesNoCount)
 TEST(ShippedCounts, MalformedLinesAreSkippedAndGoodOnesReadBack)
 {
     const std::vector<progress::ShippedCount> table = {{"ten", 2, "5x3:fff:LLY"}, {"big house", 1, "k"}};
-    const std::string text = progress::FormatShippedCounts(table) + "only\ttwo\n"
-                           + "ten\t-1\tkey\n" + "ten\tx\tkey\n" + "ten\t3\t\n" + "a\t1\tb\tc\n" + "# ten\t9\tkey\n";
+    const std::string text = progress::FormatShippedCounts(table) + "only\ttwo\n" + "ten\t-1\tkey\n" + "ten\tx\tkey\n"
+        + "ten\t3\t\n" + "a\t1\tb\tc\n" + "# ten\t9\tkey\n";
     const auto read = progress::ParseShippedCounts(text);
     ASSERT_EQ(read.size(), 2u);
     for (size_t i = 0; i < table.size(); ++i) {

@@ -31,15 +31,18 @@ std::string readText(const fs::path& path)
 
 TEST(ShippedCounts, EveryBuiltInPuzzleCountedByTheSolver)
 {
-    const auto table = progress::ParseShippedCounts(readText(sourceDir() / "data" / "progress" / "solution_counts.txt"));
+    const auto table
+        = progress::ParseShippedCounts(readText(sourceDir() / "data" / "progress" / "solution_counts.txt"));
     ASSERT_EQ(table.size(), catalogue::Entries.size());
     std::set<std::string> keys;
     for (const catalogue::Entry& e : catalogue::Entries) {
         SCOPED_TRACE(std::string(e.Key));
-        const auto row = std::find_if(table.begin(), table.end(), [&](const auto& r) { return r.catalogueKey == e.Key; });
+        const auto row
+            = std::find_if(table.begin(), table.end(), [&](const auto& r) { return r.catalogueKey == e.Key; });
         ASSERT_NE(row, table.end());
         const std::string bytes = readText(sourceDir() / "data" / "puzzles" / (std::string(e.Key) + ".pzl"));
-        const auto file = puzzle_format::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        const auto file
+            = puzzle_format::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
         ASSERT_EQ(file.Error, puzzle_format::DecodeError::None);
         EXPECT_EQ(row->puzzleKey, progress::PuzzleKeyOf(file.Data));
         keys.insert(row->puzzleKey);

@@ -12,8 +12,9 @@
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tr_solution_counts PUZZLES_DIR OUT_FILE\n"
-                             "counts the solutions of the built-in puzzle files, up to symmetry\n");
+        std::fprintf(stderr,
+                     "usage: tr_solution_counts PUZZLES_DIR OUT_FILE\n"
+                     "counts the solutions of the built-in puzzle files, up to symmetry\n");
         return 2;
     }
     // Far above any built-in puzzle's count: a table entry must be exact.
