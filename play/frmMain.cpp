@@ -46,6 +46,23 @@ BoardProperties backTextureOnly(const QString& resource)
     return properties;
 }
 
+// A message box is a modal dialog too: the time it is up does not count towards a solve.
+class PausingMessageBoxes final : public platform::MessageBoxes {
+public:
+    PausingMessageBoxes(platform::MessageBoxes& inner, progress::SolveClock& clock) : inner_(inner), clock_(clock) { }
+    platform::MsgAnswer Show(QWidget* owner, const platform::MessageRequest& request) override
+    {
+        clock_.Pause();
+        const platform::MsgAnswer answer = inner_.Show(owner, request);
+        clock_.Resume();
+        return answer;
+    }
+
+private:
+    platform::MessageBoxes& inner_;
+    progress::SolveClock& clock_;
+};
+
 std::function<int64_t()> steadyClock()
 {
     return [timer = std::make_shared<QElapsedTimer>()] {
@@ -94,6 +111,11 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
+
+    if (services_.messages) {
+        pausingMessages_ = std::make_unique<PausingMessageBoxes>(*services_.messages, clock_);
+        services_.messages = pausingMessages_.get();
+    }
 
     started_ = false;
     if (services_.random)
@@ -430,6 +452,7 @@ void frmMain::laidOut()
 {
     clock_.Restart();
     hintsUsed_ = false;
+    easyAtLayout_ = Grid->fEasyMode || PentoPanel->fEasyMode || (!shared::RandomRotation && !shared::RandomFlip);
     solveNote_.clear();
     const puzzle_format::PuzzleData content = contentOf(figureGrid_, panelGrid_);
     puzzleKey_ = progress::PuzzleKeyOf(content);
@@ -460,7 +483,7 @@ void frmMain::recordSolve()
     solve.puzzle = puzzleKey_;
     solve.date = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
     solve.millis = millis;
-    solve.easy = Grid->fEasyMode;
+    solve.easy = easyAtLayout_;
     solve.hints = HintsUsed();
     solve.solution
         = solution_key::CanonicalSolution(solution_key::FigureOf(figureGrid_), solution_key::PiecesOf(figureGrid_));

@@ -172,4 +172,8 @@ private:
     std::string puzzleKey_;
     QString solveNote_;
     SolutionCounter* counter_ = nullptr;
+    /// Pieces were handed out turned the right way when the puzzle was laid out.
+    bool easyAtLayout_ = false;
+    /// Every message box of this window and its boards goes through it, so the clock stops while one is up.
+    std::unique_ptr<platform::MessageBoxes> pausingMessages_;
 };

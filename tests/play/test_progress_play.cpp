@@ -4,6 +4,7 @@
 #include "play_rig.h"
 #include "puzzle_solutions.h"
 
+#include "board/board_surface.h"
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
 #include "model/pento.h"
@@ -181,6 +182,7 @@ private slots:
     }
 
     void timeLeavesOutDialogsAndMinimising();
+    void easyModeQuestionIsNotCounted();
     void solutionsFoundAndFoundBefore();
     void selectionDialogMarksSolvedPuzzlesByContent();
     void badgeKeepsThePicturesSizeAndPixelRatio_data();
@@ -237,6 +239,34 @@ void ProgressPlayTest::timeLeavesOutDialogsAndMinimising()
     QCOMPARE(window->Clock().ElapsedMillis(), 0);
 }
 
+void ProgressPlayTest::easyModeQuestionIsNotCounted()
+{
+    PlayRig rig;
+    copyShipped(rig, Ten, rig.PuzzlePath(Ten));
+    frmMain* window = rig.ShowAndCancel();
+    shared::RandomRotation = false;
+    shared::RandomFlip = false;
+    window->SetEasyMode(true);
+    rig.clockMillis = 0;
+    QVERIFY(window->LoadPuzzleFile(rig.PuzzlePath(Ten)));
+    rig.clockMillis = 2000;
+    // Turning a piece in easy mode asks first; the minute the question is up does not count.
+    rig.doubles.messages.onShow = [&](const platform::MessageRequest&) { rig.clockMillis += 60000; };
+    PENTOWINDOW* panel = window->PanelBoard();
+    const auto piece = window->PanelGrid().PentoCollection().front().Pento;
+    const int tp = panel->TileWidth();
+    const QPoint press = SurfacePoint(
+        panel, QPoint(piece->X() + piece->GridX(0), piece->Y() + piece->GridY(0)) * tp + QPoint(tp / 2, tp / 2));
+    QTest::mouseMove(panel->pctFore(), press);
+    QTest::mouseClick(panel->pctFore(), Qt::LeftButton, {}, press);
+    QVERIFY(panel->PentoFloating());
+    QTest::mouseClick(panel->pctFore(), Qt::RightButton, {}, press);
+    QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
+    QCOMPARE(rig.doubles.messages.shown[0].buttons, platform::MsgButtons::YesNo);
+    QCOMPARE(rig.clockMillis, 62000);
+    QCOMPARE(window->Clock().ElapsedMillis(), 2000);
+}
+
 void ProgressPlayTest::solutionsFoundAndFoundBefore()
 {
     PlayRig rig;
@@ -248,9 +278,8 @@ void ProgressPlayTest::solutionsFoundAndFoundBefore()
         = std::find_if(all.begin(), all.end(), [&](const FoundSolution& s) { return s.canonical != mine; });
     QVERIFY(other != all.end());
 
+    // Pieces handed out at random turns: solveAs turns them, and these solves are not easy ones.
     frmMain* window = rig.ShowAndCancel();
-    shared::RandomRotation = false;
-    shared::RandomFlip = false;
     rig.clockMillis = 0;
     QVERIFY(window->LoadPuzzleFile(rig.PuzzlePath(Ten)));
     rig.clockMillis = 90000;
@@ -265,7 +294,13 @@ void ProgressPlayTest::solutionsFoundAndFoundBefore()
              QStringLiteral("A new solution! 2 of 2 found \u00b7 New best time 1:01"));
     QVERIFY(!ModalWatchTimedOut);
 
-    const progress::Summary summary = progress_store::SummaryOf(recordOf(rig), progress_store::ShippedPuzzleKey("ten"));
+    const progress::Record record = recordOf(rig);
+    QCOMPARE(record.Solves().size(), size_t(3));
+    for (const progress::Solve& solve : record.Solves())
+        QVERIFY(!solve.easy);
+    QVERIFY(record.Solves()[0].solution == record.Solves()[1].solution);
+    QVERIFY(record.Solves()[2].solution == other->canonical);
+    const progress::Summary summary = progress_store::SummaryOf(record, progress_store::ShippedPuzzleKey("ten"));
     QCOMPARE(summary.found, 2);
     QCOMPARE(*summary.bestMillis, 61000);
     QCOMPARE(progress_store::ProgressText(summary), QStringLiteral("2 of 2 solutions \u00b7 best 1:01"));
