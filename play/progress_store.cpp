@@ -140,7 +140,7 @@ QString OutcomeText(const progress::SolveOutcome& outcome, const std::optional<p
     const QString found = total ? QStringLiteral("%1 of %2 found").arg(outcome.found).arg(totalText(total))
                                 : QStringLiteral("%1 found").arg(outcome.found);
     QString text
-        = (outcome.newSolution ? QStringLiteral("A new solution! ") : QStringLiteral("Found before: ")) + found;
+        = (outcome.newSolution ? QStringLiteral("A new solution! ") : QStringLiteral("Found before \u00b7 ")) + found;
     if (outcome.newBest)
         text += QStringLiteral(" \u00b7 New best time ") + DurationText(millis);
     return text;

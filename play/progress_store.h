@@ -52,7 +52,7 @@ QString DurationText(int64_t millis);
 /// "3 of 9 solutions · best 1:42" ("of many", or no total while it is not known); empty when unsolved.
 QString ProgressText(const progress::Summary& summary);
 /// What a solve meant, for the finished dialog: "A new solution! 3 of 9 found" or
-/// "Found before: 3 of 9 found", and " · New best time 1:42".
+/// "Found before · 3 of 9 found", and " · New best time 1:42".
 QString OutcomeText(const progress::SolveOutcome& outcome, const std::optional<progress::SolutionCount>& total,
                     int64_t millis);
 

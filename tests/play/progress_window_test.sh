@@ -77,7 +77,7 @@ listing progress_window_2_one_of_two
 
 # The other solution: whichever of the two the search finds first is the one not found yet.
 solve progress_window_3_second --solution 0
-if [[ "$LINE" == "Found before: 1 of 2 found"* ]]; then
+if [[ "$LINE" == "Found before · 1 of 2 found"* ]]; then
     solve progress_window_3_second --solution 1
 fi
 [[ "$LINE" == "A new solution! 2 of 2 found"* ]] || { echo "second solution: $LINE"; exit 1; }
@@ -92,7 +92,7 @@ cp "$record" "$work/damaged"
 listing progress_window_5_damaged
 [[ "$ENTRIES" == "entry ten	2 of 2 solutions · best "* ]] || { echo "damaged record: $ENTRIES"; exit 1; }
 solve progress_window_6_again --solution 0
-[[ "$LINE" == "Found before: 2 of 2 found"* ]] || { echo "solve after damage: $LINE"; exit 1; }
+[[ "$LINE" == "Found before · 2 of 2 found"* ]] || { echo "solve after damage: $LINE"; exit 1; }
 cmp -n "$(stat -c %s "$work/damaged")" "$work/damaged" "$record" || { echo "the damaged record was not kept"; exit 1; }
 
 # The real program, started afresh: the selection dialog shows the same progress.

@@ -184,6 +184,7 @@ private slots:
     void timeLeavesOutDialogsAndMinimising();
     void easyModeQuestionIsNotCounted();
     void solutionsFoundAndFoundBefore();
+    void longProgressLineFitsTheDialog();
     void selectionDialogMarksSolvedPuzzlesByContent();
     void badgeKeepsThePicturesSizeAndPixelRatio_data();
     void badgeKeepsThePicturesSizeAndPixelRatio();
@@ -287,7 +288,7 @@ void ProgressPlayTest::solutionsFoundAndFoundBefore()
              QStringLiteral("A new solution! 1 of 2 found \u00b7 New best time 1:30"));
     // The same covering again, slower: found before, no new best.
     rig.clockMillis += 95000;
-    QCOMPARE(solveAndRedo(window, ten.Pieces), QStringLiteral("Found before: 1 of 2 found"));
+    QCOMPARE(solveAndRedo(window, ten.Pieces), QStringLiteral("Found before \u00b7 1 of 2 found"));
     // The other one, faster.
     rig.clockMillis += 61000;
     QCOMPARE(solveAndRedo(window, other->pieces),
@@ -304,6 +305,34 @@ void ProgressPlayTest::solutionsFoundAndFoundBefore()
     QCOMPARE(summary.found, 2);
     QCOMPARE(*summary.bestMillis, 61000);
     QCOMPARE(progress_store::ProgressText(summary), QStringLiteral("2 of 2 solutions \u00b7 best 1:01"));
+}
+
+void ProgressPlayTest::longProgressLineFitsTheDialog()
+{
+    PlayRig rig;
+    const QString box = QStringLiteral("bigger box");
+    const auto puzzle = copyShipped(rig, box, rig.PuzzlePath(box));
+    frmMain* window = rig.ShowAndCancel();
+    rig.clockMillis = 0;
+    QVERIFY(window->LoadPuzzleFile(rig.PuzzlePath(box)));
+    rig.clockMillis = 3725000;
+    QString text;
+    bool fits = false;
+    bool inside = false;
+    WhenModal<frmFinished>([&](frmFinished* finished) {
+        auto* label = support::Child<QLabel>(finished, "lblProgress");
+        text = label->text();
+        fits = QFontMetrics(label->font()).horizontalAdvance(text) <= label->width();
+        inside = finished->rect().contains(label->geometry())
+            && !label->geometry().intersects(support::Child<QLabel>(finished, "lblSolve")->geometry())
+            && !label->geometry().intersects(support::Child<QLabel>(finished, "Label1")->geometry());
+        support::Child<ClickableLabel>(finished, "lblRetry")->clicked();
+    });
+    solveAs(window, puzzle.Pieces);
+    QVERIFY(!ModalWatchTimedOut);
+    QCOMPARE(text, QStringLiteral("A new solution! 1 of 2339 found \u00b7 New best time 1:02:05"));
+    QVERIFY(fits);
+    QVERIFY(inside);
 }
 
 void ProgressPlayTest::selectionDialogMarksSolvedPuzzlesByContent()
@@ -406,7 +435,7 @@ void ProgressPlayTest::progressTexts()
     QCOMPARE(progress_store::OutcomeText({true, false, 3}, s.total, 5000),
              QStringLiteral("A new solution! 3 of many found"));
     QCOMPARE(progress_store::OutcomeText({false, true, 3}, std::nullopt, 5000),
-             QStringLiteral("Found before: 3 found \u00b7 New best time 0:05"));
+             QStringLiteral("Found before \u00b7 3 found \u00b7 New best time 0:05"));
 }
 
 void ProgressPlayTest::damagedRecordLosesNothing()
