@@ -617,6 +617,8 @@ void frmMain::closeEvent(QCloseEvent* event)
     if (closed_)
         return;
     closed_ = true;
+    // A count still running is dropped; the next opening of that puzzle counts again.
+    counter_->Stop();
     if (context_.music)
         context_.music->CloseMusic();
     if (context_.windows)

@@ -186,6 +186,7 @@ private slots:
     void solutionsFoundAndFoundBefore();
     void longProgressLineFitsTheDialog();
     void selectionDialogMarksSolvedPuzzlesByContent();
+    void everySolutionAPlayerCanFindIsCountedOnce();
     void badgeKeepsThePicturesSizeAndPixelRatio_data();
     void badgeKeepsThePicturesSizeAndPixelRatio();
     void progressTexts();
@@ -382,6 +383,25 @@ void ProgressPlayTest::selectionDialogMarksSolvedPuzzlesByContent()
             ++others;
         }
     QCOMPARE(others, 36);
+}
+
+// The shipped count and the record tell solutions apart alike: for the small built-in puzzles, every
+// covering found by plain search falls into exactly N canonical forms.
+void ProgressPlayTest::everySolutionAPlayerCanFindIsCountedOnce()
+{
+    PlayRig rig;
+    for (const char* key :
+         {"blue circle", "critter", "ten", "plus", "smile", "coffee", "tiny triangle", "tiny box", "donut"}) {
+        const QString name = QString::fromUtf8(key);
+        const auto puzzle = copyShipped(rig, name, rig.PuzzlePath(name));
+        const auto shipped = progress_store::ShippedCount(progress::PuzzleKeyOf(puzzle));
+        QVERIFY2(shipped, key);
+        const std::vector<FoundSolution> all = DistinctSolutions(puzzle);
+        QVERIFY2(static_cast<int64_t>(all.size()) == shipped->count, key);
+        // The covering the file itself holds is one of them.
+        const std::string own = CanonicalOf(puzzle, puzzle.Pieces);
+        QVERIFY2(std::any_of(all.begin(), all.end(), [&](const FoundSolution& f) { return f.canonical == own; }), key);
+    }
 }
 
 void ProgressPlayTest::badgeKeepsThePicturesSizeAndPixelRatio_data()
