@@ -79,6 +79,19 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips(1320, 2340, 3495, 615));
     makeTransparentText(Label1, textFont());
+    // One line between the two texts, centred under them; a long one gets a smaller font.
+    lblProgress = new QLabel(main_.SolveNote(), this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setGeometry(twips(1027, 2115, 4200, 225));
+    makeTransparentText(lblProgress, captionFont());
+    lblProgress->setWordWrap(false);
+    QFont noteFont = lblProgress->font();
+    while (QFontMetrics(noteFont).horizontalAdvance(lblProgress->text()) > lblProgress->width()
+           && noteFont.pointSizeF() > 5.0) {
+        noteFont.setPointSizeF(noteFont.pointSizeF() - 0.25);
+        lblProgress->setFont(noteFont);
+    }
+    lblProgress->setVisible(!main_.SolveNote().isEmpty());
 
     // The etched divider under the picture.
     const QRect line1 = twips(-60, 3000, 8060, 15);

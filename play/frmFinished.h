@@ -40,6 +40,8 @@ private:
     QLabel* imgWayToGo = nullptr;
     QLabel* lblSolve = nullptr;
     QLabel* Label1 = nullptr;
+    /// What the solve meant for the player's progress, between the two designed texts.
+    QLabel* lblProgress = nullptr;
     ClickableLabel* imgRetry = nullptr;
     ClickableLabel* lblRetry = nullptr;
     ClickableLabel* imgOpen = nullptr;

@@ -4,10 +4,14 @@
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
+#include "model/solution_key.h"
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
 #include "play/play_layout.h"
+#include "play/progress_store.h"
+#include "play/solution_counter.h"
+#include "progress/puzzle_identity.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
 #include "shell/window_registry.h"
@@ -16,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -40,6 +46,51 @@ BoardProperties backTextureOnly(const QString& resource)
     return properties;
 }
 
+// A message box is a modal dialog too: the time it is up does not count towards a solve.
+class PausingMessageBoxes final : public platform::MessageBoxes {
+public:
+    PausingMessageBoxes(platform::MessageBoxes& inner, progress::SolveClock& clock) : inner_(inner), clock_(clock) { }
+    platform::MsgAnswer Show(QWidget* owner, const platform::MessageRequest& request) override
+    {
+        clock_.Pause();
+        const platform::MsgAnswer answer = inner_.Show(owner, request);
+        clock_.Resume();
+        return answer;
+    }
+
+private:
+    platform::MessageBoxes& inner_;
+    progress::SolveClock& clock_;
+};
+
+std::function<int64_t()> steadyClock()
+{
+    return [timer = std::make_shared<QElapsedTimer>()] {
+        if (!timer->isValid())
+            timer->start();
+        return static_cast<int64_t>(timer->elapsed());
+    };
+}
+
+// The puzzle as it lies on the boards: the figure's cells 0, the rest -1, and every piece's type.
+puzzle_format::PuzzleData contentOf(const PENTOGRID& figure, const PENTOGRID& panel)
+{
+    puzzle_format::PuzzleData data;
+    for (int x = 0; x < puzzle_format::Width; ++x)
+        for (int y = 0; y < puzzle_format::Height; ++y)
+            data.Cells[puzzle_format::CellIndex(x, y)] = x < figure.Width() && y < figure.Height()
+                    && !figure.IsBackground(static_cast<int16_t>(x), static_cast<int16_t>(y))
+                ? 0
+                : -1;
+    for (const PENTOGRID* grid : {&figure, &panel})
+        for (const PENTOGRID::Entry& e : grid->PentoCollection()) {
+            puzzle_format::PieceRecord r;
+            r.PentoType = e.Pento->PentoType();
+            data.Pieces.push_back(r);
+        }
+    return data;
+}
+
 } // namespace
 
 QColor frmMain::BackgroundColour()
@@ -48,7 +99,7 @@ QColor frmMain::BackgroundColour()
 }
 
 frmMain::frmMain(const platform::Services& services, const PlayContext& context, QWidget* parent)
-    : QMainWindow(parent), services_(services), context_(context)
+    : QMainWindow(parent), services_(services), context_(context), clock_(context.clock ? context.clock : steadyClock())
 {
     setWindowTitle(QStringLiteral("TessoRumba"));
     QPalette pal = palette();
@@ -60,6 +111,11 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
+
+    if (services_.messages) {
+        pausingMessages_ = std::make_unique<PausingMessageBoxes>(*services_.messages, clock_);
+        services_.messages = pausingMessages_.get();
+    }
 
     started_ = false;
     if (services_.random)
@@ -89,6 +145,10 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
         musicSong_ = services_.sequencers->Create();
     }
 
+    counter_ = new SolutionCounter(this);
+    connect(counter_, &SolutionCounter::Counted, this,
+            [this](const QString& key, qint64 count, bool many) { storeCount(key, count, many); });
+
     buildMenus();
     wireBoards();
     // Only now is everything there that the layout moves.
@@ -113,6 +173,10 @@ void frmMain::buildMenus()
     mnuFile->addSeparator();
     mnuFileEdit = mnuFile->addAction(QStringLiteral("&Edit..."));
     mnuFileEdit->setObjectName(QStringLiteral("mnuFileEdit"));
+    mnuFile->addSeparator();
+    mnuFileResetProgress = mnuFile->addAction(QStringLiteral("&Reset progress..."));
+    mnuFileResetProgress->setObjectName(QStringLiteral("mnuFileResetProgress"));
+    connect(mnuFileResetProgress, &QAction::triggered, this, [this] { ResetProgress(); });
     mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
@@ -242,6 +306,14 @@ void frmMain::Layout()
 void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // Time spent minimised does not count towards a solve.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() != minimisedPause_) {
+        minimisedPause_ = isMinimized();
+        if (minimisedPause_)
+            clock_.Pause();
+        else
+            clock_.Resume();
+    }
     // The start of play runs a modal dialog; it is queued so that it never runs inside the
     // platform's activation bookkeeping.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !started_ && !startQueued_ && !closed_) {
@@ -300,10 +372,16 @@ bool frmMain::event(QEvent* event)
 
 void frmMain::waitInModal(const std::function<void()>& showDialog)
 {
+    // Time in a dialog does not count towards a solve either.
     struct Depth {
-        explicit Depth(frmMain& w) : window(w) { ++window.modalDepth_; }
+        explicit Depth(frmMain& w) : window(w)
+        {
+            ++window.modalDepth_;
+            window.clock_.Pause();
+        }
         ~Depth()
         {
+            window.clock_.Resume();
             if (--window.modalDepth_ == 0 && window.deleteHeld_) {
                 window.deleteHeld_ = false;
                 // Posted by hand: deleteLater may refuse a second request for the same object.
@@ -351,6 +429,7 @@ bool frmMain::LoadPuzzleFile(const QString& path)
     if (!context_.tiles || !context_.tiles->LoadPuzzle(path, false, puzzleGrids()))
         return false;
     paintBoards();
+    laidOut();
     return true;
 }
 
@@ -358,8 +437,95 @@ void frmMain::ReloadPuzzle()
 {
     if (!context_.tiles)
         return;
-    if (context_.tiles->ReloadPuzzle(puzzleGrids()))
+    if (context_.tiles->ReloadPuzzle(puzzleGrids())) {
         paintBoards();
+        laidOut();
+    }
+}
+
+QString frmMain::ProgressFile() const
+{
+    return context_.progressFile.isEmpty() ? progress_store::DefaultPath() : context_.progressFile;
+}
+
+void frmMain::laidOut()
+{
+    clock_.Restart();
+    hintsUsed_ = false;
+    easyAtLayout_ = Grid->fEasyMode || PentoPanel->fEasyMode || (!shared::RandomRotation && !shared::RandomFlip);
+    solveNote_.clear();
+    const puzzle_format::PuzzleData content = contentOf(figureGrid_, panelGrid_);
+    puzzleKey_ = progress::PuzzleKeyOf(content);
+    counter_->Stop();
+    if (!services_.files || progress_store::ShippedCount(puzzleKey_))
+        return;
+    const progress_store::ProgressStore store(*services_.files, ProgressFile());
+    const progress_store::ProgressStore::Loaded loaded = store.Load();
+    // A record that cannot be read gets no count added either; counting again later costs nothing.
+    if (loaded.ok && !loaded.record.Count(puzzleKey_))
+        counter_->Start(QString::fromStdString(puzzleKey_), content, progress::CountCap);
+}
+
+void frmMain::storeCount(const QString& puzzleKey, qint64 count, bool many)
+{
+    if (!services_.files)
+        return;
+    progress_store::ProgressStore store(*services_.files, ProgressFile());
+    QString error;
+    // Not written: the next opening counts again.
+    store.Update([&](progress::Record& r) { r.SetCount(puzzleKey.toStdString(), {count, many}); }, error);
+}
+
+void frmMain::recordSolve()
+{
+    const int64_t millis = clock_.ElapsedMillis();
+    progress::Solve solve;
+    solve.puzzle = puzzleKey_;
+    solve.date = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+    solve.millis = millis;
+    solve.easy = easyAtLayout_;
+    solve.hints = HintsUsed();
+    solve.solution
+        = solution_key::CanonicalSolution(solution_key::FigureOf(figureGrid_), solution_key::PiecesOf(figureGrid_));
+    if (solve.puzzle.empty() || solve.solution.empty() || !services_.files) {
+        solveNote_.clear();
+        return;
+    }
+    progress_store::ProgressStore store(*services_.files, ProgressFile());
+    progress::SolveOutcome outcome;
+    std::optional<progress::SolutionCount> total;
+    QString error;
+    const bool saved = store.Update(
+        [&](progress::Record& r) {
+            outcome = r.AddSolve(solve);
+            total = progress_store::SummaryOf(r, solve.puzzle).total;
+        },
+        error);
+    solveNote_ = saved ? progress_store::OutcomeText(outcome, total, millis)
+                       : QStringLiteral("Your progress could not be saved: ") + error;
+}
+
+void frmMain::ResetProgress()
+{
+    Grid->HideFloatingPento();
+    PentoPanel->HideFloatingPento();
+    runModal([this] {
+        platform::MessageRequest question;
+        question.text = QStringLiteral("Forget every solved puzzle, every solution found and every best time?");
+        question.buttons = platform::MsgButtons::YesNo;
+        question.icon = platform::MsgIcon::Warning;
+        question.defaultButton = platform::MsgAnswer::No;
+        if (services_.messages->Show(this, question) != platform::MsgAnswer::Yes || !services_.files)
+            return;
+        progress_store::ProgressStore store(*services_.files, ProgressFile());
+        QString error;
+        if (store.Update([](progress::Record& r) { r.Clear(); }, error))
+            return;
+        platform::MessageRequest failed;
+        failed.text = QStringLiteral("The progress could not be reset: ") + error;
+        failed.icon = platform::MsgIcon::Warning;
+        services_.messages->Show(this, failed);
+    });
 }
 
 void frmMain::RunSelectionDialog()
@@ -379,6 +545,7 @@ void frmMain::solvedTest()
 {
     if (Grid->EmptyCount() != 0)
         return;
+    recordSolve();
     Grid->PaintAll();
     if (context_.music)
         context_.music->PlaySong();
@@ -450,6 +617,8 @@ void frmMain::closeEvent(QCloseEvent* event)
     if (closed_)
         return;
     closed_ = true;
+    // A count still running is dropped; the next opening of that puzzle counts again.
+    counter_->Stop();
     if (context_.music)
         context_.music->CloseMusic();
     if (context_.windows)

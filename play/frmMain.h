@@ -3,6 +3,7 @@
 
 #include "model/pentogrid.h"
 #include "platform/services.h"
+#include "progress/solve_clock.h"
 
 #include <QMainWindow>
 
@@ -12,6 +13,7 @@
 class PENTOWINDOW;
 class QAction;
 class QMenu;
+class SolutionCounter;
 class WindowRegistry;
 class basTiles;
 struct PuzzleGrids;
@@ -27,6 +29,10 @@ struct PlayContext {
     basKelvoMusic::KelvoMusic* music = nullptr;
     /// Shows the About box modally over owner.
     std::function<void(QWidget* owner)> showAbout;
+    /// The player's progress record; empty: progress.txt in the per-user data folder.
+    QString progressFile;
+    /// Milliseconds of a steady clock for the time a solve took; empty: the system's.
+    std::function<int64_t()> clock;
 };
 
 /// A dialog choice may close this window while one of its handlers waits on that dialog. Such a
@@ -84,6 +90,21 @@ public:
 
     static QColor BackgroundColour();
 
+    /// True once the player asked for a hint since the puzzle was last laid out.
+    bool HintsUsed() const { return hintsUsed_; }
+    /// The progress record's file.
+    QString ProgressFile() const;
+    /// What the last solve meant for the progress ("A new solution! 1 of 2 found"); empty before one.
+    QString SolveNote() const { return solveNote_; }
+    /// The content key of the puzzle on the boards, set when it is laid out.
+    const std::string& PuzzleKey() const { return puzzleKey_; }
+    /// The time taken so far on the puzzle on the boards.
+    const progress::SolveClock& Clock() const { return clock_; }
+    /// Counts the solutions of a player's puzzle in the background; tests wait on it.
+    SolutionCounter* Counter() const { return counter_; }
+    /// "Reset progress...": asks, then clears the record.
+    void ResetProgress();
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -100,6 +121,10 @@ private:
     void setSoundChecks(bool on);
     PuzzleGrids puzzleGrids();
     void paintBoards();
+    /// A puzzle was laid out: the clock starts and its solutions get counted if nobody has yet.
+    void laidOut();
+    void recordSolve();
+    void storeCount(const QString& puzzleKey, qint64 count, bool many);
     /// The reader's message for the puzzle that could not be read, over the modal dialog if one is up.
     void showFileError();
     /// The modal-dialog protocol: cover below 16 bits, fCancelLoad, and the cover down afterwards
@@ -118,6 +143,7 @@ private:
     QMenu* mnuFile = nullptr;
     QAction* mnuFileSelect = nullptr;
     QAction* mnuFileEdit = nullptr;
+    QAction* mnuFileResetProgress = nullptr;
     QAction* mnuFileExit = nullptr;
     QMenu* mnuSound = nullptr;
     QAction* mnuSoundOn = nullptr;
@@ -140,4 +166,14 @@ private:
     bool closed_ = false;
     int modalDepth_ = 0;
     bool deleteHeld_ = false;
+    bool hintsUsed_ = false;
+    progress::SolveClock clock_;
+    bool minimisedPause_ = false;
+    std::string puzzleKey_;
+    QString solveNote_;
+    SolutionCounter* counter_ = nullptr;
+    /// Pieces were handed out turned the right way when the puzzle was laid out.
+    bool easyAtLayout_ = false;
+    /// Every message box of this window and its boards goes through it, so the clock stops while one is up.
+    std::unique_ptr<platform::MessageBoxes> pausingMessages_;
 };

@@ -7,6 +7,8 @@
 #include "platform/window_placement.h"
 #include "play/catalogue.h"
 #include "play/frmMain.h"
+#include "play/progress_store.h"
+#include "progress/puzzle_identity.h"
 #include "shell/help_requests.h"
 
 #include <QCheckBox>
@@ -192,6 +194,8 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
 
     // Opening: from here on every step carries on past a failing one.
     chkEasy->setChecked(EasyChecked);
+    if (main_.Services().files)
+        progress_ = progress_store::ProgressStore(*main_.Services().files, main_.ProgressFile()).Load().record;
     loadImages();
     fillCatalogue();
     fillPlayerPuzzles();
@@ -216,9 +220,26 @@ void frmOpen::loadImages()
 }
 
 void frmOpen::addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
-                       const QString& path)
+                       const QString& path, const std::string& puzzleKey)
 {
-    auto* item = new QListWidgetItem(images_.value(picture), title);
+    QIcon icon = images_.value(picture);
+    QString progressText;
+    if (!puzzleKey.empty())
+        progressText = progress_store::ProgressText(progress_store::SummaryOf(progress_, puzzleKey));
+    if (!progressText.isEmpty() && !icon.isNull()) {
+        // Drawn onto the picture as the list shows it, at the screen's pixel ratio and at 1.
+        QIcon badged;
+        const qreal screenRatio = devicePixelRatioF();
+        for (const qreal ratio : {1.0, screenRatio}) {
+            badged.addPixmap(progress_store::WithSolvedBadge(icon.pixmap(list->iconSize(), ratio)));
+            if (screenRatio == 1.0)
+                break;
+        }
+        icon = badged;
+    }
+    auto* item = new QListWidgetItem(icon, title);
+    if (!progressText.isEmpty())
+        item->setToolTip(progressText);
     item->setData(KeyRole, key);
     item->setData(PathRole, path);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -233,7 +254,8 @@ void frmOpen::fillCatalogue()
             continue;
         const QString key = text(entry.Key);
         addEntry(lvwPuzzles[tab], key, text(entry.Title), text(entry.Picture),
-                 shared::ProgramFolder + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl"));
+                 shared::ProgramFolder + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl"),
+                 progress_store::ShippedPuzzleKey(std::string(entry.Key)));
     }
 }
 
@@ -246,9 +268,25 @@ void frmOpen::fillPlayerPuzzles()
             continue;
         const QString key = file.left(file.size() - 4);
         // The listing matches ".pzl" in any case; read the file by the name it really has.
-        addEntry(lvwPuzzles[PlayerTab], key, key, text(catalogue::OwnPuzzlePicture),
-                 shared::UserFolder + QLatin1Char('/') + key + file.right(4));
+        const QString path = shared::UserFolder + QLatin1Char('/') + key + file.right(4);
+        addEntry(lvwPuzzles[PlayerTab], key, key, text(catalogue::OwnPuzzlePicture), path, puzzleKeyOfFile(path));
     }
+}
+
+std::string frmOpen::puzzleKeyOfFile(const QString& path) const
+{
+    // Only a solved record makes reading worth it.
+    if (progress_.Solves().empty())
+        return {};
+    QByteArray bytes;
+    QString error;
+    if (!main_.Services().files->ReadStart(path, static_cast<qint64>(puzzle_format::MaxFileSize), bytes, error))
+        return {};
+    const puzzle_format::DecodeResult file = puzzle_format::Decode(std::span<const uint8_t>(
+        reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
+    if (file.Error != puzzle_format::DecodeError::None)
+        return {};
+    return progress::PuzzleKeyOf(file.Data);
 }
 
 void frmOpen::tabChanged(int index)

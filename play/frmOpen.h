@@ -1,6 +1,8 @@
 // The puzzle selection dialog: the built-in catalogue on four tabs, the player's puzzles on a fifth.
 #pragma once
 
+#include "progress/progress_record.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <QMap>
@@ -39,6 +41,9 @@ public:
     /// The picture keys of the image list, in the order the list was built.
     static const QStringList& PictureKeys();
 
+    /// The list of a tab (0 to 4).
+    QListWidget* List(int tab) const { return lvwPuzzles[static_cast<size_t>(tab)]; }
+
 private:
     void applyEasyMode();
     void loadImages();
@@ -46,7 +51,9 @@ private:
     void fillPlayerPuzzles();
     void tabChanged(int index);
     void addEntry(QListWidget* list, const QString& key, const QString& title, const QString& picture,
-                  const QString& path);
+                  const QString& path, const std::string& puzzleKey);
+    /// The content key of a player's puzzle file; empty when it cannot be read.
+    std::string puzzleKeyOfFile(const QString& path) const;
     void warn(const QString& text);
     QRect twips(int left, int top, int width, int height) const;
 
@@ -61,4 +68,6 @@ private:
 
     frmMain& main_;
     QMap<QString, QIcon> images_;
+    /// Read once when the dialog opens; an unreadable record shows no progress.
+    progress::Record progress_;
 };

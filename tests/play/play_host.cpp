@@ -2,12 +2,18 @@
 //
 //   play_host [--tab N] [--select KEY] [--easy] [--half] [--finished] [--measure-start]
 //             [--idle-cpu SECONDS [--idle-uncrossed]] [--report] [--quit-after MS]
+//             [--solution N] [--list-progress]
 //
 // Without --select the selection dialog stays up on tab N. --select picks the catalogue entry KEY
 // and presses Ok; --half then carries half of the pieces to their saved cells and leaves one more
 // floating over the figure board; --finished carries all of them, which opens the finished dialog.
 // --report prints "finished X Y" (the screen centre of "Redo this puzzle") once that dialog is up,
 // then "redone N" with the pieces back on the panel after the dialog has gone, and quits.
+// --solution N carries the pieces as the Nth distinct solution of the puzzle has them (0 is the first
+// the search finds), turning each with the pointer's buttons while it is carried; --report then also
+// prints "progress <line>", the finished dialog's progress line. --list-progress prints, with the
+// selection dialog up, "entry <key>\t<tooltip>\t<x>\t<y>" for every entry that shows progress
+// (x, y: the screen centre of its picture), then "listed".
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
@@ -21,6 +27,7 @@
 #include "puzzlefile/puzzle_format.h"
 #include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
+#include "tests/play/puzzle_solutions.h"
 #include "tests/support/children.h"
 
 #include <QApplication>
@@ -28,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,6 +44,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -52,6 +61,8 @@ struct Options {
     bool idleUncrossed = false;
     bool report = false;
     int quitAfterMs = 0;
+    int solution = -1;
+    bool listProgress = false;
 };
 
 Options parse(const QStringList& args)
@@ -79,6 +90,11 @@ Options parse(const QStringList& args)
             ++i;
         } else if (a == "--idle-uncrossed")
             o.idleUncrossed = true;
+        else if (a == "--solution") {
+            o.solution = next.toInt();
+            ++i;
+        } else if (a == "--list-progress")
+            o.listProgress = true;
         else if (a == "--report")
             o.report = true;
         else if (a == "--quit-after") {
@@ -113,7 +129,7 @@ void whenModal(std::function<void(T*)> act)
     timer->start();
 }
 
-std::vector<puzzle_format::PieceRecord> recordsOf(const QString& path)
+puzzle_format::PuzzleData dataOf(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -121,7 +137,49 @@ std::vector<puzzle_format::PieceRecord> recordsOf(const QString& path)
     const QByteArray bytes = file.readAll();
     const auto result
         = puzzle_format::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
-    return result.Data.Pieces;
+    return result.Data;
+}
+
+std::vector<puzzle_format::PieceRecord> recordsOf(const QString& path)
+{
+    return dataOf(path).Pieces;
+}
+
+// Runs the event loop for a while without spinning, so that CPU figures mean something.
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+std::vector<std::pair<int, int>> squaresOf(const PENTO& piece)
+{
+    std::vector<std::pair<int, int>> s;
+    for (int i = 0; i < 5; ++i)
+        s.push_back({piece.GridX(i), piece.GridY(i)});
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+// Turns the carried piece with the right button (a quarter turn) and the middle one (mirror) until
+// it lies as the record has it.
+void turnTo(PENTOWINDOW* board, QPoint at, const puzzle_format::PieceRecord& record)
+{
+    PENTO wanted;
+    wanted.SetPentoType(record.PentoType);
+    for (int i = 0; i < record.RotationCount; ++i)
+        wanted.Rotate();
+    for (int i = 0; i < record.FlipCount; ++i)
+        wanted.Flip();
+    for (int step = 0; step < 8; ++step) {
+        const std::shared_ptr<PENTO> carried = board->FloatingPento();
+        if (!carried || squaresOf(*carried) == squaresOf(wanted))
+            return;
+        QTest::mouseClick(board->pctFore(), step == 3 ? Qt::MiddleButton : Qt::RightButton, {},
+                          board->pctFore()->DrawingArea().topLeft() + at);
+        settle(30);
+    }
 }
 
 std::shared_ptr<PENTO> pieceOfType(const PENTOGRID& grid, int16_t type)
@@ -137,16 +195,8 @@ QPoint globalOf(PENTOWINDOW* board, QPoint surfacePos)
     return board->pctFore()->mapToGlobal(board->pctFore()->DrawingArea().topLeft() + surfacePos);
 }
 
-// Runs the event loop for a while without spinning, so that CPU figures mean something.
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Carries one piece from the panel to its saved cell with the real pointer; false if it is not there.
-bool carry(frmMain* window, const puzzle_format::PieceRecord& record, bool drop)
+bool carry(frmMain* window, const puzzle_format::PieceRecord& record, bool drop, bool turn = false)
 {
     PENTOWINDOW* panel = window->PanelBoard();
     PENTOWINDOW* figure = window->FigureBoard();
@@ -160,6 +210,13 @@ bool carry(frmMain* window, const puzzle_format::PieceRecord& record, bool drop)
     settle(40);
     QTest::mouseClick(panel->pctFore(), Qt::LeftButton, {}, panel->pctFore()->DrawingArea().topLeft() + press);
     settle(40);
+    if (turn) {
+        // Turned over the figure board, which then holds the piece where the pointer grabs it.
+        const QPoint over(figure->TileWidth(), figure->TileWidth());
+        QCursor::setPos(globalOf(figure, over));
+        settle(60);
+        turnTo(figure, over, record);
+    }
     const int tf = figure->TileWidth();
     QPoint target(record.X * tf + figure->GrabX(), record.Y * tf + figure->GrabY());
     // A piece left floating stops short of its cell, so that it is seen to float.
@@ -229,6 +286,22 @@ int main(int argc, char* argv[])
             QTimer::singleShot(50, &app, &leave);
             return;
         }
+        if (options.listProgress) {
+            for (int tab = 0; tab < 5; ++tab) {
+                QListWidget* list = support::Child<QListWidget>(dialog, QStringLiteral("lvwPuzzles%1").arg(tab));
+                for (int i = 0; i < list->count(); ++i) {
+                    QListWidgetItem* item = list->item(i);
+                    if (item->toolTip().isEmpty())
+                        continue;
+                    const QRect r = list->visualItemRect(item);
+                    const QPoint centre = list->viewport()->mapToGlobal(QPoint(r.center().x(), r.top() + 18));
+                    std::printf("entry %s\t%s\t%d\t%d\n", qPrintable(item->data(Qt::UserRole).toString()),
+                                qPrintable(item->toolTip()), centre.x(), centre.y());
+                }
+            }
+            std::printf("listed\n");
+            std::fflush(stdout);
+        }
         if (options.select.isEmpty())
             return;
         for (int tab = 0; tab < 5; ++tab) {
@@ -255,11 +328,17 @@ int main(int argc, char* argv[])
                 poll->stop();
                 poll->deleteLater();
                 settle(200);
-                const auto records = recordsOf(shared::LastReadPuzzleFile);
+                auto records = recordsOf(shared::LastReadPuzzleFile);
+                if (options.solution >= 0) {
+                    const auto all = play_test::DistinctSolutions(dataOf(shared::LastReadPuzzleFile));
+                    records = static_cast<size_t>(options.solution) < all.size()
+                        ? all[static_cast<size_t>(options.solution)].pieces
+                        : std::vector<puzzle_format::PieceRecord>();
+                }
                 if (options.half || options.finished) {
                     const size_t count = options.finished ? records.size() : records.size() / 2;
                     for (size_t i = 0; i < count; ++i)
-                        carry(window, records[i], true);
+                        carry(window, records[i], true, options.solution >= 0);
                     if (options.half && count < records.size())
                         carry(window, records[count], false);
                 }
@@ -292,6 +371,7 @@ int main(int argc, char* argv[])
             const QPoint redo
                 = support::Child<ClickableLabel>(finished, "lblRetry")
                       ->mapToGlobal(support::Child<ClickableLabel>(finished, "lblRetry")->rect().center());
+            std::printf("progress %s\n", qPrintable(support::Child<QLabel>(finished, "lblProgress")->text()));
             std::printf("finished %d %d\n", redo.x(), redo.y());
             std::fflush(stdout);
             auto* poll = new QTimer;

@@ -139,6 +139,8 @@ PlayRig::PlayRig()
         context.windows = &windows;
         context.tiles = tiles.get();
         context.music = music.get();
+        context.progressFile = ProgressFile();
+        context.clock = [this] { return clockMillis; };
         context.showAbout = [this](QWidget*) {
             ++aboutShown;
             if (aboutHook)

@@ -47,6 +47,8 @@ public:
 
     QString ProgramFolder() const { return dir_.path(); }
     QString UserFolder() const { return dir_.path() + QStringLiteral("/User"); }
+    /// The progress record the play window keeps.
+    QString ProgressFile() const { return dir_.path() + QStringLiteral("/Progress/progress.txt"); }
     QString PuzzlePath(const QString& key) const
     {
         return dir_.path() + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl");
@@ -62,6 +64,8 @@ public:
     std::unique_ptr<basKelvoMusic::KelvoMusic> music;
     WindowRegistry windows;
     std::unique_ptr<basTiles> tiles;
+    /// The play window's solve clock reads this.
+    int64_t clockMillis = 0;
     int aboutShown = 0;
     /// Runs while the About box would be up.
     std::function<void()> aboutHook;
