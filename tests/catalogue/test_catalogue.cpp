@@ -433,8 +433,8 @@ TEST(CataloguePictures, ShowTheFigureAndNotTheSavedPieces)
 }
 
 // Every picture is a silhouette: fully opaque or fully clear pixels; one outline colour on every
-// figure pixel that touches the outside or a hole (within two pixels at scale 2); inside it one colour per row, so no
-// border between two pieces can show.
+// figure pixel that touches the outside or a hole (within two pixels at scale 2); inside it one
+// colour per row, so no border between two pieces can show.
 TEST(CataloguePictures, AreSilhouettesWithoutInnerBorders)
 {
     for (int scale : {1, 2})
