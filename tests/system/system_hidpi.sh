@@ -55,7 +55,12 @@ twice() {
 # its hot spot opaque (the fingertip), and the hot spot where the 1x one lies, scaled.
 hand_cursor() {
     local s=$1 w h xhot yhot alpha
-    read -r w h xhot yhot alpha < <(python3 "$HERE/cursor_image.py")
+    # The board sets its cursor once the pointer's move reaches it: wait for a cursor of that size.
+    for _ in $(seq 50); do
+        read -r w h xhot yhot alpha < <(python3 "$HERE/cursor_image.py")
+        ((w == 32 * s)) && break
+        sleep 0.1
+    done
     echo "cursor at scale $s: ${w}x${h}, hot spot ($xhot, $yhot), opacity there $alpha"
     if ((w != 32 * s || h != 32 * s)); then
         echo "the hand cursor is ${w}x${h} at scale $s"
