@@ -1,9 +1,12 @@
 // Draws the board's cursor images in code: nothing to ship, and they look the same everywhere.
 #include "board_cursors.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace board {
 
@@ -14,9 +17,13 @@ QCursor ClearCursor()
     return QCursor(clear, 0, 0);
 }
 
-QImage HandImage()
+QImage HandImage(qreal devicePixelRatio)
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    // Drawn anew at the screen's pixels, so the outline stays one sharp pixel of the design wide.
+    const qreal ratio = std::max<qreal>(devicePixelRatio, 1.0);
+    const int side = qRound(32 * ratio);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
 
     // A white hand with a black outline: the index finger points up with its tip at (12, 1),
@@ -52,9 +59,13 @@ QImage HandImage()
     return image;
 }
 
-QCursor HandCursor()
+QCursor HandCursor(qreal devicePixelRatio)
 {
-    return QCursor(QPixmap::fromImage(HandImage()), 12, 1);
+    const QPixmap hand = QPixmap::fromImage(HandImage(devicePixelRatio));
+    // Qt's X11 cursors take the hot spot in the picture's own pixels, Wayland's in
+    // device-independent ones.
+    const qreal spot = QGuiApplication::platformName() == QLatin1String("xcb") ? hand.devicePixelRatio() : 1.0;
+    return QCursor(hand, qRound(12 * spot), qRound(1 * spot));
 }
 
 } // namespace board

@@ -293,7 +293,7 @@ void PENTOWINDOW::setCursorShape(CursorShape shape)
         surface_->unsetCursor();
         break;
     case CursorShape::Hand:
-        surface_->setCursor(board::HandCursor());
+        surface_->setCursor(board::HandCursor(surface_->devicePixelRatioF()));
         break;
     case CursorShape::Clear:
         surface_->setCursor(board::ClearCursor());

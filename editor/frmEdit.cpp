@@ -168,6 +168,9 @@ void frmEdit::buildControls()
         QPushButton* b = pictureButton(toPixels(spec.left, spec.top, ArrowSize, ArrowSize));
         b->setObjectName(QLatin1String(name));
         b->setIcon(QIcon(QString::fromLatin1(spec.picture)));
+        // No larger than the picture: asked for more, QIcon stretches the @2x version at scale 2
+        // while it leaves the 1x picture at its size.
+        b->setIconSize(b->iconSize().boundedTo(QPixmap(QString::fromLatin1(spec.picture)).size()));
         b->setToolTip(QString::fromLatin1(spec.tip));
         return b;
     };

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QScreen>
 
 #include <algorithm>
@@ -33,6 +34,13 @@ QFont captionFont()
     font.setPointSizeF(7.8);
     font.setBold(true);
     return font;
+}
+
+// A picture at its own size in device-independent pixels; through QIcon, which takes the @2x
+// version of the file at a device pixel ratio of 2.
+QPixmap pictureAt(const QString& resource, qreal ratio)
+{
+    return QIcon(resource).pixmap(QPixmap(resource).size(), ratio);
 }
 
 void makeTransparentText(QLabel* label, const QFont& font)
@@ -69,7 +77,7 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
     imgWayToGo->setObjectName(QStringLiteral("imgWayToGo"));
     imgWayToGo->setGeometry(twips(0, 0, 6000, 3000));
     imgWayToGo->setScaledContents(true);
-    imgWayToGo->setPixmap(QPixmap(pictureResource_));
+    imgWayToGo->setPixmap(pictureAt(pictureResource_, devicePixelRatioF()));
 
     lblSolve = new QLabel(SolvedText, this);
     lblSolve->setObjectName(QStringLiteral("lblSolve"));
@@ -142,8 +150,8 @@ ClickableLabel* frmFinished::addChoiceIcon(const QString& resource, int left, in
     place.setSize(QSize(32, 32));
     icon->setGeometry(place);
     icon->setScaledContents(true);
-    icon->setPixmap(QPixmap(resource));
-    icon->setCursor(board::HandCursor());
+    icon->setPixmap(pictureAt(resource, devicePixelRatioF()));
+    icon->setCursor(board::HandCursor(devicePixelRatioF()));
     icon->setAttribute(Qt::WA_TranslucentBackground);
     return icon;
 }
@@ -153,7 +161,7 @@ ClickableLabel* frmFinished::addChoiceCaption(const QString& caption, QRect plac
     auto* label = new ClickableLabel(caption, this);
     label->setGeometry(place);
     makeTransparentText(label, captionFont());
-    label->setCursor(board::HandCursor());
+    label->setCursor(board::HandCursor(devicePixelRatioF()));
     return label;
 }
 

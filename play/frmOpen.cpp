@@ -213,9 +213,10 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
 void frmOpen::loadImages()
 {
     for (const QString& key : PictureKeys()) {
-        const QPixmap picture(QStringLiteral(":/puzzle_icons/%1.png").arg(key));
-        if (!picture.isNull())
-            images_.insert(key, QIcon(picture));
+        const QString file = QStringLiteral(":/puzzle_icons/%1.png").arg(key);
+        // By name, so that QIcon also takes the picture's @2x version on a screen of scale 2.
+        if (!QPixmap(file).isNull())
+            images_.insert(key, QIcon(file));
     }
 }
 

@@ -174,7 +174,8 @@ void frmSplash::load()
     shared::ColorDepth = services_.display->ColorDepth(this);
     pictureResource_
         = shared::ColorDepth < 16 ? QStringLiteral(":/images/About256.bmp") : QStringLiteral(":/images/splash.png");
-    Image1->setPixmap(QPixmap(pictureResource_));
+    // Through QIcon, which takes the picture's @2x version on a screen of scale 2.
+    Image1->setPixmap(QIcon(pictureResource_).pixmap(QPixmap(pictureResource_).size(), devicePixelRatioF()));
 }
 
 void frmSplash::becameActive()

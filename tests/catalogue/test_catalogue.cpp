@@ -319,18 +319,20 @@ Extent opaqueExtent(const QImage& image)
 // The pictures come from the resource file the program links, under the names it asks for.
 TEST(CataloguePictures, EveryKeyHasAPictureOfItsFigure)
 {
+    // Each picture once at 32 x 32 and once at 64 x 64 for screens of scale 2.
     const QStringList files = QDir(QStringLiteral(":/puzzle_icons")).entryList(QDir::Files);
-    EXPECT_EQ(files.size(), static_cast<qsizetype>(catalogue::PictureKeys.size()));
-    for (std::string_view key : catalogue::PictureKeys) {
-        SCOPED_TRACE(std::string(key));
-        const QImage image(QStringLiteral(":/puzzle_icons/%1.png").arg(qt(key)));
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), QSize(32, 32));
-        const Extent drawn = opaqueExtent(image);
-        // A shaded fill and its outline, not a blank or one-colour placeholder.
-        EXPECT_GE(drawn.colours, 3);
-        EXPECT_GE(std::max(drawn.width, drawn.height), 24);
-    }
+    EXPECT_EQ(files.size(), 2 * static_cast<qsizetype>(catalogue::PictureKeys.size()));
+    for (std::string_view key : catalogue::PictureKeys)
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(std::string(key) + " at scale " + std::to_string(scale));
+            const QImage image(QStringLiteral(":/puzzle_icons/%1%2.png").arg(qt(key), scale == 1 ? "" : "@2x"));
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), QSize(32, 32) * scale);
+            const Extent drawn = opaqueExtent(image);
+            // A shaded fill and its outline, not a blank or one-colour placeholder.
+            EXPECT_GE(drawn.colours, 3);
+            EXPECT_GE(std::max(drawn.width, drawn.height), 24 * scale);
+        }
     // A catalogue picture has the proportions of its puzzle's figure.
     for (const auto& e : catalogue::Entries) {
         SCOPED_TRACE(std::string(e.Key));
@@ -351,25 +353,54 @@ TEST(CataloguePictures, EveryKeyHasAPictureOfItsFigure)
     }
 }
 
-fs::path pictureFile(std::string_view key)
+fs::path pictureFile(std::string_view key, int scale = 1)
 {
-    return sourceDir() / "data" / "puzzle_icons" / (std::string(key) + ".png");
+    return sourceDir() / "data" / "puzzle_icons" / (std::string(key) + (scale == 1 ? ".png" : "@2x.png"));
 }
 
 // The committed pictures are byte for byte what the generator makes from the puzzle files today.
 TEST(CataloguePictures, AreUpToDateWithThePuzzleFiles)
 {
-    for (const auto& e : catalogue::Entries) {
-        SCOPED_TRACE(std::string(e.Key));
-        const auto decoded = puzzle_format::Decode(readBytes(puzzleFile(e.Key)));
-        ASSERT_EQ(decoded.Error, puzzle_format::DecodeError::None);
-        const QByteArray png = puzzle_icon::EncodePng(puzzle_icon::RenderPuzzle(decoded.Data, e.Tab));
-        EXPECT_TRUE(std::vector<uint8_t>(png.begin(), png.end()) == readBytes(pictureFile(e.Picture)))
-            << pictureFile(e.Picture) << " differs from the generator's; rebuild the update_catalogue target";
+    for (int scale : {1, 2}) {
+        for (const auto& e : catalogue::Entries) {
+            SCOPED_TRACE(std::string(e.Key));
+            const auto decoded = puzzle_format::Decode(readBytes(puzzleFile(e.Key)));
+            ASSERT_EQ(decoded.Error, puzzle_format::DecodeError::None);
+            const QByteArray png = puzzle_icon::EncodePng(puzzle_icon::RenderPuzzle(decoded.Data, e.Tab, scale));
+            EXPECT_TRUE(std::vector<uint8_t>(png.begin(), png.end()) == readBytes(pictureFile(e.Picture, scale)))
+                << pictureFile(e.Picture, scale)
+                << " differs from the generator's; rebuild the update_catalogue target";
+        }
+        const QByteArray own = puzzle_icon::EncodePng(puzzle_icon::RenderOwnPuzzles(scale));
+        EXPECT_TRUE(std::vector<uint8_t>(own.begin(), own.end())
+                    == readBytes(pictureFile(catalogue::OwnPuzzlePicture, scale)))
+            << "the picture of the player's own puzzles differs from the generator's at scale " << scale;
     }
-    const QByteArray own = puzzle_icon::EncodePng(puzzle_icon::RenderOwnPuzzles());
-    EXPECT_TRUE(std::vector<uint8_t>(own.begin(), own.end()) == readBytes(pictureFile(catalogue::OwnPuzzlePicture)))
-        << "the picture of the player's own puzzles differs from the generator's";
+}
+
+// The 64 x 64 pictures are drawn anew on the finer pixels: the same figure twice the size, with
+// more detail than the 32 x 32 picture blown up could give.
+TEST(CataloguePictures, AtScaleTwoAreDrawnAnewNotBlownUp)
+{
+    int finerThanBlownUp = 0;
+    for (std::string_view key : catalogue::PictureKeys) {
+        SCOPED_TRACE(std::string(key));
+        const QImage small = QImage(QStringLiteral(":/puzzle_icons/%1.png").arg(qt(key)));
+        const QImage large
+            = QImage(QStringLiteral(":/puzzle_icons/%1@2x.png").arg(qt(key))).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(large.size(), QSize(64, 64));
+        const Extent a = opaqueExtent(small), b = opaqueExtent(large);
+        EXPECT_NEAR(b.width, 2 * a.width, 2);
+        EXPECT_NEAR(b.height, 2 * a.height, 2);
+        const QImage blownUp = small.scaled(64, 64).convertToFormat(QImage::Format_ARGB32);
+        finerThanBlownUp += large != blownUp;
+    }
+    EXPECT_EQ(finerThanBlownUp, static_cast<int>(catalogue::PictureKeys.size()));
+}
+
+TEST(CataloguePictures, RefuseAScaleBelowOne)
+{
+    EXPECT_THROW(puzzle_icon::Render({{0, 0}, {1, 0}}, puzzle_icon::TabHue(0), 0), std::runtime_error);
 }
 
 // The same figure laid with other pieces gives the same picture: it cannot tell the saved
@@ -402,59 +433,60 @@ TEST(CataloguePictures, ShowTheFigureAndNotTheSavedPieces)
 }
 
 // Every picture is a silhouette: fully opaque or fully clear pixels; one outline colour on every
-// figure pixel that touches the outside or a hole; inside it one colour per row, so no border
-// between two pieces can show.
+// figure pixel that touches the outside or a hole (within two pixels at scale 2); inside it one
+// colour per row, so no border between two pieces can show.
 TEST(CataloguePictures, AreSilhouettesWithoutInnerBorders)
 {
-    for (std::string_view key : catalogue::PictureKeys) {
-        SCOPED_TRACE(std::string(key));
-        const QImage image
-            = QImage(QStringLiteral(":/puzzle_icons/%1.png").arg(qt(key))).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(image.size(), QSize(puzzle_icon::Size, puzzle_icon::Size));
-        auto opaque = [&](int x, int y) { return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) != 0; };
-        std::set<QRgb> outline;
-        int interior = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            std::set<QRgb> row;
-            for (int x = 0; x < image.width(); ++x) {
-                const int alpha = qAlpha(image.pixel(x, y));
-                ASSERT_TRUE(alpha == 0 || alpha == 255) << x << "," << y;
-                if (alpha == 0)
-                    continue;
-                bool edge = false;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        edge = edge || !opaque(x + dx, y + dy);
-                if (edge) {
-                    outline.insert(image.pixel(x, y));
-                } else {
-                    row.insert(image.pixel(x, y));
-                    ++interior;
+    for (int scale : {1, 2})
+        for (std::string_view key : catalogue::PictureKeys) {
+            SCOPED_TRACE(std::string(key) + " at scale " + std::to_string(scale));
+            const QImage image = QImage(QStringLiteral(":/puzzle_icons/%1%2.png").arg(qt(key), scale == 1 ? "" : "@2x"))
+                                     .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(image.size(), QSize(puzzle_icon::Size, puzzle_icon::Size) * scale);
+            auto opaque = [&](int x, int y) { return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) != 0; };
+            std::set<QRgb> outline;
+            int interior = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                std::set<QRgb> row;
+                for (int x = 0; x < image.width(); ++x) {
+                    const int alpha = qAlpha(image.pixel(x, y));
+                    ASSERT_TRUE(alpha == 0 || alpha == 255) << x << "," << y;
+                    if (alpha == 0)
+                        continue;
+                    bool edge = false;
+                    for (int dy = -scale; dy <= scale; ++dy)
+                        for (int dx = -scale; dx <= scale; ++dx)
+                            edge = edge || !opaque(x + dx, y + dy);
+                    if (edge) {
+                        outline.insert(image.pixel(x, y));
+                    } else {
+                        row.insert(image.pixel(x, y));
+                        ++interior;
+                    }
+                }
+                EXPECT_LE(row.size(), 1u) << "row " << y;
+                ASSERT_LE(outline.size(), 1u) << "row " << y;
+                if (!row.empty() && !outline.empty()) {
+                    EXPECT_NE(*row.begin(), *outline.begin()) << "row " << y;
+                    EXPECT_LT(qGray(*outline.begin()), qGray(*row.begin())) << "row " << y;
                 }
             }
-            EXPECT_LE(row.size(), 1u) << "row " << y;
-            ASSERT_LE(outline.size(), 1u) << "row " << y;
-            if (!row.empty() && !outline.empty()) {
-                EXPECT_NE(*row.begin(), *outline.begin()) << "row " << y;
-                EXPECT_LT(qGray(*outline.begin()), qGray(*row.begin())) << "row " << y;
-            }
-        }
-        EXPECT_EQ(outline.size(), 1u);
-        EXPECT_GT(interior, 0);
+            EXPECT_EQ(outline.size(), 1u);
+            EXPECT_GT(interior, 0);
 
-        // Centred: the clear margins left and right (top and bottom) differ by at most a pixel.
-        int minX = image.width(), maxX = -1, minY = image.height(), maxY = -1;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (opaque(x, y)) {
-                    minX = std::min(minX, x);
-                    maxX = std::max(maxX, x);
-                    minY = std::min(minY, y);
-                    maxY = std::max(maxY, y);
-                }
-        EXPECT_LE(std::abs(minX - (image.width() - 1 - maxX)), 1);
-        EXPECT_LE(std::abs(minY - (image.height() - 1 - maxY)), 1);
-    }
+            // Centred: the clear margins left and right (top and bottom) differ by at most a pixel.
+            int minX = image.width(), maxX = -1, minY = image.height(), maxY = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (opaque(x, y)) {
+                        minX = std::min(minX, x);
+                        maxX = std::max(maxX, x);
+                        minY = std::min(minY, y);
+                        maxY = std::max(maxY, y);
+                    }
+            EXPECT_LE(std::abs(minX - (image.width() - 1 - maxX)), scale);
+            EXPECT_LE(std::abs(minY - (image.height() - 1 - maxY)), scale);
+        }
 }
 
 } // namespace

@@ -4,8 +4,13 @@
 # cursor moved and pressed through its IPC; wayvnc gives the seat its virtual pointer and keyboard
 # (a headless sway has no input devices, and a seat without a pointer sends Qt no pointer events);
 # keys come through wtype, screenshots from grim.
+# With TR_WAYLAND_SCALE=2 the output has twice the pixels and sway scales it by 2, so the game
+# runs at a device pixel ratio of 2: the same steps in the same logical coordinates, the checks on
+# screenshots at logical size, and each screenshot also kept at the output's own pixels.
 set -euo pipefail
+SCALE=${TR_WAYLAND_SCALE:-1}
 TEST_NAME=system_wayland
+[[ $SCALE == 1 ]] || TEST_NAME=system_wayland_scaled
 : "${TR_BUILD_DIR:?}"
 SHOTS="$TR_BUILD_DIR/screenshots"
 mkdir -p "$SHOTS"
@@ -15,7 +20,7 @@ for tool in sway swaymsg grim wtype wayvnc convert python3; do
     command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
 
-work=$(mktemp -d "$TR_BUILD_DIR/system_wayland.XXXXXX")
+work=$(mktemp -d "$TR_BUILD_DIR/${TEST_NAME}.XXXXXX")
 chmod 755 "$work"
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -29,8 +34,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cat >"$work/sway.config" <<'EOF'
-output HEADLESS-1 resolution 1280x1024 position 0 0
+cat >"$work/sway.config" <<EOF
+output HEADLESS-1 resolution $((1280 * SCALE))x$((1024 * SCALE)) position 0 0 scale $SCALE
 default_border none
 focus_follows_mouse no
 for_window [title=".*"] floating enable
@@ -42,7 +47,7 @@ if [[ $(id -u) == 0 ]]; then
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    "${as_user[@]}" sway -c "$work/sway.config" >"$SHOTS/system_wayland_sway.log" 2>&1 &
+    "${as_user[@]}" sway -c "$work/sway.config" >"$SHOTS/${TEST_NAME}_sway.log" 2>&1 &
 SWAY_PID=$!
 for _ in $(seq 100); do
     sock=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -1 || true)
@@ -52,13 +57,13 @@ for _ in $(seq 100); do
 done
 if [[ -z "${sock:-}" ]] || ! kill -0 "$SWAY_PID" 2>/dev/null; then
     echo "sway did not start: skipped"
-    cat "$SHOTS/system_wayland_sway.log"
+    cat "$SHOTS/${TEST_NAME}_sway.log"
     exit 77
 fi
 export SWAYSOCK=$sock WAYLAND_DISPLAY=wayland-1
 unset DISPLAY
 
-wayvnc -u "$work/vnc.sock" >"$SHOTS/system_wayland_vnc.log" 2>&1 &
+wayvnc -u "$work/vnc.sock" >"$SHOTS/${TEST_NAME}_vnc.log" 2>&1 &
 VNC_PID=$!
 for _ in $(seq 50); do
     swaymsg -t get_seats | grep -q '"capabilities": 3' && break
@@ -66,7 +71,7 @@ for _ in $(seq 50); do
 done
 swaymsg -t get_seats | grep -q '"capabilities": 3' || { echo "the seat got no pointer and keyboard"; exit 1; }
 
-QT_QPA_PLATFORM=wayland "$TR_BUILD_DIR/bin/tessorumba" >"$SHOTS/system_wayland.log" 2>&1 &
+QT_QPA_PLATFORM=wayland "$TR_BUILD_DIR/bin/tessorumba" >"$SHOTS/${TEST_NAME}.log" 2>&1 &
 GAME_PID=$!
 
 # window <title>: sets WX WY WW WH to the focused window of that title, as sway places it.
@@ -84,7 +89,7 @@ def walk(n):
         walk(c)
 walk(json.load(sys.stdin))' "$title")
         [[ -n "$found" ]] && { read -r WX WY WW WH <<<"$found"; return 0; }
-        kill -0 "$GAME_PID" 2>/dev/null || { echo "the game ended"; cat "$SHOTS/system_wayland.log"; exit 1; }
+        kill -0 "$GAME_PID" 2>/dev/null || { echo "the game ended"; cat "$SHOTS/${TEST_NAME}.log"; exit 1; }
         sleep 0.1
     done
     echo "no window '$title'"
@@ -98,8 +103,12 @@ press() {
 }
 shot() {
     sleep 0.3
-    grim "$SHOTS/$1.png"
+    grim -s 1 "$SHOTS/$1.png"
     echo "screenshot $SHOTS/$1.png"
+    if [[ $SCALE != 1 ]]; then
+        grim "$SHOTS/$1_device.png"
+        echo "screenshot $SHOTS/$1_device.png"
+    fi
 }
 pixel() {
     convert "$SHOTS/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 2p | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
@@ -114,25 +123,26 @@ differs() {
 # piece_near <shot> <x> <y>: the piece shows around the point, unlike the freshly loaded board: a
 # piece covers cells above or left of its centre, and the arrow cursor reaches right and down.
 piece_near() {
-    differs system_wayland_3_loaded "$1" $(($2 - 70)) $(($3 - 70)) 140 60 \
-        || differs system_wayland_3_loaded "$1" $(($2 - 70)) $(($3 - 70)) 60 140
+    differs ${TEST_NAME}_3_loaded "$1" $(($2 - 70)) $(($3 - 70)) 140 60 \
+        || differs ${TEST_NAME}_3_loaded "$1" $(($2 - 70)) $(($3 - 70)) 60 140
 }
 
 window TessoRumba
-shot system_wayland_1_splash
+shot ${TEST_NAME}_1_splash
 pointer $((WX + WW / 2)) $((WY + WH / 2)) # the keyboard follows the pointer's first visit
 wtype -k Return                          # Play, the splash's default button
 window "Select TessoRumba Puzzle"
-shot system_wayland_2_select
+shot ${TEST_NAME}_2_select
 wtype -k Return                          # Ok on the first Novice puzzle
 window TessoRumba
-shot system_wayland_3_loaded
+shot ${TEST_NAME}_3_loaded
 
 # The piece panel is the left fifth of the window, below the menu bar; the figure to the right.
 panel_w=$((WW / 5))
-read -r px py < <(python3 "$HERE/find_piece.py" "$SHOTS/system_wayland_3_loaded.png" "$WX" "$((WY + 30))" "$panel_w" "$((WH - 40))")
-before=$(pixel system_wayland_3_loaded "$px" "$py")
+read -r px py < <(python3 "$HERE/find_piece.py" "$SHOTS/${TEST_NAME}_3_loaded.png" "$WX" "$((WY + 30))" "$panel_w" "$((WH - 40))")
+before=$(pixel ${TEST_NAME}_3_loaded "$px" "$py")
 pointer "$px" "$py"
+shot ${TEST_NAME}_3_hand                 # the board's hand cursor over the piece
 press 1                                  # picked up: on Wayland the pointer stays where it is
 # Across the panel's margin and the gap onto the figure board, in steps, as a hand moves.
 fx=$((WX + WW * 3 / 5)) fy=$((WY + WH / 2))
@@ -142,35 +152,35 @@ done
 # Where the pointer rests the piece's centre is, away from the figure: the top-left of the board.
 ax=$((WX + WW * 3 / 10 + 70)) ay=$((WY + 110))
 pointer "$ax" "$ay"
-shot system_wayland_4_carried
-[[ "$(pixel system_wayland_4_carried "$px" "$py")" != "$before" ]] || { echo "the piece did not leave the panel"; exit 1; }
-piece_near system_wayland_4_carried "$ax" "$ay" || { echo "the piece is not under the pointer on the figure board"; exit 1; }
+shot ${TEST_NAME}_4_carried
+[[ "$(pixel ${TEST_NAME}_4_carried "$px" "$py")" != "$before" ]] || { echo "the piece did not leave the panel"; exit 1; }
+piece_near ${TEST_NAME}_4_carried "$ax" "$ay" || { echo "the piece is not under the pointer on the figure board"; exit 1; }
 
 # Out of the window, where Wayland tells the game nothing of the pointer, and back again: the
 # piece waits where it was last seen and follows the pointer once it is back.
 pointer 20 20
 pointer 10 12
-shot system_wayland_4_outside
-piece_near system_wayland_4_outside "$ax" "$ay" || { echo "the piece went away with the pointer"; exit 1; }
+shot ${TEST_NAME}_4_outside
+piece_near ${TEST_NAME}_4_outside "$ax" "$ay" || { echo "the piece went away with the pointer"; exit 1; }
 pointer $((ax - 30)) $((ay - 20))
 pointer "$ax" "$ay"
-shot system_wayland_4_back
-differs system_wayland_4_carried system_wayland_4_back $((ax - 70)) $((ay - 70)) 140 140 \
+shot ${TEST_NAME}_4_back
+differs ${TEST_NAME}_4_carried ${TEST_NAME}_4_back $((ax - 70)) $((ay - 70)) 140 140 \
     && { echo "the piece is not back under the pointer"; exit 1; }
 
 press 3                                  # a quarter turn
-shot system_wayland_5_turned
-differs system_wayland_4_carried system_wayland_5_turned $((ax - 70)) $((ay - 70)) 140 140 \
+shot ${TEST_NAME}_5_turned
+differs ${TEST_NAME}_4_carried ${TEST_NAME}_5_turned $((ax - 70)) $((ay - 70)) 140 140 \
     || { echo "the right button did not turn the piece"; exit 1; }
 wtype -k space                           # a typed key mirrors
-shot system_wayland_6_flipped
-differs system_wayland_5_turned system_wayland_6_flipped $((ax - 70)) $((ay - 70)) 140 140 \
+shot ${TEST_NAME}_6_flipped
+differs ${TEST_NAME}_5_turned ${TEST_NAME}_6_flipped $((ax - 70)) $((ay - 70)) 140 140 \
     || { echo "a key did not mirror the piece"; exit 1; }
-piece_near system_wayland_6_flipped "$ax" "$ay" || { echo "the piece left the pointer"; exit 1; }
+piece_near ${TEST_NAME}_6_flipped "$ax" "$ay" || { echo "the piece left the pointer"; exit 1; }
 
 # Put it down on the figure: try the figure's cells until the board takes it (a refused drop
 # keeps it floating under the pointer).
-mapfile -t spots < <(python3 - "$SHOTS/system_wayland_3_loaded.png" "$((WX + WW / 4))" "$((WY + 30))" "$((WW * 3 / 4))" "$((WH - 40))" <<'EOF'
+mapfile -t spots < <(python3 - "$SHOTS/${TEST_NAME}_3_loaded.png" "$((WX + WW / 4))" "$((WY + 30))" "$((WW * 3 / 4))" "$((WH - 40))" <<'EOF'
 import subprocess, sys
 path, left, top, w, h = sys.argv[1], *map(int, sys.argv[2:6])
 ppm = subprocess.run(["convert", path, "-crop", f"{w}x{h}+{left}+{top}", "+repage", "-depth", "8", "rgb:-"],
@@ -195,17 +205,17 @@ for spot in "${spots[@]}"; do
     pointer "$sx" "$sy"
     press 1
     pointer "$ax" "$ay"
-    grim "$SHOTS/system_wayland_try.png"
-    if ! piece_near system_wayland_try "$ax" "$ay"; then
+    grim -s 1 "$SHOTS/${TEST_NAME}_try.png"
+    if ! piece_near ${TEST_NAME}_try "$ax" "$ay"; then
         dropped="$sx,$sy"
         break
     fi
 done
-rm -f "$SHOTS/system_wayland_try.png"
+rm -f "$SHOTS/${TEST_NAME}_try.png"
 [[ -n "$dropped" ]] || { echo "the figure took the piece nowhere"; exit 1; }
-shot system_wayland_7_dropped
-differs system_wayland_3_loaded system_wayland_7_dropped $((WX + WW / 4)) $((WY + 30)) $((WW * 3 / 4)) $((WH - 40)) \
+shot ${TEST_NAME}_7_dropped
+differs ${TEST_NAME}_3_loaded ${TEST_NAME}_7_dropped $((WX + WW / 4)) $((WY + 30)) $((WW * 3 / 4)) $((WH - 40)) \
     || { echo "the figure does not show the piece"; exit 1; }
 kill -0 "$GAME_PID" 2>/dev/null || { echo "the game ended"; exit 1; }
 echo "dropped at $dropped"
-echo "system_wayland passed"
+echo "$TEST_NAME passed"

@@ -1,4 +1,5 @@
-// The editor's picture buttons: four arrows that shift the figure and a trash can.
+// The editor's picture buttons: four arrows that shift the figure and a trash can, at 32 x 32 and
+// at 64 x 64 for screens of scale 2.
 #include "tools/artwork/artwork.h"
 #include "tools/artwork/paint_kit.h"
 
@@ -26,9 +27,9 @@ QPainterPath upArrow()
     return p;
 }
 
-QImage arrow(int quarterTurns)
+QImage arrow(int quarterTurns, int scale)
 {
-    QImage image = canvas(kSize, kSize);
+    QImage image = atScale(canvas(kSize * scale, kSize * scale), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QTransform turn;
@@ -54,9 +55,9 @@ QImage arrow(int quarterTurns)
     return image;
 }
 
-QImage trash()
+QImage trash(int scale)
 {
-    QImage image = canvas(kSize, kSize);
+    QImage image = atScale(canvas(kSize * scale, kSize * scale), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor outline(0x1E, 0x25, 0x2E);
@@ -118,11 +119,14 @@ QImage trash()
 void writeEditorButtons(const QString& dataDir)
 {
     const QString dir = dataDir + "/images";
-    savePng(arrow(0), dir + "/arrow_up.png");
-    savePng(arrow(3), dir + "/arrow_left.png");
-    savePng(arrow(1), dir + "/arrow_right.png");
-    savePng(arrow(2), dir + "/arrow_down.png");
-    savePng(trash(), dir + "/trash.png");
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        savePng(arrow(0, scale), dir + "/arrow_up" + suffix);
+        savePng(arrow(3, scale), dir + "/arrow_left" + suffix);
+        savePng(arrow(1, scale), dir + "/arrow_right" + suffix);
+        savePng(arrow(2, scale), dir + "/arrow_down" + suffix);
+        savePng(trash(scale), dir + "/trash" + suffix);
+    }
 }
 
 } // namespace art

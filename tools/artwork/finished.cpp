@@ -1,4 +1,5 @@
-// The finished dialog's pictures: the "Well done!" fanfare and its four 32 x 32 choice icons.
+// The finished dialog's pictures: the "Well done!" fanfare and its four 32 x 32 choice icons, each
+// also at twice the size for screens of scale 2.
 #include "tools/artwork/artwork.h"
 #include "tools/artwork/paint_kit.h"
 
@@ -60,12 +61,12 @@ void paintSunburst(QPainter& p, QPointF centre)
 }
 
 // Washes the sunburst out where the text will lie, by a cream veil with soft edges.
-void paintPlaque(QImage& image)
+void paintPlaque(QImage& image, int scale)
 {
     const QColor cream(0xFF, 0xFA, 0xEA);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const double a = 0.9 * plaqueCover(x + 0.5, y + 0.5, 26.0);
+    for (int y = 0; y < kHeight * scale; ++y)
+        for (int x = 0; x < kWidth * scale; ++x) {
+            const double a = 0.9 * plaqueCover((x + 0.5) / scale, (y + 0.5) / scale, 26.0);
             if (a <= 0)
                 continue;
             const QColor c = image.pixelColor(x, y);
@@ -286,9 +287,9 @@ void paintConfetti(QPainter& p, const QRectF& avoid)
     p.restore();
 }
 
-QImage wayToGo()
+QImage wayToGo(int scale)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image = atScale(QImage(kWidth * scale, kHeight * scale, QImage::Format_RGB32), scale);
     QRectF letterBox;
     const QPainterPath lettering = letteringPath(letterBox);
     {
@@ -296,7 +297,7 @@ QImage wayToGo()
         p.setRenderHint(QPainter::Antialiasing);
         paintSunburst(p, QPointF(200, 60));
     }
-    paintPlaque(image);
+    paintPlaque(image, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     paintConfetti(p, letterBox);
@@ -325,9 +326,9 @@ QPen iconOutline(double width = 1.2)
     return QPen(QColor(0x1C, 0x22, 0x2C), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QImage redoIcon()
+QImage redoIcon(int scale)
 {
-    QImage image = canvas(32, 32);
+    QImage image = atScale(canvas(32 * scale, 32 * scale), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(16, 17);
@@ -367,9 +368,9 @@ QImage redoIcon()
     return image;
 }
 
-QImage openIcon()
+QImage openIcon(int scale)
 {
-    QImage image = canvas(32, 32);
+    QImage image = atScale(canvas(32 * scale, 32 * scale), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath back;
@@ -414,9 +415,9 @@ QImage openIcon()
     return image;
 }
 
-QImage editIcon()
+QImage editIcon(int scale)
 {
-    QImage image = canvas(32, 32);
+    QImage image = atScale(canvas(32 * scale, 32 * scale), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // a small board: 4 x 4 cells, some holding a piece
@@ -440,9 +441,9 @@ QImage editIcon()
     return image;
 }
 
-QImage exitIcon()
+QImage exitIcon(int scale)
 {
-    QImage image = canvas(32, 32);
+    QImage image = atScale(canvas(32 * scale, 32 * scale), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // the door frame, a dark doorway and the door swung open toward us
@@ -502,13 +503,16 @@ QImage exitIcon()
 void writeFinishedPictures(const QString& dataDir)
 {
     const QString dir = dataDir + "/images";
-    const QImage picture = wayToGo();
-    savePng(picture, dir + "/waytogo.png");
-    saveBmp256(picture, dir + "/waytogo256.bmp");
-    savePng(redoIcon(), dir + "/icon_redo.png");
-    savePng(openIcon(), dir + "/icon_open.png");
-    savePng(editIcon(), dir + "/icon_edit.png");
-    savePng(exitIcon(), dir + "/icon_exit.png");
+    for (int scale : {1, 2}) {
+        const QString at = scale == 1 ? QString() : QStringLiteral("@2x");
+        const QImage picture = wayToGo(scale);
+        savePng(picture, dir + "/waytogo" + at + ".png");
+        saveBmp256(picture, dir + "/waytogo256" + at + ".bmp");
+        savePng(redoIcon(scale), dir + "/icon_redo" + at + ".png");
+        savePng(openIcon(scale), dir + "/icon_open" + at + ".png");
+        savePng(editIcon(scale), dir + "/icon_edit" + at + ".png");
+        savePng(exitIcon(scale), dir + "/icon_exit" + at + ".png");
+    }
 }
 
 } // namespace art

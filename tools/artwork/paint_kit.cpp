@@ -237,6 +237,12 @@ QImage canvas(int width, int height)
     return image;
 }
 
+QImage atScale(QImage image, int scale)
+{
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
 void dropShadow(QPainter& painter, const QPainterPath& path, QPointF offset, double opacity, int spread)
 {
     // widening strokes of falling strength approximate a blur

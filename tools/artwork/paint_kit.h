@@ -86,6 +86,9 @@ int typeOfLetter(char letter);
 
 /// A transparent picture to paint an icon on.
 QImage canvas(int width, int height);
+/// `image`, which holds `scale` times the pixels of the design, marked with that device pixel
+/// ratio: a painter on it draws in the design's units, with `scale` times the detail.
+QImage atScale(QImage image, int scale);
 /// Paints a soft drop shadow of `path`, moved by `offset`, under what comes next.
 void dropShadow(QPainter& painter, const QPainterPath& path, QPointF offset, double opacity, int spread = 2);
 

@@ -1,4 +1,5 @@
-// The splash window's pictures: a tower of pentominoes (203 x 284) and its four link images.
+// The splash window's pictures: a tower of pentominoes (203 x 284) and its four link images, each
+// also at twice the size for screens of scale 2.
 #include "tools/artwork/artwork.h"
 #include "tools/artwork/paint_kit.h"
 
@@ -161,7 +162,7 @@ void paintSky(QPainter& p)
     }
 }
 
-QImage splashPicture()
+QImage splashPicture(int scale)
 {
     const auto figure = piecesOfFigure(kTower);
     std::vector<Block> tower;
@@ -174,24 +175,24 @@ QImage splashPicture()
     }
     const QPointF origin((kWidth - 6 * kCell - kDepth.x()) / 2.0 - 4, kFloor - 10 * kCell);
 
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image = atScale(QImage(kWidth * scale, kHeight * scale, QImage::Format_RGB32), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     paintSky(p);
 
     // the tower's reflection in the polished floor
     {
-        QImage mirror = canvas(kWidth, kHeight);
+        QImage mirror = atScale(canvas(kWidth * scale, kHeight * scale), scale);
         QPainter m(&mirror);
         paintBlocks(m, tower, origin);
         m.end();
-        mirror = mirror.mirrored(false, true);
+        mirror = atScale(mirror.mirrored(false, true), scale);
         QPainter fade(&mirror);
         fade.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         QLinearGradient g(0, kHeight - kFloor, 0, kHeight - kFloor + 30);
         g.setColorAt(0.0, QColor(0, 0, 0, 90));
         g.setColorAt(1.0, QColor(0, 0, 0, 0));
-        fade.fillRect(mirror.rect(), g);
+        fade.fillRect(QRectF(0, 0, kWidth, kHeight), g);
         fade.end();
         p.drawImage(QPointF(0, 2 * kFloor - kHeight), mirror);
     }
@@ -441,11 +442,12 @@ QImage playLink(int scale)
 void writeSplashPictures(const QString& dataDir)
 {
     const QString dir = dataDir + "/images";
-    const QImage picture = splashPicture();
-    savePng(picture, dir + "/splash.png");
-    saveBmp256(picture, dir + "/About256.bmp");
     for (int scale : {1, 2}) {
-        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        const QString at = scale == 1 ? QString() : QStringLiteral("@2x");
+        const QImage picture = splashPicture(scale);
+        savePng(picture, dir + "/splash" + at + ".png");
+        saveBmp256(picture, dir + "/About256" + at + ".bmp");
+        const QString suffix = at + ".png";
         savePng(globe(scale), dir + "/link_visit" + suffix);
         savePng(envelope(scale), dir + "/link_email" + suffix);
         savePng(editorLink(scale), dir + "/link_edit" + suffix);

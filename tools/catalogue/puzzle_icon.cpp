@@ -50,8 +50,10 @@ Hue TabHue(int tab)
     return hues[static_cast<size_t>(std::clamp(tab, 0, static_cast<int>(hues.size()) - 1))];
 }
 
-QImage Render(const std::vector<solver::Cell>& cells, const Hue& hue)
+QImage Render(const std::vector<solver::Cell>& cells, const Hue& hue, int scale)
 {
+    if (scale < 1)
+        throw std::runtime_error("a picture needs a scale of at least 1");
     if (cells.empty())
         throw std::runtime_error("a picture without cells");
     int minX = cells[0].x, maxX = cells[0].x, minY = cells[0].y, maxY = cells[0].y;
@@ -62,34 +64,37 @@ QImage Render(const std::vector<solver::Cell>& cells, const Hue& hue)
         maxY = std::max(maxY, c.y);
     }
     const int w = maxX - minX + 1, h = maxY - minY + 1;
-    const double scale = double(Size - 2 * Margin) / std::max(w, h);
-    const std::vector<int> xs = borders(w, scale), ys = borders(h, scale);
-    const int left = (Size - xs.back()) / 2, top = (Size - ys.back()) / 2;
+    // At a larger scale the cells are laid out anew on the finer pixels, not blown up.
+    const int size = Size * scale, margin = Margin * scale;
+    const double cell = double(size - 2 * margin) / std::max(w, h);
+    const std::vector<int> xs = borders(w, cell), ys = borders(h, cell);
+    const int left = (size - xs.back()) / 2, top = (size - ys.back()) / 2;
 
-    std::array<std::array<bool, Size>, Size> inside{};
+    std::vector<bool> inside(static_cast<size_t>(size) * static_cast<size_t>(size));
     for (const solver::Cell& c : cells)
         for (int y = ys[static_cast<size_t>(c.y - minY)]; y < ys[static_cast<size_t>(c.y - minY + 1)]; ++y)
             for (int x = xs[static_cast<size_t>(c.x - minX)]; x < xs[static_cast<size_t>(c.x - minX + 1)]; ++x)
-                inside[static_cast<size_t>(top + y)][static_cast<size_t>(left + x)] = true;
+                inside[static_cast<size_t>(top + y) * static_cast<size_t>(size) + static_cast<size_t>(left + x)] = true;
     auto in = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < Size && y < Size && inside[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        return x >= 0 && y >= 0 && x < size && y < size
+            && inside[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)];
     };
 
-    QImage image(Size, Size, QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     // Fixed, or the PNG's resolution would follow the screen of whatever process draws it.
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     const int steps = ys.back() - 1;
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
             if (!in(x, y))
                 continue;
-            // The outline: every figure pixel that touches the outside, corners included, so the
-            // line stays closed around inner corners.
+            // The outline, `scale` pixels thick: every figure pixel near the outside,
+            // corners included, so the line stays closed around inner corners.
             bool edge = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -scale; dy <= scale; ++dy)
+                for (int dx = -scale; dx <= scale; ++dx)
                     edge = edge || !in(x + dx, y + dy);
             if (edge) {
                 image.setPixel(x, y, hue.Outline.rgb());
@@ -104,17 +109,17 @@ QImage Render(const std::vector<solver::Cell>& cells, const Hue& hue)
     return image;
 }
 
-QImage RenderPuzzle(const puzzle_format::PuzzleData& data, int tab)
+QImage RenderPuzzle(const puzzle_format::PuzzleData& data, int tab, int scale)
 {
     std::vector<solver::Cell> figure;
     for (int y = 0; y < puzzle_format::Height; ++y)
         for (int x = 0; x < puzzle_format::Width; ++x)
             if (data.Cells[puzzle_format::CellIndex(x, y)] == 0)
                 figure.push_back({x, y});
-    return Render(figure, TabHue(tab));
+    return Render(figure, TabHue(tab), scale);
 }
 
-QImage RenderOwnPuzzles()
+QImage RenderOwnPuzzles(int scale)
 {
     std::vector<solver::Cell> cells;
     // Set apart by at least one cell, so that each keeps its own outline.
@@ -125,7 +130,7 @@ QImage RenderOwnPuzzles()
     piece(11, 0, 0, 0); // T
     piece(8, 0, 4, 1);  // X
     piece(5, 0, 1, 4);  // P
-    return Render(cells, TabHue(4));
+    return Render(cells, TabHue(4), scale);
 }
 
 QByteArray EncodePng(const QImage& image)

@@ -1,4 +1,5 @@
-// Renders the 32 x 32 list pictures of the catalogue from its puzzle files, and their resource file.
+// Renders the list pictures of the catalogue from its puzzle files, at 32 x 32 and at 64 x 64 for
+// screens of scale 2 (<picture>@2x.png), and their resource file.
 #include "play/catalogue.h"
 #include "puzzlefile/puzzle_format.h"
 #include "tools/catalogue/puzzle_icon.h"
@@ -57,11 +58,14 @@ int main(int argc, char** argv)
     const std::string puzzles = argv[1];
     const QString out = QString::fromLocal8Bit(argv[2]);
     try {
-        for (const catalogue::Entry& e : catalogue::Entries) {
-            const std::string path = puzzles + "/" + std::string(e.Key) + ".pzl";
-            save(puzzle_icon::RenderPuzzle(readPuzzle(path), e.Tab), out + "/" + qt(e.Picture) + ".png");
+        for (int scale : {1, 2}) {
+            const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+            for (const catalogue::Entry& e : catalogue::Entries) {
+                const std::string path = puzzles + "/" + std::string(e.Key) + ".pzl";
+                save(puzzle_icon::RenderPuzzle(readPuzzle(path), e.Tab, scale), out + "/" + qt(e.Picture) + suffix);
+            }
+            save(puzzle_icon::RenderOwnPuzzles(scale), out + "/" + qt(catalogue::OwnPuzzlePicture) + suffix);
         }
-        save(puzzle_icon::RenderOwnPuzzles(), out + "/" + qt(catalogue::OwnPuzzlePicture) + ".png");
 
         QFile qrc(out + "/puzzle_icons.qrc");
         if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -70,7 +74,9 @@ int main(int argc, char** argv)
             = "<!DOCTYPE RCC>\n<!-- The list pictures of the puzzle selection dialog; made by tr_puzzle_icons. -->\n"
               "<RCC version=\"1.0\">\n    <qresource prefix=\"/puzzle_icons\">\n";
         for (std::string_view key : catalogue::PictureKeys)
-            text += "        <file>" + QByteArray(key.data(), static_cast<qsizetype>(key.size())) + ".png</file>\n";
+            for (const char* suffix : {".png", "@2x.png"})
+                text += "        <file>" + QByteArray(key.data(), static_cast<qsizetype>(key.size())) + suffix
+                    + "</file>\n";
         text += "    </qresource>\n</RCC>\n";
         qrc.write(text);
     } catch (const std::exception& e) {
