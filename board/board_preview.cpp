@@ -1,17 +1,11 @@
-// The drop preview: the five cells a drop would give the floating piece, drawn over the board.
+// The drop preview: an outline of the five cells a drop would give the floating piece.
 #include "pentowindow.h"
 
 #include "board/board_surface.h"
 
-#include <QPainter>
-#include <QRegion>
-
 #include <algorithm>
 
 namespace {
-
-/// How much of the look's colour the previewed cells take where the piece does not cover them.
-constexpr int TintAlpha = 90;
 
 bool hasSquare(const PENTO& piece, int x, int y)
 {
@@ -19,6 +13,20 @@ bool hasSquare(const PENTO& piece, int x, int y)
         if (piece.GridX(i) == x && piece.GridY(i) == y)
             return true;
     return false;
+}
+
+/// Sets the device pixels of a surface rectangle of the buffer, clipped to it.
+void fillPixels(QImage& buffer, const QRect& r, QRgb colour)
+{
+    const int s = std::max(1, qRound(buffer.devicePixelRatio()));
+    const int left = std::max(r.left() * s, 0);
+    const int right = std::min((r.left() + r.width()) * s, buffer.width());
+    const int top = std::max(r.top() * s, 0);
+    const int bottom = std::min((r.top() + r.height()) * s, buffer.height());
+    for (int row = top; row < bottom; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(buffer.scanLine(row));
+        std::fill(line + left, line + std::max(left, right), colour);
+    }
 }
 
 } // namespace
@@ -72,35 +80,23 @@ void PENTOWINDOW::drawPreview(QImage& buffer) const
         return;
     const PENTO& piece = *floatingPento_;
     const int t = tileSize_;
-    const QColor look = QColor::fromRgb(spot->accepted ? PreviewAcceptedColour : PreviewRefusedColour);
+    const QRgb look = spot->accepted ? PreviewAcceptedColour : PreviewRefusedColour;
     const QPoint origin(spot->cell.x() * t - repaintArea_.Left, spot->cell.y() * t - repaintArea_.Top);
-
-    // A tint on the cells the piece leaves uncovered, as if drawn beneath it, and an outline
-    // around the five cells over everything.
-    QRegion tint;
-    for (int i = 0; i < 5; ++i)
-        tint += QRect(origin.x() + piece.GridX(i) * t, origin.y() + piece.GridY(i) * t, t, t);
-    for (int i = 0; i < 5; ++i)
-        tint -= QRect(piece.X() + piece.GridX(i) * t - repaintArea_.Left,
-                      piece.Y() + piece.GridY(i) * t - repaintArea_.Top, t, t);
-    QPainter p(&buffer);
-    QColor tintColour = look;
-    tintColour.setAlpha(TintAlpha);
-    for (const QRect& r : tint)
-        p.fillRect(r, tintColour);
-
+    // An outline around the five cells, over the piece too, so that it shows however the piece
+    // lies; written straight into the pixels, as the cell outlines are, for it is drawn on every move.
     const int w = std::clamp(t / 10, 1, 4);
     for (int i = 0; i < 5; ++i) {
         const int gx = piece.GridX(i);
         const int gy = piece.GridY(i);
-        const QRect cell(origin.x() + gx * t, origin.y() + gy * t, t, t);
+        const int x = origin.x() + gx * t;
+        const int y = origin.y() + gy * t;
         if (!hasSquare(piece, gx, gy - 1))
-            p.fillRect(cell.left(), cell.top(), t, w, look);
+            fillPixels(buffer, QRect(x, y, t, w), look);
         if (!hasSquare(piece, gx, gy + 1))
-            p.fillRect(cell.left(), cell.top() + t - w, t, w, look);
+            fillPixels(buffer, QRect(x, y + t - w, t, w), look);
         if (!hasSquare(piece, gx - 1, gy))
-            p.fillRect(cell.left(), cell.top(), w, t, look);
+            fillPixels(buffer, QRect(x, y, w, t), look);
         if (!hasSquare(piece, gx + 1, gy))
-            p.fillRect(cell.left() + t - w, cell.top(), w, t, look);
+            fillPixels(buffer, QRect(x + t - w, y, w, t), look);
     }
 }
