@@ -16,8 +16,29 @@ namespace {
 
 constexpr int T = 25;
 
+/// The real Qt mouse, except that the display server keeps the pointer to itself, as on Wayland.
+class ServerOwnedPointer final : public platform::MouseAndWindows {
+public:
+    QPoint CursorPos() const override { return real_.CursorPos(); }
+    void SetCursorPos(QPoint p) override { refusedMoves << p; }
+    platform::ScreenRect ScreenRectOf(const QWidget* w) const override { return real_.ScreenRectOf(w); }
+    bool IsActiveWindow(const QWidget* w) const override { return real_.IsActiveWindow(w); }
+    bool OwnsPointer() const override { return false; }
+    QList<QPoint> refusedMoves;
+
+private:
+    platform::QtMouseAndWindows real_;
+};
+
+platform::Services withMouse(platform::Services services, platform::MouseAndWindows* mouse)
+{
+    if (mouse)
+        services.mouse = mouse;
+    return services;
+}
+
 struct Game {
-    Game() : host(services.Services())
+    explicit Game(platform::MouseAndWindows* mouse = nullptr) : host(withMouse(services.Services(), mouse))
     {
         QCursor::setPos(30, 30);
         host.move(100, 100);
@@ -138,6 +159,8 @@ private slots:
     void dragDropsWhereAClickWould();
     void pieceStaysInSightAllTheWay();
     void pressAndReleaseInPlaceStillCarries();
+    void releasedOverNoBoardFloatsOn();
+    void dragWhereThePointerCannotBeMoved();
     void previewShowsTheCellsTheDropUses_data();
     void previewShowsTheCellsTheDropUses();
     void previewFollowsThePieceAndGoesWithIt();
@@ -277,6 +300,67 @@ void BoardDragTest::pressAndReleaseInPlaceStillCarries()
         QCOMPARE(g.host.Count("A:Drop"), 1);
         QCOMPARE(g.host.gridA.PentoAt(3, 3), piece);
     }
+}
+
+void BoardDragTest::releasedOverNoBoardFloatsOn()
+{
+    // Let go between the boards, or over a board's margin: nothing is dropped or refused, and the
+    // piece goes on as a carried one.
+    Game g;
+    QVERIFY(g.Ready());
+    PENTOWINDOW* A = g.host.A;
+    PENTOWINDOW* B = g.host.B;
+    auto piece = g.DownOnNewPiece(B, g.host.gridB, 8, {2, 2});
+    QVERIFY(piece);
+    const QPoint between = g.host.mapToGlobal(QPoint(300, 150));
+    QCursor::setPos(between);
+    QCoreApplication::processEvents();
+    QVERIFY(B->Dragging());
+    QTest::mouseRelease(g.Window(), Qt::LeftButton, {}, g.Window()->mapFromGlobal(between));
+    QVERIFY(!B->Dragging());
+    QVERIFY(B->PentoFloating());
+
+    g.MoveTo(A, {100, 100});
+    QVERIFY(A->FloatShown());
+    QCOMPARE(g.At(A, {100, 100}), TileColour(8));
+    QTest::mousePress(g.Window(), Qt::LeftButton, {}, g.InWindow(A, {100, 100})); // a drop, not a drag
+    QVERIFY(!A->DragArmed());
+    g.MoveTo(A, {160, 40});
+    g.Up(A, {160, 40});
+    QCOMPARE(g.host.gridA.PentoAt(3, 3), piece);
+
+    // Picked up again and let go over B's margin.
+    g.Down(A, {87, 87});
+    g.MoveTo(B, {-15, 60});
+    QVERIFY(A->Dragging());
+    g.Up(B, {-15, 60});
+    QVERIFY(B->PentoFloating());
+    QCOMPARE(g.host.Count("A:Drop"), 1);
+    QCOMPARE(g.host.Count("A:DropError") + g.host.Count("B:DropError") + g.host.Count("B:Drop"), 0);
+}
+
+void BoardDragTest::dragWhereThePointerCannotBeMoved()
+{
+    // No warp to the piece's centre: the drag distance counts from the press, and the piece, come
+    // to the pointer, is dropped where it is let go.
+    ServerOwnedPointer mouse;
+    Game g(&mouse);
+    QVERIFY(g.Ready());
+    PENTOWINDOW* B = g.host.B;
+    const auto piece = g.DownOnNewPiece(g.host.A, g.host.gridA, 8, {1, 1});
+    QVERIFY(piece);
+    QVERIFY(mouse.refusedMoves.isEmpty());
+    const int near = QGuiApplication::styleHints()->startDragDistance() - 1;
+    const QPoint pressed(2 * T + T / 2, 1 * T + T / 2); // the X's top square
+    g.MoveTo(g.host.A, pressed + QPoint(0, near));
+    QVERIFY(!g.host.A->Dragging());
+    g.MoveTo(B, {90, 120});
+    QVERIFY(g.host.A->Dragging());
+    QVERIFY(B->FloatShown());
+    g.MoveTo(B, {100, 100});
+    g.Up(B, {100, 100});
+    QCOMPARE(g.host.Count("B:Drop"), 1);
+    QCOMPARE(g.host.gridB.PentoAt(3, 3), piece);
 }
 
 void BoardDragTest::previewShowsTheCellsTheDropUses_data()
