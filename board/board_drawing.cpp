@@ -201,6 +201,7 @@ void PENTOWINDOW::ExtendRepaintArea()
     repaintArea_.Right = std::max(repaintArea_.Right, p.X() + p.Width() * t);
     repaintArea_.Top = std::min(repaintArea_.Top, static_cast<int32_t>(p.Y()));
     repaintArea_.Bottom = std::max(repaintArea_.Bottom, p.Y() + p.Height() * t);
+    extendByPreview();
 }
 
 void PENTOWINDOW::RedrawArea()
@@ -224,6 +225,7 @@ void PENTOWINDOW::RedrawArea()
         const int32_t t = tileSize_;
         repaintArea_ = {p.X(), p.Y(), p.X() + p.Width() * t, p.Y() + p.Height() * t};
     }
+    extendByPreview();
 }
 
 bool PENTOWINDOW::composeArea()
@@ -259,6 +261,7 @@ bool PENTOWINDOW::composeInto(QImage& buffer) const
         drawOutlines(buffer);
     if (pentoFloating_ && floatShown_ && floatingPento_ && tileSize_ > 0)
         drawFloatingPento(buffer);
+    drawPreview(buffer);
     return true;
 }
 

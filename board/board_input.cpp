@@ -4,8 +4,11 @@
 #include "board/board_surface.h"
 #include "platform/rounding.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleHints>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +91,8 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
 {
     const int16_t b = buttonNumber(button);
     lastButton_ = b;
+    pointerOnSurface_ = true;
+    pointerAt_ = pos;
     const int x = pos.x();
     const int y = pos.y();
     const double t = tileSize_;
@@ -96,28 +101,12 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
         if (b == 2) {
             if (!askEasyMode(RotateQuestion) || !pentoFloating_)
                 return;
-            floatingPento_->Rotate();
-            RecentreGrab();
-            ExtendRepaintArea();
-            RedrawArea();
+            turnFloating(1);
         } else if (b == 4) {
             if (!fEasyMode)
                 turnKeyText();
         } else {
-            if (!grid_ || tileSize_ <= 0) {
-                emit DropError();
-                return;
-            }
-            const int c = platform::RoundHalfEven(x - grabX_ + t / 2) / tileSize_;
-            const int r = platform::RoundHalfEven(y - grabY_ + t / 2) / tileSize_;
-            if (grid_->AddPento(floatingPento_, c, r)) {
-                setPentoFloating(false);
-                emit Drop();
-                setCursorShape(CursorShape::Default);
-                fullRepaint();
-            } else {
-                emit DropError();
-            }
+            dropAt(pos);
         }
         return;
     }
@@ -135,6 +124,12 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
     SetFloatingPento(piece);
     if (pickup_ && grid_->PentoID(c, r) > 0)
         grid_->RemovePento(c, r);
+    // Held down and moved, this press becomes a drag.
+    dragArmed_ = b == 1;
+    dragging_ = false;
+    dragOver_ = this;
+    pressedAt_ = pos;
+    warpedTo_ = pos;
 
     if (!services_.mouse->OwnsPointer()) {
         // The pointer cannot be moved to the piece's centre: the piece comes to the pointer.
@@ -149,6 +144,163 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
     const int cx = platform::RoundHalfEven(rect.left + frame + t * piece->X() + t * piece->Width() / 2);
     const int cy = platform::RoundHalfEven(rect.top + frame + t * piece->Y() + t * piece->Height() / 2);
     services_.mouse->SetCursorPos(QPoint(cx, cy));
+    warpedTo_ = QPoint(cx - rect.left - frame, cy - rect.top - frame);
+}
+
+QPoint PENTOWINDOW::dropCellFor(QPoint corner) const
+{
+    // The cell nearest the piece's top-left corner; the preview asks this too, so that it shows
+    // exactly what a drop would do.
+    const double t = tileSize_;
+    return {platform::RoundHalfEven(corner.x() + t / 2) / tileSize_,
+            platform::RoundHalfEven(corner.y() + t / 2) / tileSize_};
+}
+
+void PENTOWINDOW::dropAt(QPoint pos)
+{
+    if (!grid_ || tileSize_ <= 0) {
+        emit DropError();
+        return;
+    }
+    const QPoint cell = dropCellFor(pos - QPoint(grabX_, grabY_));
+    if (grid_->AddPento(floatingPento_, cell.x(), cell.y())) {
+        setPentoFloating(false);
+        wheelAngle_ = 0;
+        emit Drop();
+        setCursorShape(CursorShape::Default);
+        fullRepaint();
+    } else {
+        emit DropError();
+    }
+}
+
+void PENTOWINDOW::turnFloating(int quarterTurns)
+{
+    for (int i = 0; i < quarterTurns; ++i)
+        floatingPento_->Rotate();
+    RecentreGrab();
+    ExtendRepaintArea();
+    RedrawArea();
+}
+
+bool PENTOWINDOW::beyondDragDistance(QPoint pos) const
+{
+    // From both the press and the warp: moves already on their way when the pointer was warped
+    // still tell the press position, and must not turn a click into a drag.
+    const int d = QGuiApplication::styleHints()->startDragDistance();
+    return (pos - pressedAt_).manhattanLength() >= d && (pos - warpedTo_).manhattanLength() >= d;
+}
+
+PENTOWINDOW::PointerSpot PENTOWINDOW::spotUnder(QPoint surfacePos) const
+{
+    // By the widgets' own geometry in this window: no need to ask the display server.
+    QWidget* top = window();
+    const int f = surface_->FrameWidth();
+    const QPoint inTop = surface_->mapTo(top, surfacePos + QPoint(f, f));
+    for (QWidget* w = top->childAt(inTop); w; w = w->parentWidget()) {
+        auto* board = qobject_cast<PENTOWINDOW*>(w);
+        if (!board)
+            continue;
+        const QPoint inBoard = board->mapFrom(top, inTop);
+        const BoardSurface* s = board->surface_;
+        if (!s->geometry().contains(inBoard))
+            return {board, inBoard, false};
+        const int bf = s->FrameWidth();
+        return {board, inBoard - s->pos() - QPoint(bf, bf), true};
+    }
+    return {};
+}
+
+void PENTOWINDOW::pointerEntered()
+{
+    pointerInside_ = true;
+    updateWatch();
+    // What the watch would find on its next look: the pointer is back over this board.
+    if (floatShown_ && !captured_) {
+        emit Capture();
+        captured_ = true;
+    }
+    updateWatch();
+}
+
+void PENTOWINDOW::pointerLeft()
+{
+    pointerInside_ = false;
+    pointerOnSurface_ = false;
+    updateWatch();
+}
+
+void PENTOWINDOW::dragTo(QPoint pos)
+{
+    // While the button is held Qt sends every move to the pressed surface and tells no other widget
+    // that the pointer came: the board under the pointer would never take the piece, and this one
+    // would draw it off its own edge. Each move goes to the board under the pointer instead, with
+    // the enter and leave a move with no button held would bring.
+    const PointerSpot spot = spotUnder(pos);
+    if (dragOver_ && dragOver_ != spot.board) {
+        PENTOWINDOW* left = dragOver_;
+        left->pointerLeft();
+        // Its watch has just begun and missed this move: show it where the pointer went.
+        const platform::ScreenRect r = services_.mouse->ScreenRectOf(surface_);
+        const int f = surface_->FrameWidth();
+        left->watchAt(QPoint(r.left + f + pos.x(), r.top + f + pos.y()));
+    }
+    if (spot.board && spot.board != dragOver_)
+        spot.board->pointerEntered();
+    dragOver_ = spot.board;
+    if (spot.board)
+        spot.board->moveOver(spot);
+}
+
+void PENTOWINDOW::moveOver(const PointerSpot& spot)
+{
+    if (spot.onSurface)
+        hoverAt(spot.pos);
+    else
+        marginMove(spot.pos);
+}
+
+void PENTOWINDOW::surfaceRelease(QPoint pos, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton || !dragArmed_)
+        return;
+    dragArmed_ = false;
+    if (!dragging_ && !beyondDragDistance(pos))
+        return; // pressed and released in place: carried as a click picks it up
+    dragging_ = false;
+    dragTo(pos); // a release may come with no move before it
+    const PointerSpot spot = spotUnder(pos);
+    dragOver_ = nullptr;
+    // Dropped as a left press there would drop it; over a margin or no board, it floats on.
+    if (spot.board && spot.onSurface && spot.board->pentoFloating_) {
+        spot.board->lastButton_ = 1;
+        spot.board->dropAt(spot.pos);
+    }
+}
+
+void PENTOWINDOW::wheelEvent(QWheelEvent* event)
+{
+    if (!pentoFloating_ || !floatingPento_) {
+        wheelAngle_ = 0;
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->phase() == Qt::ScrollBegin)
+        wheelAngle_ = 0;
+    // Trackpads send many small steps, some only in pixels: a turn for each notch's worth.
+    const int step = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->pixelDelta().y();
+    wheelAngle_ += step;
+    while (std::abs(wheelAngle_) >= WheelNotch) {
+        const bool down = wheelAngle_ < 0;
+        wheelAngle_ += down ? WheelNotch : -WheelNotch;
+        if (!askEasyMode(RotateQuestion) || !pentoFloating_) {
+            wheelAngle_ = 0;
+            return;
+        }
+        // Down turns clockwise, as the right button does; up turns back.
+        turnFloating(down ? 1 : 3);
+    }
 }
 
 void PENTOWINDOW::surfaceDoubleClick()
@@ -178,11 +330,28 @@ void PENTOWINDOW::keyChanged()
     RedrawArea();
 }
 
-void PENTOWINDOW::surfaceMove(QPoint pos)
+void PENTOWINDOW::surfaceMove(QPoint pos, Qt::MouseButtons buttons)
+{
+    if (dragArmed_) {
+        if (!(buttons & Qt::LeftButton)) {
+            dragArmed_ = dragging_ = false; // the release went elsewhere (a popup took it)
+            dragOver_ = nullptr;
+        } else if (dragging_ || beyondDragDistance(pos)) {
+            dragging_ = true;
+            dragTo(pos);
+            return;
+        }
+    }
+    hoverAt(pos);
+}
+
+void PENTOWINDOW::hoverAt(QPoint pos)
 {
     const int x = pos.x();
     const int y = pos.y();
     pointerInside_ = true;
+    pointerOnSurface_ = true;
+    pointerAt_ = pos;
     updateWatch();
     if (!pentoFloating_) {
         const int32_t id = cellIdAt(x, y);
@@ -218,6 +387,7 @@ void PENTOWINDOW::surfaceMove(QPoint pos)
 void PENTOWINDOW::marginMove(QPoint pos)
 {
     pointerInside_ = true;
+    pointerOnSurface_ = false;
     updateWatch();
     if (services_.mouse->IsActiveWindow(this)) {
         floatShown_ = true;
@@ -245,21 +415,13 @@ void PENTOWINDOW::mouseMoveEvent(QMouseEvent* event)
 void PENTOWINDOW::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
-    pointerInside_ = true;
-    updateWatch();
-    // What the watch would find on its next look: the pointer is back over this board.
-    if (floatShown_ && !captured_) {
-        emit Capture();
-        captured_ = true;
-    }
-    updateWatch();
+    pointerEntered();
 }
 
 void PENTOWINDOW::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    pointerInside_ = false;
-    updateWatch();
+    pointerLeft();
 }
 
 bool PENTOWINDOW::eventFilter(QObject* watched, QEvent* event)
@@ -317,13 +479,19 @@ void PENTOWINDOW::watchAt(QPoint p)
         watchAtCarryPace();
         return;
     }
+    const bool previewed = previewSpot().has_value();
     captured_ = false;
+    pointerOnSurface_ = false;
     emit Uncapture();
     if (!pentoFloating_) {
         updateWatch(); // reported gone: an idle board waits for the pointer's next visit
         return;
     }
     if (p == lastCursorPos_) {
+        if (previewed) {
+            ExtendRepaintArea(); // no drop here any more: the preview goes
+            RedrawArea();
+        }
         // A pointer resting outside the window sends no events: keep watching, at a gentler pace.
         if (++restingTicks_ == RestingTicksBeforeSlowing && hideFloatTimer_.isActive())
             hideFloatTimer_.setInterval(RestingWatchInterval);
@@ -344,11 +512,18 @@ void PENTOWINDOW::watchAway()
 {
     // Gone from the game's windows where no one may ask where it went: outside this board, and the
     // piece stays where it was last seen until the pointer comes back.
+    const bool previewed = previewSpot().has_value();
     captured_ = false;
+    pointerOnSurface_ = false;
     emit Uncapture();
     if (!pentoFloating_) {
         updateWatch();
         return;
+    }
+    if (previewed) {
+        // The piece stays in sight where the pointer left it, but a click now would not drop it.
+        ExtendRepaintArea();
+        RedrawArea();
     }
     if (++restingTicks_ == RestingTicksBeforeSlowing && hideFloatTimer_.isActive())
         hideFloatTimer_.setInterval(RestingWatchInterval);

@@ -142,5 +142,15 @@ void BoardSurface::mouseDoubleClickEvent(QMouseEvent*)
 
 void BoardSurface::mouseMoveEvent(QMouseEvent* event)
 {
-    board_->surfaceMove(toSurface(event->position()));
+    board_->surfaceMove(toSurface(event->position()), event->buttons());
+}
+
+void BoardSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    board_->surfaceRelease(toSurface(event->position()), event->button());
+}
+
+void BoardSurface::wheelEvent(QWheelEvent* event)
+{
+    board_->wheelEvent(event);
 }

@@ -7,11 +7,14 @@
 #include "platform/services.h"
 
 #include <QImage>
+#include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class BoardSurface;
 class QLineEdit;
@@ -21,6 +24,9 @@ class QPainter;
 /// Uncapture and DropError and the host decides, typically by handing the floating piece to its
 /// other board. Pieces are picked up by a press and carried with no button held; the next press
 /// puts them down (left), turns them (right) or mirrors them (middle, or any typed key).
+/// A piece may also be dragged: picked up by a left press, carried with the button held beyond the
+/// platform's drag distance, and put down on release as a left press there would. The wheel turns
+/// a floating piece a quarter turn per notch.
 ///
 /// Errors: EmptyCount, the moves and SetTileSize throw std::logic_error without a grid;
 /// SetTileSize throws std::invalid_argument for a negative size and answers with an error text when
@@ -54,6 +60,11 @@ public:
     /// While the game's windows report where the pointer is, the display server is still asked
     /// on every this many ticks, in case a window went away under the pointer unreported.
     static constexpr int TicksBetweenAskingWhileKnown = 10;
+    /// One wheel notch in eighths of a degree (Qt's angleDelta); smaller steps add up to it.
+    static constexpr int WheelNotch = 120;
+    /// The drop preview's outline: where the grid would take the piece, and where it would not.
+    static constexpr QRgb PreviewAcceptedColour = 0xFF50FF50;
+    static constexpr QRgb PreviewRefusedColour = 0xFFFF2828;
 
     explicit PENTOWINDOW(const platform::Services& services, QWidget* parent = nullptr);
     ~PENTOWINDOW() override;
@@ -62,6 +73,8 @@ public:
     bool Redraw = false;
     /// The board asks before a turn or a flip, and clears this once the player says Yes.
     bool fEasyMode = false;
+    /// Draws the drop preview while a piece floats over the board (the benchmark turns it off).
+    bool DropPreview = true;
 
     /// The folder of the texture sheets: tiles.jpg is used from 16 bits per pixel on, tiles.bmp below.
     void SetTextureFolder(const QString& folder) { textureFolder_ = folder; }
@@ -138,6 +151,14 @@ public:
     QLineEdit* txtKey() const { return keyField_; }
     const QImage& pctTextures() const { return textures_; }
     const QTimer& tmrHideFloat() const { return hideFloatTimer_; }
+    /// A left press picked a piece up here and its button is still down.
+    bool DragArmed() const { return dragArmed_; }
+    /// ... and the pointer has gone beyond the drag distance: the release will drop the piece.
+    bool Dragging() const { return dragging_; }
+    /// The five grid cells the drop preview shows now (a left press would put the piece there),
+    /// empty while it shows none; PreviewAccepted tells whether the grid would take the piece.
+    QList<QPoint> PreviewCells() const;
+    bool PreviewAccepted() const;
 
     /// Grows the repaint area by the floating piece's box.
     void ExtendRepaintArea();
@@ -163,6 +184,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Kept reachable for tests that force states no host can reach (a tile size or a background
@@ -183,6 +205,15 @@ private:
     void drawCells(QPainter& p, const QImage& buffer) const;
     void drawOutlines(QImage& buffer) const;
     void drawFloatingPento(QImage& buffer) const;
+
+    // The drop preview (board_preview.cpp).
+    struct PreviewSpot {
+        QPoint cell; ///< the grid cell of the piece's origin
+        bool accepted = false;
+    };
+    std::optional<PreviewSpot> previewSpot() const;
+    void extendByPreview();
+    void drawPreview(QImage& buffer) const;
     void placeKeyFieldOutOfSight();
     void buildTextures(int scale);
     void surfaceScaleChanged(int scale);
@@ -190,7 +221,23 @@ private:
     // Input (board_input.cpp).
     void surfacePress(QPoint pos, Qt::MouseButton button);
     void surfaceDoubleClick();
-    void surfaceMove(QPoint pos);
+    void surfaceMove(QPoint pos, Qt::MouseButtons buttons);
+    void surfaceRelease(QPoint pos, Qt::MouseButton button);
+    void hoverAt(QPoint pos);
+    void dropAt(QPoint pos);
+    QPoint dropCellFor(QPoint corner) const;
+    bool beyondDragDistance(QPoint pos) const;
+    struct PointerSpot {
+        PENTOWINDOW* board = nullptr;
+        QPoint pos; ///< on the board's surface when onSurface, else on the board
+        bool onSurface = false;
+    };
+    PointerSpot spotUnder(QPoint surfacePos) const;
+    void dragTo(QPoint pos);
+    void moveOver(const PointerSpot& spot);
+    void pointerEntered();
+    void pointerLeft();
+    void turnFloating(int quarterTurns);
     void marginMove(QPoint pos);
     void keyChanged();
     void WatchCursor();
@@ -246,4 +293,16 @@ private:
     bool pointerKnown_ = false;
     QPoint knownPointer_;
     int ticksSinceAsked_ = 0;
+
+    bool dragArmed_ = false;
+    bool dragging_ = false;
+    QPoint pressedAt_; ///< surface positions of the pick-up press and of the pointer warp after it
+    QPoint warpedTo_;
+    /// The board the pointer is over while the button is held (this one, another, or none).
+    QPointer<PENTOWINDOW> dragOver_;
+    int wheelAngle_ = 0; ///< wheel steps not yet worth a notch
+    /// Where the pointer is on the surface, while it is over the surface: where a press would
+    /// drop the piece (after a turn the piece waits for the next move to come under it again).
+    bool pointerOnSurface_ = false;
+    QPoint pointerAt_;
 };

@@ -75,19 +75,24 @@ void PENTOGRID::SetGridFramed(int16_t width, int16_t height)
 
 bool PENTOGRID::AddPento(const std::shared_ptr<PENTO>& piece, int x, int y)
 {
-    if (!piece)
+    if (!piece || !CanAddPento(*piece, x, y))
         return false;
-    for (int i = 0; i < 5; ++i) {
-        const int cx = x + piece->GridX(i);
-        const int cy = y + piece->GridY(i);
-        if (!inStore(cx, cy) || cell(cx, cy) != Empty)
-            return false;
-    }
     pieces_.push_back({keyFor(nextId_), piece});
     for (int i = 0; i < 5; ++i)
         cell(x + piece->GridX(i), y + piece->GridY(i)) = nextId_;
     ++nextId_;
     piece->SetPosition(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    return true;
+}
+
+bool PENTOGRID::CanAddPento(const PENTO& piece, int x, int y) const
+{
+    for (int i = 0; i < 5; ++i) {
+        const int cx = x + piece.GridX(i);
+        const int cy = y + piece.GridY(i);
+        if (!inStore(cx, cy) || cell(cx, cy) != Empty)
+            return false;
+    }
     return true;
 }
 

@@ -48,6 +48,8 @@ public:
     /// Places the piece with its origin at (x, y) when all five cells are empty cells of the store.
     /// On refusal nothing changes.
     bool AddPento(const std::shared_ptr<PENTO>& piece, int x, int y);
+    /// Whether AddPento would take the piece there, changing nothing.
+    bool CanAddPento(const PENTO& piece, int x, int y) const;
 
     /// The piece covering the cell, or null. Throws std::out_of_range outside the store.
     std::shared_ptr<PENTO> PentoAt(int x, int y) const;

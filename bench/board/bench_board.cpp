@@ -1,7 +1,8 @@
 // Cost of one floating-piece move (ExtendRepaintArea + RedrawArea) against one full repaint, on
 // the offscreen platform and in a real X window, where each frame ends with a round trip to the
 // server so that its copy to the screen is counted. The cost of that round trip alone (an empty
-// frame) is measured too and taken off both sides.
+// frame) is measured too and taken off both sides. The piece carried by the pointer's own move
+// events is measured with the drop preview on and off.
 //
 // tr_bench_board                    runs both modes, each in its own process, and prints both
 // tr_bench_board --mode=offscreen   one mode (also --mode=window; needs DISPLAY)
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -171,6 +173,36 @@ void BM_PixelFrame(benchmark::State& state)
 }
 
 constexpr int Repetitions = 7;
+
+/// The piece carried by mouse moves over the surface, as a player carries it: the move handler,
+/// its repaint and, with range(1) = 1, the drop preview drawn within it.
+void BM_PointerMove(benchmark::State& state)
+{
+    Scene scene(static_cast<int>(state.range(0)));
+    scene.board->DropPreview = state.range(1) != 0;
+    QWidget* surface = scene.board->pctFore();
+    const int tile = static_cast<int>(state.range(0));
+    QPointF at(6.0 * tile, 6.0 * tile);
+    int step = 0;
+    for (auto _ : state) {
+        const double dx = (step++ % 40) < 20 ? 3 : -3;
+        at += QPointF(dx, 1 - (step % 3));
+        QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+        FinishFrame();
+    }
+    if (scene.board->PreviewCells().isEmpty() == (state.range(1) != 0))
+        state.SkipWithError("the preview is not in the state measured");
+}
+BENCHMARK(BM_PointerMove)
+    ->Args({25, 0})
+    ->Args({25, 1})
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.2)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);
 #define TR_BOARD_BENCH(fn)                                                                                             \
     BENCHMARK(fn)                                                                                                      \
         ->Arg(25)                                                                                                      \
@@ -234,6 +266,17 @@ int runMode(const char* mode, int argc, char** argv)
                     "move/full = %.3f\n",
                     tile, m, f, empty->second, f > 0 ? m / f : 0.0, cpu, pixel,
                     full->second > pixel ? (move->second - pixel) / (full->second - pixel) : 0.0);
+    }
+    std::printf(
+        "  the piece carried by mouse moves, drop preview off and on (real time, empty frame not taken off):\n");
+    for (int tile : {25, 50}) {
+        const std::string arg = "/" + std::to_string(tile);
+        const auto off = reporter.real.find("BM_PointerMove" + arg + "/0");
+        const auto on = reporter.real.find("BM_PointerMove" + arg + "/1");
+        if (off == reporter.real.end() || on == reporter.real.end())
+            continue;
+        std::printf("  tile size %d: preview off %.1f us, on %.1f us, on/off = %.3f\n", tile, off->second, on->second,
+                    off->second > 0 ? on->second / off->second : 0.0);
     }
     std::fflush(stdout);
     benchmark::Shutdown();

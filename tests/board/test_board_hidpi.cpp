@@ -63,6 +63,7 @@ private slots:
     void tilesComeFromTheSheetAtDevicePixels();
     void outlinesAndTheFloatingPieceCoverWholeDevicePixels();
     void theWindowShowsTheImageAtItsDevicePixels();
+    void thePreviewOutlineCoversWholeDevicePixels();
 };
 
 void BoardHiDpiTest::surfaceKeepsItsLayoutInDeviceIndependentPixels()
@@ -162,6 +163,33 @@ void BoardHiDpiTest::theWindowShowsTheImageAtItsDevicePixels()
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3)
             QCOMPARE(shown.pixel(x, y), image.pixel(x, y));
+}
+
+void BoardHiDpiTest::thePreviewOutlineCoversWholeDevicePixels()
+{
+    Scene s;
+    s.host.show();
+    s.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.host));
+    const auto floating = Piece(8); // the X, 3 x 3, held by its centre 38 pixels in
+    s.board->SetFloatingPento(floating);
+    s.board->ShowFloatingPento();
+    const int f = s.board->pctFore()->FrameWidth();
+    QTest::mouseMove(s.board->pctFore(), QPoint(2 * T + 38 + f, 2 * T + 38 + f)); // corner on cell (2, 2)
+    QCOMPARE(s.board->PreviewCells().size(), 5);
+    QVERIFY(s.board->PreviewAccepted());
+    // The X's top square is cell (3, 2): its top edge is an outline two surface pixels thick, four
+    // device pixels, over the piece drawn there.
+    const QImage& image = s.board->pctFore()->Image();
+    const int x = (3 * T + T / 2) * 2;
+    for (int dy = 0; dy < 4; ++dy)
+        QCOMPARE(image.pixel(x, 2 * T * 2 + dy), PENTOWINDOW::PreviewAcceptedColour);
+    QVERIFY(image.pixel(x, 2 * T * 2 + 4) != PENTOWINDOW::PreviewAcceptedColour);
+    // Its left edge on cell (2, 3), likewise.
+    const int y = (3 * T + T / 2) * 2;
+    for (int dx = 0; dx < 4; ++dx)
+        QCOMPARE(image.pixel(2 * T * 2 + dx, y), PENTOWINDOW::PreviewAcceptedColour);
+    QVERIFY(image.pixel(2 * T * 2 + 4, y) != PENTOWINDOW::PreviewAcceptedColour);
 }
 
 int main(int argc, char** argv)

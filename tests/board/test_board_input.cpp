@@ -272,6 +272,7 @@ void BoardInputTest::pieceComesToAPointerThatCannotBeMoved()
     Game g(&mouse);
     QVERIFY(g.Ready());
     PENTOWINDOW* B = g.host.B;
+    B->DropPreview = false; // the piece's own pixels, without the preview's outline over them
     auto cellCentre
         = [](const PENTO& p, int i) { return QPoint(p.X() + p.GridX(i) * T + T / 2, p.Y() + p.GridY(i) * T + T / 2); };
     // The L (4 x 2) picked up by one of its end squares, away from its centre.

@@ -12,6 +12,7 @@
 #include "tests/support/fakes.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -512,6 +513,52 @@ private slots:
         QCOMPARE(e->EditingBoard()->FloatingPento()->PentoType(), int16_t(4));
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
         QCOMPARE(e->EditingGrid().PentoCollection()[0].Pento->PentoType(), int16_t(7));
+    }
+
+    void aPieceDraggedOnTheFigure()
+    {
+        // Pressed on a placed piece, moved with the button held and let go: moved as a click there
+        // would move it, and the file has changed; let go where it does not fit, it stays carried.
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        place(e, 8, 3, 3);
+        place(e, 1, 9, 1, 1); // the I, standing in column 9
+        e->fFileChanged = false;
+        PENTOWINDOW* board = e->EditingBoard();
+        const int t = board->TileWidth();
+        QWindow* w = e->windowHandle();
+        auto global = [&](QPoint fore) { return board->pctFore()->mapToGlobal(fore); };
+        auto drag = [&](QPoint fromFore, QPoint toCell) {
+            QCursor::setPos(global(fromFore));
+            settle();
+            QTest::mousePress(w, Qt::LeftButton, {}, w->mapFromGlobal(global(fromFore)));
+            settle();
+            // Held by its centre now: where the pointer goes for the piece's origin to reach the cell.
+            const QPoint toFore = holdingAt(board, toCell.x(), toCell.y());
+            for (int step = 1; step <= 4; ++step) {
+                QCursor::setPos(global(fromFore + (toFore - fromFore) * step / 4));
+                settle();
+            }
+            QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(global(toFore)));
+            settle();
+        };
+        const auto x = e->EditingGrid().PentoAt(4, 4);
+        QVERIFY(x);
+        drag(onFore(board, QPoint(4 * t + t / 2, 4 * t + t / 2)), QPoint(6, 7));
+        QVERIFY(!board->PentoFloating());
+        QCOMPARE(e->EditingGrid().PentoAt(7, 8), x);
+        QCOMPARE(QPoint(x->X(), x->Y()), QPoint(6, 7));
+        QCOMPARE(e->EditingGrid().PentoID(4, 4), 0);
+        QVERIFY(e->fFileChanged);
+
+        // Onto the I: refused, still in hand, and a click on a free spot puts it down.
+        drag(onFore(board, QPoint(7 * t + t / 2, 8 * t + t / 2)), QPoint(8, 2));
+        QVERIFY(board->PentoFloating());
+        QCOMPARE(board->FloatingPento(), x);
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
+        QTest::mouseMove(board->pctFore(), holdingAt(board, 2, 2));
+        QTest::mouseClick(board->pctFore(), Qt::LeftButton, {}, holdingAt(board, 2, 2));
+        QCOMPARE(e->EditingGrid().PentoAt(3, 3), x);
     }
 
     void theSaveQuestionCanStopACommand_data()

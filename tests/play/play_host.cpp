@@ -1,7 +1,7 @@
 // Opens the play window with the real services on a real display, for screenshots and measurements.
 //
 //   play_host [--tab N] [--select KEY] [--easy] [--half] [--finished] [--measure-start]
-//             [--idle-cpu SECONDS [--idle-uncrossed]] [--report] [--quit-after MS]
+//             [--idle-cpu SECONDS [--idle-uncrossed]] [--plan] [--report] [--quit-after MS]
 //             [--solution N] [--list-progress]
 //
 // Without --select the selection dialog stays up on tab N. --select picks the catalogue entry KEY
@@ -14,12 +14,17 @@
 // prints "progress <line>", the finished dialog's progress line. --list-progress prints, with the
 // selection dialog up, "entry <key>\t<tooltip>\t<x>\t<y>" for every entry that shows progress
 // (x, y: the screen centre of its picture), then "listed".
+// --plan carries nothing: it prints, in screen coordinates, where to press each piece on the panel
+// and where to release it over the figure ("drag PX PY TX TY"), and for the first piece a pointer
+// position over the figure with a pixel of the drop preview's top edge there, where the drop would
+// be taken ("accepted X Y PX PY") and where it would not ("refused X Y PX PY"), for real-pointer drags.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
 #include "platform/clickable_label.h"
 #include "platform/real_services.h"
+#include "platform/rounding.h"
 #include "play/frmFinished.h"
 #include "play/frmMain.h"
 #include "play/frmOpen.h"
@@ -60,6 +65,7 @@ struct Options {
     int idleSeconds = 0;
     bool idleUncrossed = false;
     bool report = false;
+    bool plan = false;
     int quitAfterMs = 0;
     int solution = -1;
     bool listProgress = false;
@@ -97,6 +103,8 @@ Options parse(const QStringList& args)
             o.listProgress = true;
         else if (a == "--report")
             o.report = true;
+        else if (a == "--plan")
+            o.plan = true;
         else if (a == "--quit-after") {
             o.quitAfterMs = next.toInt();
             ++i;
@@ -235,6 +243,45 @@ bool carry(frmMain* window, const puzzle_format::PieceRecord& record, bool drop,
     return true;
 }
 
+// Prints where a player's hand would press and release for every piece (see --plan).
+void printPlan(frmMain* window, const std::vector<puzzle_format::PieceRecord>& records)
+{
+    PENTOWINDOW* panel = window->PanelBoard();
+    PENTOWINDOW* figure = window->FigureBoard();
+    const int tp = panel->TileWidth();
+    const int tf = figure->TileWidth();
+    bool first = true;
+    for (const auto& record : records) {
+        auto piece = pieceOfType(window->PanelGrid(), record.PentoType);
+        if (!piece)
+            continue;
+        const QPoint press = globalOf(
+            panel, QPoint(piece->X() + piece->GridX(0), piece->Y() + piece->GridY(0)) * tp + QPoint(tp / 2, tp / 2));
+        // Over the figure the piece is held by its centre in the figure's tile size.
+        const QPoint grab(platform::RoundHalfEven(tf * piece->Width() / 2.0),
+                          platform::RoundHalfEven(tf * piece->Height() / 2.0));
+        const QPoint release = globalOf(figure, QPoint(record.X, record.Y) * tf + grab);
+        std::printf("drag %d %d %d %d\n", press.x(), press.y(), release.x(), release.y());
+        if (first) {
+            // A square of the piece's top row has no square above it: the preview's top edge is there.
+            int top = 0;
+            for (int i = 1; i < 5; ++i)
+                if (piece->GridY(i) < piece->GridY(top))
+                    top = i;
+            const QPoint edge(piece->GridX(top) * tf + tf / 2, piece->GridY(top) * tf);
+            const QPoint accepted = globalOf(figure, QPoint(record.X, record.Y) * tf + edge);
+            std::printf("accepted %d %d %d %d\n", release.x(), release.y(), accepted.x(), accepted.y());
+            // With its corner on the figure's top-left cell the piece reaches over the background.
+            const QPoint refused = globalOf(figure, grab);
+            const QPoint refusedEdge = globalOf(figure, edge);
+            std::printf("refused %d %d %d %d\n", refused.x(), refused.y(), refusedEdge.x(), refusedEdge.y());
+            first = false;
+        }
+    }
+    std::printf("planned\n");
+    std::fflush(stdout);
+}
+
 // Ends the run whatever is up: quit() would ask the windows first, and the finished dialog says no.
 void leave()
 {
@@ -335,6 +382,8 @@ int main(int argc, char* argv[])
                         ? all[static_cast<size_t>(options.solution)].pieces
                         : std::vector<puzzle_format::PieceRecord>();
                 }
+                if (options.plan)
+                    printPlan(window, records);
                 if (options.half || options.finished) {
                     const size_t count = options.finished ? records.size() : records.size() / 2;
                     for (size_t i = 0; i < count; ++i)
