@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <variant>
@@ -414,6 +416,10 @@ public:
         PieceCounts remaining{};
         int maxRepeats = std::numeric_limits<int>::max();
         uint64_t maxNodes = 0;
+        const std::atomic<bool>* cancel = nullptr;
+        // Called with every tiling found; the search goes on while it returns true. Without it
+        // the search stops at the first.
+        const std::function<bool(const std::vector<int>&)>* onSolution = nullptr;
     };
 
     // Runs one search for the first tiling; returns false when the budget stopped it.
@@ -426,8 +432,9 @@ public:
         filled_ = Mask<N>{};
         stack_.clear();
         stopped_ = false;
+        halted_ = false;
         Search();
-        return !stopped_;
+        return !halted_;
     }
 
     uint64_t count = 0;
@@ -468,8 +475,11 @@ private:
                 const Entry& e = entries_[static_cast<size_t>(i)];
                 if (e.bits.Intersects(filled_))
                     continue;
-                if (settings_->maxNodes != 0 && nodes >= settings_->maxNodes) {
+                if ((settings_->maxNodes != 0 && nodes >= settings_->maxNodes)
+                    || ((nodes & 0xfff) == 0 && settings_->cancel
+                        && settings_->cancel->load(std::memory_order_relaxed))) {
                     stopped_ = true;
+                    halted_ = true;
                     return;
                 }
                 ++nodes;
@@ -492,9 +502,11 @@ private:
 
     void Solved()
     {
+        ++count;
+        if (settings_->onSolution && (*settings_->onSolution)(stack_))
+            return;
         solution = stack_;
         stopped_ = true;
-        ++count;
     }
 
     const Problem& pr_;
@@ -507,6 +519,8 @@ private:
     Mask<N> filled_;
     std::vector<int> stack_;
     bool stopped_ = false;
+    // Stopped by the budget or the cancel flag, not by a tiling.
+    bool halted_ = false;
 };
 
 Tiling toTiling(const Problem& pr, const std::vector<int>& placements)
@@ -541,6 +555,48 @@ auto withEngine(const Problem& pr, Fn&& fn)
     }
     Engine<3> engine(pr);
     return fn(engine);
+}
+
+// The least of a set of placements and its images under the figure's symmetries.
+std::vector<int> canonical(const Problem& pr, std::vector<int> placements)
+{
+    std::sort(placements.begin(), placements.end());
+    std::vector<int> best = placements, imaged(placements.size());
+    for (size_t g = 1; g < pr.image.size(); ++g) {
+        for (size_t i = 0; i < placements.size(); ++i)
+            imaged[i] = pr.image[g][static_cast<size_t>(placements[i])];
+        std::sort(imaged.begin(), imaged.end());
+        if (imaged < best)
+            best = imaged;
+    }
+    return best;
+}
+
+// The placement that puts a piece of this type on exactly these cells, or -1.
+int placementOf(const Problem& pr, const PlacedPiece& piece)
+{
+    if (piece.PentoType < 0 || piece.PentoType >= TypeCount)
+        return -1;
+    const int w = pr.figure.Width(), h = pr.figure.Height();
+    std::array<int, 5> cells{};
+    for (size_t i = 0; i < 5; ++i) {
+        const int x = piece.Squares[i].x - pr.offset.x, y = piece.Squares[i].y - pr.offset.y;
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return -1;
+        cells[i] = pr.compact[static_cast<size_t>(y * w + x)];
+        if (cells[i] < 0)
+            return -1;
+    }
+    std::sort(cells.begin(), cells.end());
+    const size_t run = static_cast<size_t>(cells[0] * (TypeCount + 1) + piece.PentoType);
+    for (int i = pr.byAnchor[run]; i < pr.byAnchor[run + 1]; ++i) {
+        const int index = pr.order[static_cast<size_t>(i)];
+        std::array<int, 5> own = pr.placements[static_cast<size_t>(index)].cells;
+        std::sort(own.begin(), own.end());
+        if (own == cells)
+            return index;
+    }
+    return -1;
 }
 
 bool coverable(const Problem& pr, const PieceCounts& pieces)
@@ -1262,6 +1318,55 @@ FindResult PreparedFigure::FindFewestRepeats(uint64_t maxNodesPerAttempt) const
         // help, so carry on; a figure with no tiling ends after the last attempt.
     }
     return total;
+}
+
+DistinctResult PreparedFigure::Distinct(const PieceCounts& pieces, size_t limit, uint64_t maxNodes,
+                                        const std::atomic<bool>* cancel) const
+{
+    const Problem& pr = tables_->problem();
+    DistinctResult result;
+    if (!coverable(pr, pieces))
+        return result;
+    std::set<std::vector<int>> seen;
+    bool full = false;
+    const std::function<bool(const std::vector<int>&)> collect = [&](const std::vector<int>& placements) {
+        if (seen.insert(canonical(pr, placements)).second)
+            result.Tilings.push_back(toTiling(pr, placements));
+        full = limit != 0 && result.Tilings.size() >= limit;
+        return !full;
+    };
+    return withEngine(pr, [&](auto& engine) {
+        typename std::remove_reference_t<decltype(engine)>::Settings s;
+        s.remaining = pieces;
+        s.maxNodes = maxNodes;
+        s.cancel = cancel;
+        s.onSolution = &collect;
+        const bool decided = engine.Run(s);
+        result.Complete = decided && !full;
+        result.Nodes = engine.nodes;
+        return result;
+    });
+}
+
+std::vector<int> PreparedFigure::ClassOf(const Tiling& tiling) const
+{
+    const Problem& pr = tables_->problem();
+    if (static_cast<int>(tiling.size()) * 5 != pr.cellCount || pr.cellCount == 0)
+        return {};
+    std::vector<int> placements;
+    std::vector<char> covered(static_cast<size_t>(pr.cellCount), 0);
+    for (const PlacedPiece& piece : tiling) {
+        const int index = placementOf(pr, piece);
+        if (index < 0)
+            return {};
+        for (int c : pr.placements[static_cast<size_t>(index)].cells) {
+            if (covered[static_cast<size_t>(c)])
+                return {};
+            covered[static_cast<size_t>(c)] = 1;
+        }
+        placements.push_back(index);
+    }
+    return canonical(pr, placements);
 }
 
 const std::vector<Orientation>& Orientations(int type)

@@ -93,6 +93,14 @@ CountResult CountTilings(const Figure& figure, const PieceCounts& pieces, Counti
 /// How many of the eight rotations and reflections map the figure onto itself (1 to 8).
 int SymmetryCount(const Figure& figure);
 
+struct DistinctResult {
+    /// One tiling of each class found, in the order the search found them.
+    std::vector<solver::Tiling> Tilings;
+    /// True when the search ran to its end, so that Tilings holds every class.
+    bool Complete = true;
+    uint64_t Nodes = 0;
+};
+
 struct CountOptions {
     /// Stop once this many tilings are counted (0: no cap); Count is then the cap.
     uint64_t Cap = 0;
@@ -123,6 +131,15 @@ public:
     /// As FindTiling and FindTilingFewestRepeats, with the same results.
     FindResult Find(const PieceCounts& pieces, uint64_t maxNodes = 0) const;
     FindResult FindFewestRepeats(uint64_t maxNodesPerAttempt = 0) const;
+    /// Tilings with exactly the given pieces, one of each class that UpToSymmetry counts once,
+    /// stopping after `limit` of them (0: no limit), after maxNodes placements (0: no budget) or
+    /// once cancel reads true.
+    DistinctResult Distinct(const PieceCounts& pieces, size_t limit, uint64_t maxNodes = 0,
+                            const std::atomic<bool>* cancel = nullptr) const;
+    /// The class of a tiling under the figure's symmetries: equal for two tilings exactly when
+    /// one is the other turned or mirrored with the figure (copies of a type interchangeable).
+    /// Empty when the tiling does not cover this figure exactly.
+    std::vector<int> ClassOf(const Tiling& tiling) const;
 
     struct Tables;
 
