@@ -19,6 +19,9 @@ namespace editor_analysis {
 
 /// The count stops here and the panel says "more than" this many.
 inline constexpr uint64_t CountCap = 10000;
+/// Fill runs on the user-interface thread, so its search is budgeted: far more than any
+/// catalogue figure needs, and still a short wait at worst.
+inline constexpr uint64_t FillBudgetPerAttempt = 4'000'000;
 
 /// The puzzle as it stands on the editor's grid.
 struct Puzzle {

@@ -16,9 +16,7 @@
 
 namespace {
 
-// Fill and the solutions shown run on the user-interface thread, so their searches are budgeted:
-// far more than any catalogue figure needs, and still a short wait at worst.
-constexpr uint64_t FillBudgetPerAttempt = 4'000'000;
+// The solutions shown are looked for on the user-interface thread, so that search is budgeted too.
 constexpr uint64_t SolutionBudget = 8'000'000;
 constexpr size_t SolutionLimit = 200;
 
@@ -200,7 +198,7 @@ void frmEdit::placeTiling(const solver::Tiling& tiling)
 void frmEdit::FillFigure()
 {
     const editor_analysis::Puzzle puzzle = editor_analysis::Read(grid_, fDrawing);
-    const puzzle_analysis::FillResult r = puzzle_analysis::Fill(puzzle.Figure, FillBudgetPerAttempt);
+    const puzzle_analysis::FillResult r = puzzle_analysis::Fill(puzzle.Figure, editor_analysis::FillBudgetPerAttempt);
     if (!r.tiling) {
         tell(QString::fromStdString(puzzle_analysis::RefusalText(r.refusal, r.number)));
         return;
