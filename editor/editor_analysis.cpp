@@ -111,6 +111,7 @@ void Analyser::work()
             job = std::move(*pending_);
             pending_.reset();
             cancel_ = false;
+            ++begun_;
         }
         solver::CountOptions options;
         options.Cap = CountCap;

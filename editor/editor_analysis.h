@@ -63,7 +63,8 @@ public:
     /// Nothing while counting, and for a puzzle with nothing to count.
     const std::optional<Count>& Result() const { return result_; }
     bool Counting() const { return counting_; }
-    /// Counts that a later start cut short; for tests and measurements.
+    /// Counts the worker has begun, and those that a later start cut short.
+    int Begun() const { return begun_.load(); }
     int Cancelled() const { return cancelled_.load(); }
 
 signals:
@@ -89,6 +90,7 @@ private:
     std::optional<Job> pending_;
     bool quit_ = false;
     std::atomic<bool> cancel_{false};
+    std::atomic<int> begun_{0};
     std::atomic<int> cancelled_{0};
     std::thread worker_;
 };
