@@ -113,18 +113,28 @@ void Analyser::work()
             cancel_ = false;
             ++begun_;
         }
+        // The same search hands over its first solutions, for "Show another solution".
+        Count count;
+        const std::function<void(const solver::Tiling&)> keep = [&count](const solver::Tiling& t) {
+            if (count.Tilings.size() < SolutionLimit)
+                count.Tilings.push_back(t);
+        };
         solver::CountOptions options;
         options.Cap = CountCap;
         options.Cancel = &cancel_;
+        options.OnTiling = &keep;
         const solver::CountResult r
             = solver::PreparedFigure(job.figure).Count(job.pieces, solver::Counting::UpToSymmetry, options);
         if (!r.Complete && cancel_.load()) {
             ++cancelled_;
             continue;
         }
+        count.Solutions = r.Count;
+        count.Complete = r.Complete;
         // Queued to this object: after the destructor has joined, nothing is delivered.
         QMetaObject::invokeMethod(
-            this, [this, g = job.generation, c = Count{r.Count, r.Complete}] { finished(g, c); }, Qt::QueuedConnection);
+            this, [this, g = job.generation, c = std::move(count)]() mutable { finished(g, std::move(c)); },
+            Qt::QueuedConnection);
     }
 }
 
@@ -132,7 +142,7 @@ void Analyser::finished(uint64_t generation, Count count)
 {
     if (generation != generation_)
         return;
-    result_ = count;
+    result_ = std::move(count);
     counting_ = false;
     emit Changed();
 }

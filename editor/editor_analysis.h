@@ -10,10 +10,12 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace editor_analysis {
 
@@ -22,6 +24,9 @@ inline constexpr uint64_t CountCap = 10000;
 /// Fill runs on the user-interface thread, so its search is budgeted: far more than any
 /// catalogue figure needs, and still a short wait at worst.
 inline constexpr uint64_t FillBudgetPerAttempt = 4'000'000;
+/// "Show another solution" looks for this many solutions at most, on the same thread, budgeted.
+inline constexpr size_t SolutionLimit = 200;
+inline constexpr uint64_t SolutionBudget = 8'000'000;
 
 /// The puzzle as it stands on the editor's grid.
 struct Puzzle {
@@ -45,6 +50,8 @@ struct Count {
     uint64_t Solutions = 0;
     /// False when it stopped at the cap.
     bool Complete = true;
+    /// The first SolutionLimit solutions counted, one of each class.
+    std::vector<solver::Tiling> Tilings;
 };
 
 /// The panel's lines; no count yet means it is still counting.

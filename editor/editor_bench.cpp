@@ -16,10 +16,6 @@
 
 namespace {
 
-// The solutions shown are looked for on the user-interface thread, so that search is budgeted too.
-constexpr uint64_t SolutionBudget = 8'000'000;
-constexpr size_t SolutionLimit = 200;
-
 const QString CoverFirstText = QStringLiteral("Cover the figure with pieces first, by hand or with Fill.");
 const QString OnlySolutionText = QStringLiteral("These pieces cover this figure in only one way.");
 const QString NoOtherFoundText = QStringLiteral("No other solution was found for these pieces.");
@@ -216,7 +212,8 @@ void frmEdit::ShowAnotherSolution()
     const solver::PreparedFigure figure(puzzle.Figure);
     const std::string key = puzzleKey(puzzle);
     if (key != solutionsKey_) {
-        solver::DistinctResult found = figure.Distinct(puzzle.Pieces, SolutionLimit, SolutionBudget);
+        solver::DistinctResult found
+            = figure.Distinct(puzzle.Pieces, editor_analysis::SolutionLimit, editor_analysis::SolutionBudget);
         solutions_ = std::move(found.Tilings);
         solutionsComplete_ = found.Complete;
         solutionClasses_.clear();

@@ -9,7 +9,6 @@
 #include <functional>
 #include <limits>
 #include <mutex>
-#include <set>
 #include <stdexcept>
 #include <thread>
 #include <variant>
@@ -416,10 +415,6 @@ public:
         PieceCounts remaining{};
         int maxRepeats = std::numeric_limits<int>::max();
         uint64_t maxNodes = 0;
-        const std::atomic<bool>* cancel = nullptr;
-        // Called with every tiling found; the search goes on while it returns true. Without it
-        // the search stops at the first.
-        const std::function<bool(const std::vector<int>&)>* onSolution = nullptr;
     };
 
     // Runs one search for the first tiling; returns false when the budget stopped it.
@@ -432,9 +427,8 @@ public:
         filled_ = Mask<N>{};
         stack_.clear();
         stopped_ = false;
-        halted_ = false;
         Search();
-        return !halted_;
+        return !stopped_;
     }
 
     uint64_t count = 0;
@@ -475,11 +469,8 @@ private:
                 const Entry& e = entries_[static_cast<size_t>(i)];
                 if (e.bits.Intersects(filled_))
                     continue;
-                if ((settings_->maxNodes != 0 && nodes >= settings_->maxNodes)
-                    || ((nodes & 0xfff) == 0 && settings_->cancel
-                        && settings_->cancel->load(std::memory_order_relaxed))) {
+                if (settings_->maxNodes != 0 && nodes >= settings_->maxNodes) {
                     stopped_ = true;
-                    halted_ = true;
                     return;
                 }
                 ++nodes;
@@ -502,11 +493,9 @@ private:
 
     void Solved()
     {
-        ++count;
-        if (settings_->onSolution && (*settings_->onSolution)(stack_))
-            return;
         solution = stack_;
         stopped_ = true;
+        ++count;
     }
 
     const Problem& pr_;
@@ -519,8 +508,6 @@ private:
     Mask<N> filled_;
     std::vector<int> stack_;
     bool stopped_ = false;
-    // Stopped by the budget or the cancel flag, not by a tiling.
-    bool halted_ = false;
 };
 
 Tiling toTiling(const Problem& pr, const std::vector<int>& placements)
@@ -751,6 +738,8 @@ struct CountPlan {
     const std::atomic<bool>* cancel = nullptr;
     // Shared by the threads of one count: any of them stopping stops all.
     std::atomic<bool>* halt = nullptr;
+    // Called with the placements of every tiling counted (one thread only).
+    const std::function<void(const int*, int)>* collect = nullptr;
 };
 
 template <size_t N>
@@ -929,6 +918,8 @@ private:
         if (plan_.compare && !Canonical())
             return;
         ++count;
+        if (plan_.collect)
+            (*plan_.collect)(s_.stack.data(), s_.depth);
         if (plan_.cap != 0 && count >= plan_.cap) {
             stopped_ = true;
             if (plan_.halt)
@@ -1131,9 +1122,15 @@ CountResult run(const CountView& view, const CountTable<N>& table, const CountSe
     int threads = options.Threads;
     if (threads <= 0)
         threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    if (threads > 1 && options.Cap == 0 && options.MaxNodes == 0)
+    if (threads > 1 && options.Cap == 0 && options.MaxNodes == 0 && !options.OnTiling)
         return countOnThreads(view.problem, table, setup.plan, setup.starts, threads);
-    Counter<N> counter(view.problem, table, setup.plan);
+    CountPlan plan = setup.plan;
+    const std::function<void(const int*, int)> collect = [&](const int* placements, int depth) {
+        (*options.OnTiling)(toTiling(view.problem, std::vector<int>(placements, placements + depth)));
+    };
+    if (options.OnTiling)
+        plan.collect = &collect;
+    Counter<N> counter(view.problem, table, plan);
     CountResult result;
     for (const Partial<N>& start : setup.starts)
         if (!counter.Run(start)) {
@@ -1323,29 +1320,17 @@ FindResult PreparedFigure::FindFewestRepeats(uint64_t maxNodesPerAttempt) const
 DistinctResult PreparedFigure::Distinct(const PieceCounts& pieces, size_t limit, uint64_t maxNodes,
                                         const std::atomic<bool>* cancel) const
 {
-    const Problem& pr = tables_->problem();
     DistinctResult result;
-    if (!coverable(pr, pieces))
-        return result;
-    std::set<std::vector<int>> seen;
-    bool full = false;
-    const std::function<bool(const std::vector<int>&)> collect = [&](const std::vector<int>& placements) {
-        if (seen.insert(canonical(pr, placements)).second)
-            result.Tilings.push_back(toTiling(pr, placements));
-        full = limit != 0 && result.Tilings.size() >= limit;
-        return !full;
-    };
-    return withEngine(pr, [&](auto& engine) {
-        typename std::remove_reference_t<decltype(engine)>::Settings s;
-        s.remaining = pieces;
-        s.maxNodes = maxNodes;
-        s.cancel = cancel;
-        s.onSolution = &collect;
-        const bool decided = engine.Run(s);
-        result.Complete = decided && !full;
-        result.Nodes = engine.nodes;
-        return result;
-    });
+    const std::function<void(const Tiling&)> collect = [&](const Tiling& t) { result.Tilings.push_back(t); };
+    CountOptions options;
+    options.Cap = limit;
+    options.MaxNodes = maxNodes;
+    options.Cancel = cancel;
+    options.OnTiling = &collect;
+    const CountResult counted = Count(pieces, Counting::UpToSymmetry, options);
+    result.Complete = counted.Complete;
+    result.Nodes = counted.Nodes;
+    return result;
 }
 
 std::vector<int> PreparedFigure::ClassOf(const Tiling& tiling) const

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +112,8 @@ struct CountOptions {
     /// Worker threads for an uncapped count without budget: 1 searches on the calling thread
     /// alone, 0 uses every core up to eight. Counts and node totals do not depend on it.
     int Threads = 1;
+    /// Called with every tiling counted, on the counting thread; a count with it uses one thread.
+    const std::function<void(const Tiling&)>* OnTiling = nullptr;
 };
 
 /// A figure with its placement tables built once, to count or find tilings for many piece sets
@@ -131,9 +134,9 @@ public:
     /// As FindTiling and FindTilingFewestRepeats, with the same results.
     FindResult Find(const PieceCounts& pieces, uint64_t maxNodes = 0) const;
     FindResult FindFewestRepeats(uint64_t maxNodesPerAttempt = 0) const;
-    /// Tilings with exactly the given pieces, one of each class that UpToSymmetry counts once,
-    /// stopping after `limit` of them (0: no limit), after maxNodes placements (0: no budget) or
-    /// once cancel reads true.
+    /// Tilings with exactly the given pieces, one of each class that UpToSymmetry counts once
+    /// (the count's own search), stopping after `limit` of them (0: no limit), after maxNodes
+    /// placements (0: no budget) or once cancel reads true.
     DistinctResult Distinct(const PieceCounts& pieces, size_t limit, uint64_t maxNodes = 0,
                             const std::atomic<bool>* cancel = nullptr) const;
     /// The class of a tiling under the figure's symmetries: equal for two tilings exactly when

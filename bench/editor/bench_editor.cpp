@@ -1,7 +1,8 @@
 // What the editor's bench costs: the live count as the editor runs it (capped, one worker thread)
 // for every catalogue figure with its pieces and for 15-piece figures, the count reached within one
 // second where the exact one takes longer, the largest gap between ticks of a 1 ms timer in a shown
-// window while the count runs, and Fill on the catalogue's figures given as cells only.
+// window while the count runs, the search behind "Show another solution", and Fill on the
+// catalogue's figures given as cells only.
 //
 // tr_bench_editor [Google Benchmark arguments]; run it on an X display to measure in a real window.
 #include "editor/editor_analysis.h"
@@ -154,6 +155,17 @@ void BM_TickGap(benchmark::State& state, const Case& c)
     state.counters["ticks"] = ticks;
 }
 
+// What "Show another solution" looks for on the user-interface thread, with the editor's limits.
+void BM_OtherSolutions(benchmark::State& state, const Case& c)
+{
+    solver::DistinctResult r;
+    for (auto _ : state)
+        r = solver::PreparedFigure(c.figure).Distinct(c.pieces, editor_analysis::SolutionLimit,
+                                                      editor_analysis::SolutionBudget);
+    state.counters["found"] = static_cast<double>(r.Tilings.size());
+    state.counters["all"] = r.Complete ? 1 : 0;
+}
+
 void BM_Fill(benchmark::State& state, const Case& c)
 {
     puzzle_analysis::FillResult r;
@@ -194,6 +206,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("TickGap/" + c.name).c_str(), BM_TickGap, c)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+    for (const Case& c : catalogue)
+        benchmark::RegisterBenchmark(("OtherSolutions/" + c.name).c_str(), BM_OtherSolutions, c)
+            ->Unit(benchmark::kMillisecond);
+    for (const Case& c : fifteen)
+        benchmark::RegisterBenchmark(("OtherSolutions/" + c.name).c_str(), BM_OtherSolutions, c)
+            ->Unit(benchmark::kMillisecond);
     for (const Case& c : catalogue)
         benchmark::RegisterBenchmark(("Fill/" + c.name).c_str(), BM_Fill, Case{c.name, c.figure, {}})
             ->Unit(benchmark::kMillisecond);

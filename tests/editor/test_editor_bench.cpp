@@ -220,6 +220,14 @@ private slots:
             QVERIFY2(analyser.Result(), c.name);
             QCOMPARE(analyser.Result()->Solutions, c.solutions);
             QCOMPARE(analyser.Result()->Complete, c.complete);
+            // The search hands over its first solutions, one of each class.
+            const solver::PreparedFigure prepared(c.puzzle.Figure);
+            std::set<std::vector<int>> classes;
+            for (const solver::Tiling& t : analyser.Result()->Tilings)
+                classes.insert(prepared.ClassOf(t));
+            QCOMPARE(analyser.Result()->Tilings.size(), std::min<size_t>(c.solutions, editor_analysis::SolutionLimit));
+            QCOMPARE(classes.size(), analyser.Result()->Tilings.size());
+            QVERIFY(!classes.count({}));
             QVERIFY2(editor_analysis::Text(analyser.Current(), analyser.Result()).contains(c.line), c.name);
         }
     }
@@ -251,7 +259,10 @@ private slots:
             Puzzle p;
             p.Figure = solver::Figure::Rectangle(c.pieces * 5, 1);
             p.PieceCount = c.pieces;
-            const QString text = editor_analysis::Text(p, editor_analysis::Count{c.solutions, c.complete});
+            editor_analysis::Count count;
+            count.Solutions = c.solutions;
+            count.Complete = c.complete;
+            const QString text = editor_analysis::Text(p, count);
             QVERIFY2(text.endsWith(QStringLiteral("Difficulty: %1").arg(c.label)), qPrintable(text));
             QVERIFY(text.startsWith(QStringLiteral("Cells: %1   Pieces: %2\n").arg(c.pieces * 5).arg(c.pieces)));
             QCOMPARE(text.contains("unique"), c.complete && c.solutions == 1);
@@ -286,6 +297,9 @@ private slots:
     {
         frmEdit* e = openEditor();
         QVERIFY(e);
+        // The panel sits below the arrow buttons (which end at 327), left of the board (at 241).
+        QCOMPARE(support::Child<QLabel>(e, "lblAnalysis")->geometry(), QRect(8, 336, 225, 84));
+        QCOMPARE(panel(e), QString("Cells: 0   Pieces: 0\nSolutions: none yet"));
         trigger(e, "mnuPuzzleDraw");
         QVERIFY(e->Drawing());
         QVERIFY(figureCells(e->EditingGrid()).empty());
@@ -396,6 +410,8 @@ private slots:
         trigger(e, "mnuPuzzleDraw");
         drawRows(e, {"############", "############", "############", "############", "############"}, 1, 4);
         trigger(e, "mnuPuzzleFill");
+        // Once counted, the solutions come from the count's own search.
+        QTRY_VERIFY_WITH_TIMEOUT(!e->Analysis().Counting(), 60000);
         const auto figure = coveredBy(e->EditingGrid());
         const auto types = typesOn(e->EditingGrid());
         const solver::PreparedFigure prepared(editor_analysis::Read(e->EditingGrid(), true).Figure);
@@ -413,7 +429,8 @@ private slots:
             QVERIFY2(seen.insert(cls).second, "a covering shown before, or a turned copy of one");
         }
 
-        // Pieces with one solution only: nothing to rearrange, and no change.
+        // Pieces with one solution only: nothing to rearrange, and no change. They were laid out
+        // behind the analysis's back, so this time the editor searches for itself.
         e->fFileChanged = false;
         trigger(e, "mnuFileNew");
         const auto one = solver::FindTiling(solver::Figure::Rectangle(5, 3), solver::ParseCounts("YLT"));
