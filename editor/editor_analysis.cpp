@@ -66,6 +66,27 @@ QString Text(const Puzzle& puzzle, const std::optional<Count>& count)
     return text + QStringLiteral("\nDifficulty: %1").arg(QLatin1String(puzzle_analysis::DifficultyName(d)));
 }
 
+Count CountSolutions(const solver::Figure& figure, const solver::PieceCounts& pieces, const std::atomic<bool>* cancel,
+                     bool* stopped)
+{
+    // The same search hands over its first solutions, for "Show another solution".
+    Count count;
+    const std::function<void(const solver::Tiling&)> keep = [&count](const solver::Tiling& t) {
+        if (count.Tilings.size() < SolutionLimit)
+            count.Tilings.push_back(t);
+    };
+    solver::CountOptions options;
+    options.Cap = CountCap;
+    options.Cancel = cancel;
+    options.OnTiling = &keep;
+    const solver::CountResult r = solver::PreparedFigure(figure).Count(pieces, solver::Counting::UpToSymmetry, options);
+    count.Solutions = r.Count;
+    count.Complete = r.Complete;
+    if (stopped)
+        *stopped = !r.Complete;
+    return count;
+}
+
 Analyser::Analyser(QObject* parent) : QObject(parent), worker_([this] { work(); })
 {
 }
@@ -113,24 +134,12 @@ void Analyser::work()
             cancel_ = false;
             ++begun_;
         }
-        // The same search hands over its first solutions, for "Show another solution".
-        Count count;
-        const std::function<void(const solver::Tiling&)> keep = [&count](const solver::Tiling& t) {
-            if (count.Tilings.size() < SolutionLimit)
-                count.Tilings.push_back(t);
-        };
-        solver::CountOptions options;
-        options.Cap = CountCap;
-        options.Cancel = &cancel_;
-        options.OnTiling = &keep;
-        const solver::CountResult r
-            = solver::PreparedFigure(job.figure).Count(job.pieces, solver::Counting::UpToSymmetry, options);
-        if (!r.Complete && cancel_.load()) {
+        bool stopped = false;
+        Count count = CountSolutions(job.figure, job.pieces, &cancel_, &stopped);
+        if (stopped && cancel_.load()) {
             ++cancelled_;
             continue;
         }
-        count.Solutions = r.Count;
-        count.Complete = r.Complete;
         // Queued to this object: after the destructor has joined, nothing is delivered.
         QMetaObject::invokeMethod(
             this, [this, g = job.generation, c = std::move(count)]() mutable { finished(g, std::move(c)); },

@@ -54,6 +54,11 @@ struct Count {
     std::vector<solver::Tiling> Tilings;
 };
 
+/// The count as the panel shows it: up to the figure's symmetry, stopping at CountCap or once
+/// cancel reads true (then *stopped is set, and also at the cap).
+Count CountSolutions(const solver::Figure& figure, const solver::PieceCounts& pieces,
+                     const std::atomic<bool>* cancel = nullptr, bool* stopped = nullptr);
+
 /// The panel's lines; no count yet means it is still counting.
 QString Text(const Puzzle& puzzle, const std::optional<Count>& count);
 

@@ -70,12 +70,9 @@ std::vector<Case> fifteenPieceCases()
     return cases;
 }
 
-solver::CountResult liveCount(const Case& c, const std::atomic<bool>* cancel)
+editor_analysis::Count liveCount(const Case& c, const std::atomic<bool>* cancel)
 {
-    solver::CountOptions options;
-    options.Cap = editor_analysis::CountCap;
-    options.Cancel = cancel;
-    return solver::PreparedFigure(c.figure).Count(c.pieces, solver::Counting::UpToSymmetry, options);
+    return editor_analysis::CountSolutions(c.figure, c.pieces, cancel);
 }
 
 // The count a cancel after one second leaves.
@@ -90,19 +87,19 @@ uint64_t countWithinOneSecond(const Case& c)
         if (!done.wait_for(lock, std::chrono::seconds(1), [&] { return finished; }))
             cancel = true;
     });
-    const solver::CountResult r = liveCount(c, &cancel);
+    const editor_analysis::Count r = liveCount(c, &cancel);
     {
         std::lock_guard lock(m);
         finished = true;
     }
     done.notify_one();
     watch.join();
-    return r.Count;
+    return r.Solutions;
 }
 
 void BM_LiveCount(benchmark::State& state, const Case& c)
 {
-    solver::CountResult r;
+    editor_analysis::Count r;
     QElapsedTimer clock;
     for (auto _ : state) {
         clock.start();
@@ -110,7 +107,7 @@ void BM_LiveCount(benchmark::State& state, const Case& c)
     }
     state.counters["cells"] = c.figure.CellCount();
     state.counters["pieces"] = solver::PieceTotal(c.pieces);
-    state.counters["solutions"] = static_cast<double>(r.Count);
+    state.counters["solutions"] = static_cast<double>(r.Solutions);
     state.counters["exact"] = r.Complete ? 1 : 0;
     if (clock.elapsed() > 1000)
         state.counters["within_1s"] = static_cast<double>(countWithinOneSecond(c));
