@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -466,6 +467,28 @@ private slots:
             QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
             QCOMPARE(program_->ts.messages.shown.back().text, CoverFirstText);
         }
+    }
+
+    // Pieces put down and picked up with the mouse, as the board reports them, are analysed too.
+    void panelFollowsPiecesPutDownAndPickedUp()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        PENTOWINDOW* board = e->EditingBoard();
+        QTest::mouseClick(support::Child<QPushButton>(e, "cmdPento8"), Qt::LeftButton);
+        const int t = board->TileWidth(), frame = board->pctFore()->FrameWidth();
+        const QPoint hold(5 * t + board->GrabX() + frame, 5 * t + board->GrabY() + frame);
+        QTest::mouseMove(board->pctFore(), hold);
+        QTest::mouseClick(board->pctFore(), Qt::LeftButton, {}, hold);
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
+        QTRY_COMPARE(panel(e), QString("Cells: 5   Pieces: 1\nSolutions: 1, unique\nDifficulty: Novice"));
+
+        // Lifted off again: the grid is empty once the event loop has run.
+        const QPoint onPiece = cellCentre(e, 6, 6);
+        QTest::mouseMove(board->pctFore(), onPiece);
+        QTest::mouseClick(board->pctFore(), Qt::LeftButton, {}, onPiece);
+        QVERIFY(board->PentoFloating());
+        QTRY_COMPARE(panel(e), QString("Cells: 0   Pieces: 0\nSolutions: none yet"));
     }
 
     // The panel while a long count runs, and the next change cutting it short.
