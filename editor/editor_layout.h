@@ -15,6 +15,11 @@ inline constexpr int PentoColumnLefts[3] = {120, 1260, 2400};
 inline constexpr int PentoRowTops[4] = {300, 1080, 1860, 2640};
 inline constexpr int BoardTop = 120;
 inline constexpr int BoardGap = 120;
+/// The analysis panel: below the arrow buttons, as wide as the piece buttons.
+inline constexpr int AnalysisLeft = 120;
+inline constexpr int AnalysisTop = 5040;
+inline constexpr int AnalysisWidth = PentoColumnLefts[2] + PentoWidth - AnalysisLeft;
+inline constexpr int AnalysisHeight = 1260;
 
 struct Twips {
     double Left = 0;

@@ -2,6 +2,7 @@
 #include "frmEdit.h"
 
 #include "board/board_properties.h"
+#include "board/board_surface.h"
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
@@ -65,6 +66,7 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
 
     buildMenus();
     buildControls();
+    buildAnalysisPanel();
 
     // Loading the window.
     fFileChanged = false;
@@ -111,6 +113,8 @@ void frmEdit::buildMenus()
         mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
     mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"), this, &frmEdit::FileClose);
     mnuFileClose->setObjectName(QStringLiteral("mnuFileClose"));
+
+    buildPuzzleMenu();
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -179,18 +183,37 @@ void frmEdit::buildControls()
     cmdRight = arrow(RightButton, "cmdRight");
     cmdDown = arrow(DownButton, "cmdDown");
     cmdTrash = arrow(TrashButton, "cmdTrash");
-    connect(cmdUp, &QPushButton::clicked, this, [this] { Grid->MoveUp(); });
-    connect(cmdDown, &QPushButton::clicked, this, [this] { Grid->MoveDown(); });
-    connect(cmdLeft, &QPushButton::clicked, this, [this] { Grid->MoveLeft(); });
-    connect(cmdRight, &QPushButton::clicked, this, [this] { Grid->MoveRight(); });
+    connect(cmdUp, &QPushButton::clicked, this, [this] {
+        Grid->MoveUp();
+        analyse();
+    });
+    connect(cmdDown, &QPushButton::clicked, this, [this] {
+        Grid->MoveDown();
+        analyse();
+    });
+    connect(cmdLeft, &QPushButton::clicked, this, [this] {
+        Grid->MoveLeft();
+        analyse();
+    });
+    connect(cmdRight, &QPushButton::clicked, this, [this] {
+        Grid->MoveRight();
+        analyse();
+    });
     connect(cmdTrash, &QPushButton::clicked, this, [this] { Grid->RemoveFloatingPento(); });
 
     Grid = new PENTOWINDOW(services_, client);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->SetTextureFolder(program_folders::TextureFolder(shared::ProgramFolder));
     // Both events mean the figure changed; a piece that cannot be placed simply stays floating.
-    connect(Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>&) { fFileChanged = true; });
-    connect(Grid, &PENTOWINDOW::Drop, this, [this] { fFileChanged = true; });
+    // The piece leaves the grid only after Float, so its analysis waits for the event loop.
+    connect(Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>&) {
+        fFileChanged = true;
+        QMetaObject::invokeMethod(this, &frmEdit::analyse, Qt::QueuedConnection);
+    });
+    connect(Grid, &PENTOWINDOW::Drop, this, [this] {
+        fFileChanged = true;
+        analyse();
+    });
 
     fraCover = new QWidget(client);
     fraCover->setObjectName(QStringLiteral("fraCover"));
@@ -239,6 +262,8 @@ void frmEdit::firstActivation()
 
 bool frmEdit::eventFilter(QObject* watched, QEvent* e)
 {
+    if (Grid && watched == static_cast<QObject*>(Grid->pctFore()) && drawingInput(e))
+        return true;
     if (watched == centralWidget() && e->type() == QEvent::Resize)
         arrangeControls();
     return QMainWindow::eventFilter(watched, e);
@@ -307,9 +332,11 @@ void frmEdit::FileNew()
     if (!CheckSaveStatus())
         return;
     shared::CurrentPuzzleFile.clear();
+    SetDrawing(false);
     grid_.Clear();
     Grid->PaintAll();
     fFileChanged = false;
+    analyse();
 }
 
 void frmEdit::showFileError()
@@ -360,7 +387,10 @@ void frmEdit::FileRecent(int index)
 
 bool frmEdit::OpenPuzzle(const QString& path)
 {
-    if (!loadPuzzle(path)) {
+    SetDrawing(false);
+    const bool loaded = loadPuzzle(path);
+    analyse();
+    if (!loaded) {
         repaint();
         showFileError();
         shared::CurrentPuzzleFile.clear();

@@ -1,6 +1,7 @@
 // The puzzle editor window: piece buttons, one board, figure shifting, and puzzle files in and out.
 #pragma once
 
+#include "editor/editor_analysis.h"
 #include "editor/editor_file_dialog.h"
 #include "editor/editor_layout.h"
 #include "editor/zorecent.h"
@@ -12,9 +13,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class PENTOWINDOW;
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 class WindowRegistry;
@@ -64,6 +68,19 @@ public:
     void PentoClicked(int pentoType);
     void About();
 
+    // The designer's bench: the live analysis, other solutions, and drawing a figure to fill.
+    const editor_analysis::Analyser& Analysis() const { return *analysis_; }
+    /// Rearranges the pieces into the next solution found for the same figure.
+    void ShowAnotherSolution();
+    /// While drawing, a press on the grid paints a cell into the figure, a press on a figure cell
+    /// erases instead, and dragging goes on doing the same; the right button always erases.
+    bool Drawing() const { return fDrawing; }
+    void SetDrawing(bool on);
+    /// Covers the figure with pieces, or says why it cannot.
+    void FillFigure();
+    /// The name of the last edit made through applyEdit.
+    const QString& LastEdit() const { return lastEdit_; }
+
     // RecentMenuForm
     void SetRecentCaption(int index, const QString& caption) override;
     void SetRecentVisible(int index, bool visible) override;
@@ -88,6 +105,19 @@ private:
     QRect toPixels(double left, double top, double width, double height) const;
     QPushButton* pictureButton(const QRect& place);
 
+    void buildPuzzleMenu();
+    void buildAnalysisPanel();
+    /// Runs one edit of the board, repaints and marks the file changed.
+    void applyEdit(const QString& what, const std::function<void()>& change);
+    /// Starts the analysis of the board as it stands.
+    void analyse();
+    void showAnalysis();
+    /// Mouse input on the board while drawing; true when it was used.
+    bool drawingInput(QEvent* e);
+    void drawAt(const QPoint& surfacePos);
+    void placeTiling(const solver::Tiling& tiling);
+    void tell(const QString& text);
+
     // Controls.
     std::array<QPushButton*, 12> cmdPento{};
     QPushButton* cmdUp = nullptr;
@@ -111,6 +141,11 @@ private:
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpCreate = nullptr;
     QAction* mnuHelpAbout = nullptr;
+    QMenu* mnuPuzzle = nullptr;
+    QAction* mnuPuzzleAnother = nullptr;
+    QAction* mnuPuzzleDraw = nullptr;
+    QAction* mnuPuzzleFill = nullptr;
+    QLabel* lblAnalysis = nullptr;
 
     platform::Services services_;
     WindowRegistry& windows_;
@@ -122,4 +157,15 @@ private:
     bool fSaved = false;
     PENTOGRID grid_;
     editor_layout::Twips boardTwips_;
+
+    std::unique_ptr<editor_analysis::Analyser> analysis_;
+    bool fDrawing = false;
+    enum class Stroke { None, Paint, Erase };
+    Stroke stroke_ = Stroke::None;
+    QString lastEdit_;
+    // The solutions found for the figure and pieces of solutionsKey_, with their classes.
+    std::string solutionsKey_;
+    std::vector<solver::Tiling> solutions_;
+    std::vector<std::vector<int>> solutionClasses_;
+    bool solutionsComplete_ = false;
 };

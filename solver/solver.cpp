@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
@@ -543,6 +544,48 @@ auto withEngine(const Problem& pr, Fn&& fn)
     return fn(engine);
 }
 
+// The least of a set of placements and its images under the figure's symmetries.
+std::vector<int> canonical(const Problem& pr, std::vector<int> placements)
+{
+    std::sort(placements.begin(), placements.end());
+    std::vector<int> best = placements, imaged(placements.size());
+    for (size_t g = 1; g < pr.image.size(); ++g) {
+        for (size_t i = 0; i < placements.size(); ++i)
+            imaged[i] = pr.image[g][static_cast<size_t>(placements[i])];
+        std::sort(imaged.begin(), imaged.end());
+        if (imaged < best)
+            best = imaged;
+    }
+    return best;
+}
+
+// The placement that puts a piece of this type on exactly these cells, or -1.
+int placementOf(const Problem& pr, const PlacedPiece& piece)
+{
+    if (piece.PentoType < 0 || piece.PentoType >= TypeCount)
+        return -1;
+    const int w = pr.figure.Width(), h = pr.figure.Height();
+    std::array<int, 5> cells{};
+    for (size_t i = 0; i < 5; ++i) {
+        const int x = piece.Squares[i].x - pr.offset.x, y = piece.Squares[i].y - pr.offset.y;
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return -1;
+        cells[i] = pr.compact[static_cast<size_t>(y * w + x)];
+        if (cells[i] < 0)
+            return -1;
+    }
+    std::sort(cells.begin(), cells.end());
+    const size_t run = static_cast<size_t>(cells[0] * (TypeCount + 1) + piece.PentoType);
+    for (int i = pr.byAnchor[run]; i < pr.byAnchor[run + 1]; ++i) {
+        const int index = pr.order[static_cast<size_t>(i)];
+        std::array<int, 5> own = pr.placements[static_cast<size_t>(index)].cells;
+        std::sort(own.begin(), own.end());
+        if (own == cells)
+            return index;
+    }
+    return -1;
+}
+
 bool coverable(const Problem& pr, const PieceCounts& pieces)
 {
     for (int c : pieces)
@@ -695,6 +738,8 @@ struct CountPlan {
     const std::atomic<bool>* cancel = nullptr;
     // Shared by the threads of one count: any of them stopping stops all.
     std::atomic<bool>* halt = nullptr;
+    // Called with the placements of every tiling counted (one thread only).
+    const std::function<void(const int*, int)>* collect = nullptr;
 };
 
 template <size_t N>
@@ -873,6 +918,8 @@ private:
         if (plan_.compare && !Canonical())
             return;
         ++count;
+        if (plan_.collect)
+            (*plan_.collect)(s_.stack.data(), s_.depth);
         if (plan_.cap != 0 && count >= plan_.cap) {
             stopped_ = true;
             if (plan_.halt)
@@ -1075,9 +1122,15 @@ CountResult run(const CountView& view, const CountTable<N>& table, const CountSe
     int threads = options.Threads;
     if (threads <= 0)
         threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    if (threads > 1 && options.Cap == 0 && options.MaxNodes == 0)
+    if (threads > 1 && options.Cap == 0 && options.MaxNodes == 0 && !options.OnTiling)
         return countOnThreads(view.problem, table, setup.plan, setup.starts, threads);
-    Counter<N> counter(view.problem, table, setup.plan);
+    CountPlan plan = setup.plan;
+    const std::function<void(const int*, int)> collect = [&](const int* placements, int depth) {
+        (*options.OnTiling)(toTiling(view.problem, std::vector<int>(placements, placements + depth)));
+    };
+    if (options.OnTiling)
+        plan.collect = &collect;
+    Counter<N> counter(view.problem, table, plan);
     CountResult result;
     for (const Partial<N>& start : setup.starts)
         if (!counter.Run(start)) {
@@ -1262,6 +1315,43 @@ FindResult PreparedFigure::FindFewestRepeats(uint64_t maxNodesPerAttempt) const
         // help, so carry on; a figure with no tiling ends after the last attempt.
     }
     return total;
+}
+
+DistinctResult PreparedFigure::Distinct(const PieceCounts& pieces, size_t limit, uint64_t maxNodes,
+                                        const std::atomic<bool>* cancel) const
+{
+    DistinctResult result;
+    const std::function<void(const Tiling&)> collect = [&](const Tiling& t) { result.Tilings.push_back(t); };
+    CountOptions options;
+    options.Cap = limit;
+    options.MaxNodes = maxNodes;
+    options.Cancel = cancel;
+    options.OnTiling = &collect;
+    const CountResult counted = Count(pieces, Counting::UpToSymmetry, options);
+    result.Complete = counted.Complete;
+    result.Nodes = counted.Nodes;
+    return result;
+}
+
+std::vector<int> PreparedFigure::ClassOf(const Tiling& tiling) const
+{
+    const Problem& pr = tables_->problem();
+    if (static_cast<int>(tiling.size()) * 5 != pr.cellCount || pr.cellCount == 0)
+        return {};
+    std::vector<int> placements;
+    std::vector<char> covered(static_cast<size_t>(pr.cellCount), 0);
+    for (const PlacedPiece& piece : tiling) {
+        const int index = placementOf(pr, piece);
+        if (index < 0)
+            return {};
+        for (int c : pr.placements[static_cast<size_t>(index)].cells) {
+            if (covered[static_cast<size_t>(c)])
+                return {};
+            covered[static_cast<size_t>(c)] = 1;
+        }
+        placements.push_back(index);
+    }
+    return canonical(pr, placements);
 }
 
 const std::vector<Orientation>& Orientations(int type)

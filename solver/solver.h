@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,6 +94,14 @@ CountResult CountTilings(const Figure& figure, const PieceCounts& pieces, Counti
 /// How many of the eight rotations and reflections map the figure onto itself (1 to 8).
 int SymmetryCount(const Figure& figure);
 
+struct DistinctResult {
+    /// One tiling of each class found, in the order the search found them.
+    std::vector<solver::Tiling> Tilings;
+    /// True when the search ran to its end, so that Tilings holds every class.
+    bool Complete = true;
+    uint64_t Nodes = 0;
+};
+
 struct CountOptions {
     /// Stop once this many tilings are counted (0: no cap); Count is then the cap.
     uint64_t Cap = 0;
@@ -103,6 +112,8 @@ struct CountOptions {
     /// Worker threads for an uncapped count without budget: 1 searches on the calling thread
     /// alone, 0 uses every core up to eight. Counts and node totals do not depend on it.
     int Threads = 1;
+    /// Called with every tiling counted, on the counting thread; a count with it uses one thread.
+    const std::function<void(const Tiling&)>* OnTiling = nullptr;
 };
 
 /// A figure with its placement tables built once, to count or find tilings for many piece sets
@@ -123,6 +134,15 @@ public:
     /// As FindTiling and FindTilingFewestRepeats, with the same results.
     FindResult Find(const PieceCounts& pieces, uint64_t maxNodes = 0) const;
     FindResult FindFewestRepeats(uint64_t maxNodesPerAttempt = 0) const;
+    /// Tilings with exactly the given pieces, one of each class that UpToSymmetry counts once
+    /// (the count's own search), stopping after `limit` of them (0: no limit), after maxNodes
+    /// placements (0: no budget) or once cancel reads true.
+    DistinctResult Distinct(const PieceCounts& pieces, size_t limit, uint64_t maxNodes = 0,
+                            const std::atomic<bool>* cancel = nullptr) const;
+    /// The class of a tiling under the figure's symmetries: equal for two tilings exactly when
+    /// one is the other turned or mirrored with the figure (copies of a type interchangeable).
+    /// Empty when the tiling does not cover this figure exactly.
+    std::vector<int> ClassOf(const Tiling& tiling) const;
 
     struct Tables;
 

@@ -138,3 +138,13 @@ TEST(PuzzleAnalysis, FillSaysWhyAFigureCannotBeCovered)
         EXPECT_EQ(puzzle_analysis::RefusalText(r.refusal, r.number), c.text);
     }
 }
+
+TEST(PuzzleAnalysis, FillGivesUpWhenTheBudgetRunsOut)
+{
+    const auto r = puzzle_analysis::Fill(solver::Figure::Rectangle(12, 5), 10);
+    EXPECT_FALSE(r.tiling);
+    EXPECT_EQ(r.refusal, Refusal::TooHard);
+    EXPECT_EQ(puzzle_analysis::RefusalText(r.refusal, r.number),
+              "No covering was found in time; try a simpler figure.");
+    EXPECT_TRUE(puzzle_analysis::Fill(solver::Figure::Rectangle(12, 5)).tiling);
+}

@@ -1,0 +1,110 @@
+// The editor's live analysis: what the figure on the board is and how many solutions its pieces
+// have, counted on a worker thread while the designer goes on editing.
+#pragma once
+
+#include "model/pentogrid.h"
+#include "solver/solver.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace editor_analysis {
+
+/// The count stops here and the panel says "more than" this many.
+inline constexpr uint64_t CountCap = 10000;
+/// Fill runs on the user-interface thread, so its search is budgeted: far more than any
+/// catalogue figure needs, and still a short wait at worst.
+inline constexpr uint64_t FillBudgetPerAttempt = 4'000'000;
+/// "Show another solution" looks for this many solutions at most, on the same thread, budgeted.
+inline constexpr size_t SolutionLimit = 200;
+inline constexpr uint64_t SolutionBudget = 8'000'000;
+
+/// The puzzle as it stands on the editor's grid.
+struct Puzzle {
+    /// In the grid's own coordinates.
+    solver::Figure Figure;
+    solver::PieceCounts Pieces{};
+    int PieceCount = 0;
+    /// Figure cells no piece covers (only a drawn figure has them).
+    int Uncovered = 0;
+};
+
+/// While drawing, the figure is every cell that is not background; otherwise the cells the pieces
+/// cover, which is what a saved file keeps.
+Puzzle Read(const PENTOGRID& grid, bool drawing);
+
+/// The pieces lying on the grid as a tiling, in the grid's coordinates.
+solver::Tiling PiecesOf(const PENTOGRID& grid);
+
+/// A finished count.
+struct Count {
+    uint64_t Solutions = 0;
+    /// False when it stopped at the cap.
+    bool Complete = true;
+    /// The first SolutionLimit solutions counted, one of each class.
+    std::vector<solver::Tiling> Tilings;
+};
+
+/// The count as the panel shows it: up to the figure's symmetry, stopping at CountCap or once
+/// cancel reads true (then *stopped is set, and also at the cap).
+Count CountSolutions(const solver::Figure& figure, const solver::PieceCounts& pieces,
+                     const std::atomic<bool>* cancel = nullptr, bool* stopped = nullptr);
+
+/// The panel's lines; no count yet means it is still counting.
+QString Text(const Puzzle& puzzle, const std::optional<Count>& count);
+
+/// Counts on one worker thread. A new Start cancels the count under way (the search polls the
+/// flag) and replaces a start still waiting; only the latest start reports.
+class Analyser : public QObject {
+    Q_OBJECT
+public:
+    explicit Analyser(QObject* parent = nullptr);
+    ~Analyser() override;
+
+    void Start(const Puzzle& puzzle);
+    const Puzzle& Current() const { return current_; }
+    /// Nothing while counting, and for a puzzle with nothing to count.
+    const std::optional<Count>& Result() const { return result_; }
+    bool Counting() const { return counting_; }
+    /// Counts the worker has begun, and those that a later start cut short.
+    int Begun() const { return begun_.load(); }
+    int Cancelled() const { return cancelled_.load(); }
+
+signals:
+    /// Counting started or finished.
+    void Changed();
+
+private:
+    struct Job {
+        uint64_t generation = 0;
+        solver::Figure figure;
+        solver::PieceCounts pieces{};
+    };
+    void work();
+    void finished(uint64_t generation, Count count);
+
+    Puzzle current_;
+    std::optional<Count> result_;
+    bool counting_ = false;
+    uint64_t generation_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<Job> pending_;
+    bool quit_ = false;
+    std::atomic<bool> cancel_{false};
+    std::atomic<int> begun_{0};
+    std::atomic<int> cancelled_{0};
+    std::thread worker_;
+};
+
+} // namespace editor_analysis

@@ -1,0 +1,516 @@
+// The editor as a designer's bench: the live analysis on its worker thread, drawing cells with
+// the mouse, Fill and its refusals, and the other solutions of a puzzle.
+#include "board/board_surface.h"
+#include "board/pentowindow.h"
+#include "core/shared_values.h"
+#include "editor/editor_analysis.h"
+#include "editor/frmEdit.h"
+#include "puzzlefile/basTiles.h"
+#include "shell/window_registry.h"
+#include "solver/puzzle_analysis.h"
+
+#include "tests/support/children.h"
+#include "tests/support/fakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <set>
+
+using Kind = WindowRegistry::Kind;
+using editor_analysis::Analyser;
+using editor_analysis::Puzzle;
+
+namespace {
+
+const QString CoverFirstText = "Cover the figure with pieces first, by hand or with Fill.";
+const QString OnlySolutionText = "These pieces cover this figure in only one way.";
+
+Puzzle puzzleOf(const solver::Figure& figure, const char* pieces)
+{
+    Puzzle p;
+    p.Figure = figure;
+    p.Pieces = solver::ParseCounts(pieces);
+    p.PieceCount = solver::PieceTotal(p.Pieces);
+    return p;
+}
+
+// A 9 x 9 box with a 3 x 2 hole: 15 pieces whose capped count takes the longest of all measured.
+solver::Figure holedBox()
+{
+    solver::Figure f = solver::Figure::Rectangle(9, 9);
+    for (int x = 3; x < 6; ++x)
+        for (int y = 4; y < 6; ++y)
+            f.Set(x, y, false);
+    return f;
+}
+
+std::multiset<int> typesOn(const PENTOGRID& grid)
+{
+    std::multiset<int> types;
+    for (const auto& e : grid.PentoCollection())
+        types.insert(e.Pento->PentoType());
+    return types;
+}
+
+// The cells the pieces cover; fails on a cell covered twice.
+std::set<std::pair<int, int>> coveredBy(const PENTOGRID& grid)
+{
+    std::set<std::pair<int, int>> cells;
+    for (const auto& placed : editor_analysis::PiecesOf(grid))
+        for (const solver::Cell& c : placed.Squares)
+            if (!cells.insert({c.x, c.y}).second)
+                return {};
+    return cells;
+}
+
+/// The editor with the real registry, reader and writer, doubles for the rest.
+struct Program {
+    Program() : files(ts.files, ts.random)
+    {
+        windows.SetFactory(Kind::Editor, [this] { return new frmEdit(ts.Services(), windows, files, {}); });
+        windows.SetFactory(Kind::Play, [] { return new QWidget; });
+    }
+    ~Program()
+    {
+        for (Kind k : {Kind::Editor, Kind::Play, Kind::Splash})
+            delete windows.Find(k);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    fakes::TestServices ts;
+    WindowRegistry windows;
+    basTiles files;
+};
+
+} // namespace
+
+class EditorBenchTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<Program> program_;
+    QString userFolder_;
+
+    frmEdit* openEditor()
+    {
+        auto* e = qobject_cast<frmEdit*>(program_->windows.Show(Kind::Editor));
+        if (!e || !QTest::qWaitForWindowActive(e))
+            return nullptr;
+        return e;
+    }
+
+    static QString panel(frmEdit* e) { return support::Child<QLabel>(e, "lblAnalysis")->text(); }
+
+    static QPoint cellCentre(frmEdit* e, int c, int r)
+    {
+        const int t = e->EditingBoard()->TileWidth();
+        const int frame = e->EditingBoard()->pctFore()->FrameWidth();
+        return QPoint(c * t + t / 2 + frame, r * t + t / 2 + frame);
+    }
+
+    static void mouse(frmEdit* e, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int c, int r)
+    {
+        QWidget* fore = e->EditingBoard()->pctFore();
+        const QPoint at = cellCentre(e, c, r);
+        QMouseEvent ev(type, at, fore->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(fore, &ev);
+    }
+
+    /// A press on the first cell, a drag over the others and the release, with one button.
+    static void stroke(frmEdit* e, Qt::MouseButton button, const std::vector<std::pair<int, int>>& cells)
+    {
+        mouse(e, QEvent::MouseButtonPress, button, button, cells.front().first, cells.front().second);
+        for (size_t i = 1; i < cells.size(); ++i)
+            mouse(e, QEvent::MouseMove, Qt::NoButton, button, cells[i].first, cells[i].second);
+        mouse(e, QEvent::MouseButtonRelease, button, Qt::NoButton, cells.back().first, cells.back().second);
+    }
+
+    static std::vector<std::pair<int, int>> row(int r, int from, int to)
+    {
+        std::vector<std::pair<int, int>> cells;
+        for (int c = from; c <= to; ++c)
+            cells.push_back({c, r});
+        return cells;
+    }
+
+    static std::set<std::pair<int, int>> figureCells(const PENTOGRID& grid)
+    {
+        std::set<std::pair<int, int>> cells;
+        for (int y = 0; y < grid.Height(); ++y)
+            for (int x = 0; x < grid.Width(); ++x)
+                if (!grid.IsBackground(x, y))
+                    cells.insert({x, y});
+        return cells;
+    }
+
+    /// Paints the rows' cells straight into the grid of a drawing editor, as strokes would.
+    static void drawRows(frmEdit* e, const std::vector<std::string>& rows, int left = 1, int top = 1)
+    {
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (size_t x = 0; x < rows[y].size(); ++x)
+                if (rows[y][x] == '#')
+                    e->EditingGrid().SetGridEmpty(left + static_cast<int>(x), top + static_cast<int>(y));
+    }
+
+    void trigger(frmEdit* e, const char* action) { support::Child<QAction>(e, action)->trigger(); }
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(home_->isValid());
+        QDir root(home_->path());
+        QVERIFY(root.mkpath("program/tiles"));
+        QVERIFY(root.mkpath("program/User"));
+        QImage sheet(256, 256, QImage::Format_RGB32);
+        {
+            QPainter p(&sheet);
+            for (int i = 0; i < 16; ++i)
+                p.fillRect((i % 4) * 64, (i / 4) * 64, 64, 64, QColor::fromHsv(i * 22, 180, 200));
+        }
+        QVERIFY(sheet.save(root.filePath("program/tiles/tiles.jpg"), "JPEG", 95));
+        shared::ProgramFolder = root.filePath("program");
+        userFolder_ = root.filePath("program/User");
+        shared::UserFolder = userFolder_;
+        shared::ColorDepth = 32;
+        shared::CurrentPuzzleFile.clear();
+        shared::LastFileError.clear();
+        program_ = std::make_unique<Program>();
+    }
+
+    void cleanup()
+    {
+        program_.reset();
+        home_.reset();
+    }
+
+    // The counts for figures whose solutions are known, as the panel shows them.
+    void analyserCountsKnownFigures()
+    {
+        struct Case {
+            const char* name;
+            Puzzle puzzle;
+            uint64_t solutions;
+            bool complete;
+            QString line;
+        };
+        const Case cases[] = {
+            {"3 x 20", puzzleOf(solver::Figure::Rectangle(20, 3), "FILNPTUVWXYZ"), 2, true, "Solutions: 2"},
+            {"3 x 5 with YLT", puzzleOf(solver::Figure::Rectangle(5, 3), "YLT"), 1, true, "Solutions: 1, unique"},
+            {"15 x 5 at the cap", puzzleOf(solver::Figure::Rectangle(15, 5), "YYYYILWZPVFXNUT"),
+             editor_analysis::CountCap, false, "Solutions: more than 10000"},
+        };
+        Analyser analyser;
+        for (const Case& c : cases) {
+            analyser.Start(c.puzzle);
+            QVERIFY(analyser.Counting());
+            QVERIFY2(editor_analysis::Text(analyser.Current(), analyser.Result()).contains("Solutions: counting..."),
+                     c.name);
+            QTRY_VERIFY_WITH_TIMEOUT(!analyser.Counting(), 120000);
+            QVERIFY2(analyser.Result(), c.name);
+            QCOMPARE(analyser.Result()->Solutions, c.solutions);
+            QCOMPARE(analyser.Result()->Complete, c.complete);
+            // The search hands over its first solutions, one of each class.
+            const solver::PreparedFigure prepared(c.puzzle.Figure);
+            std::set<std::vector<int>> classes;
+            for (const solver::Tiling& t : analyser.Result()->Tilings)
+                classes.insert(prepared.ClassOf(t));
+            QCOMPARE(analyser.Result()->Tilings.size(), std::min<size_t>(c.solutions, editor_analysis::SolutionLimit));
+            QCOMPARE(classes.size(), analyser.Result()->Tilings.size());
+            QVERIFY(!classes.count({}));
+            QVERIFY2(editor_analysis::Text(analyser.Current(), analyser.Result()).contains(c.line), c.name);
+        }
+    }
+
+    // The label follows the catalogue's rules from the pieces and the measured count.
+    void labelFollowsTheRules()
+    {
+        struct Case {
+            int pieces;
+            uint64_t solutions;
+            bool complete;
+            const char* label;
+        };
+        const Case cases[] = {
+            {3, 1, true, "Novice"},
+            {5, 40, true, "Novice"},
+            {6, 1, true, "Easy"},
+            {7, 300, true, "Easy"},
+            {8, 1, true, "Intermediate"},
+            {9, 1, true, "Expert"},
+            {9, 2, true, "Intermediate"},
+            {12, 1, true, "Expert"},
+            {12, 2339, true, "Intermediate"},
+            {12, 10000, false, "Intermediate"},
+            {13, 10000, false, "Expert"},
+            {15, 3, true, "Expert"},
+        };
+        for (const Case& c : cases) {
+            Puzzle p;
+            p.Figure = solver::Figure::Rectangle(c.pieces * 5, 1);
+            p.PieceCount = c.pieces;
+            editor_analysis::Count count;
+            count.Solutions = c.solutions;
+            count.Complete = c.complete;
+            const QString text = editor_analysis::Text(p, count);
+            QVERIFY2(text.endsWith(QStringLiteral("Difficulty: %1").arg(c.label)), qPrintable(text));
+            QVERIFY(text.startsWith(QStringLiteral("Cells: %1   Pieces: %2\n").arg(c.pieces * 5).arg(c.pieces)));
+            QCOMPARE(text.contains("unique"), c.complete && c.solutions == 1);
+        }
+    }
+
+    // A later start stops the count under way inside the search and reports only itself.
+    void aNewStartCancelsTheRunningCount()
+    {
+        Analyser analyser;
+        analyser.Start(puzzleOf(holedBox(), "YYYYILWZPVFXNUT"));
+        QVERIFY(analyser.Counting());
+        QTRY_COMPARE(analyser.Begun(), 1);
+        analyser.Start(puzzleOf(solver::Figure::Rectangle(20, 3), "FILNPTUVWXYZ"));
+        QTRY_VERIFY_WITH_TIMEOUT(!analyser.Counting(), 20000);
+        QCOMPARE(analyser.Result()->Solutions, uint64_t(2));
+        QTRY_COMPARE(analyser.Cancelled(), 1);
+        // A puzzle with nothing to count cancels as well and shows no count.
+        analyser.Start(puzzleOf(holedBox(), "YYYYILWZPVFXNUT"));
+        QTRY_COMPARE(analyser.Begun(), 3);
+        Puzzle uncovered = puzzleOf(holedBox(), "YYYYILWZPVFXNUT");
+        uncovered.Uncovered = 5;
+        analyser.Start(uncovered);
+        QVERIFY(!analyser.Counting());
+        QVERIFY(!analyser.Result());
+        QTRY_COMPARE(analyser.Cancelled(), 2);
+        QVERIFY(editor_analysis::Text(analyser.Current(), analyser.Result())
+                    .endsWith("5 cells not covered yet: Fill covers them."));
+    }
+
+    void drawingPaintsAndErasesWithTheMouse()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        // The panel sits below the arrow buttons (which end at 327), left of the board (at 241).
+        QCOMPARE(support::Child<QLabel>(e, "lblAnalysis")->geometry(), QRect(8, 336, 225, 84));
+        QCOMPARE(panel(e), QString("Cells: 0   Pieces: 0\nSolutions: none yet"));
+        trigger(e, "mnuPuzzleDraw");
+        QVERIFY(e->Drawing());
+        QVERIFY(figureCells(e->EditingGrid()).empty());
+        QVERIFY(!e->fFileChanged);
+
+        stroke(e, Qt::LeftButton, row(2, 2, 6));
+        QCOMPARE(figureCells(e->EditingGrid()),
+                 (std::set<std::pair<int, int>>{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}));
+        QVERIFY(e->fFileChanged);
+        QCOMPARE(e->LastEdit(), QString("Paint"));
+        QVERIFY(panel(e).startsWith("Cells: 5   Pieces: 0"));
+
+        // A press on a figure cell erases along the drag; the right button always erases; the
+        // frame and the middle button do nothing.
+        stroke(e, Qt::LeftButton, {{4, 2}, {5, 2}, {5, 3}});
+        QCOMPARE(e->LastEdit(), QString("Erase"));
+        stroke(e, Qt::RightButton, {{2, 2}, {2, 3}});
+        stroke(e, Qt::LeftButton, {{0, 0}, {0, 1}});
+        stroke(e, Qt::MiddleButton, {{7, 7}, {8, 7}});
+        QCOMPARE(figureCells(e->EditingGrid()), (std::set<std::pair<int, int>>{{3, 2}, {6, 2}}));
+        QVERIFY(panel(e).startsWith("Cells: 2   Pieces: 0"));
+        QVERIFY(panel(e).contains("2 cells not covered yet"));
+
+        // A drag with no button held paints nothing.
+        mouse(e, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 9, 9);
+        QVERIFY(!e->EditingGrid().IsEmpty(9, 9));
+
+        // Leaving the drawing frees the whole field again, as the editor always has it.
+        trigger(e, "mnuPuzzleDraw");
+        QVERIFY(!e->Drawing());
+        QCOMPARE(e->EditingBoard()->EmptyCount(), int16_t(144));
+    }
+
+    void fillCoversTheDrawnFigureThenSavesAndOpens()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        trigger(e, "mnuPuzzleDraw");
+        for (int r = 3; r <= 7; ++r)
+            stroke(e, Qt::LeftButton, row(r, 1, 12));
+        const auto figure = figureCells(e->EditingGrid());
+        QCOMPARE(figure.size(), size_t(60));
+        e->fFileChanged = false;
+
+        trigger(e, "mnuPuzzleFill");
+        QVERIFY(program_->ts.messages.shown.empty());
+        QCOMPARE(e->LastEdit(), QString("Fill"));
+        QVERIFY(e->fFileChanged);
+        QCOMPARE(coveredBy(e->EditingGrid()), figure);
+        const std::multiset<int> twelve{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        QCOMPARE(typesOn(e->EditingGrid()), twelve);
+        QVERIFY(panel(e).contains("Solutions: counting..."));
+        QTRY_VERIFY_WITH_TIMEOUT(panel(e).contains("Solutions: 1010\nDifficulty: Intermediate"), 60000);
+        QVERIFY(panel(e).startsWith("Cells: 60   Pieces: 12"));
+
+        program_->ts.fileDialogs.answers.push_back(userFolder_ + "/band");
+        trigger(e, "mnuFileSaveAs");
+        QVERIFY(e->Saved());
+        const QString saved = userFolder_ + "/band.pzl";
+        QCOMPARE(shared::CurrentPuzzleFile, saved);
+        trigger(e, "mnuFileNew");
+        QVERIFY(e->EditingGrid().PentoCollection().empty());
+        QVERIFY(e->OpenPuzzle(saved));
+        QCOMPARE(coveredBy(e->EditingGrid()), figure);
+        QCOMPARE(typesOn(e->EditingGrid()), twelve);
+        QTRY_VERIFY_WITH_TIMEOUT(panel(e).contains("Solutions: 1010"), 60000);
+    }
+
+    void fillSaysWhyItCannotCover()
+    {
+        struct Case {
+            const char* name;
+            std::vector<std::string> rows;
+            QString text;
+        };
+        const Case cases[] = {
+            {"nothing drawn", {}, "The figure has no cells yet: paint some first."},
+            {"7 cells", {"#######"}, "The figure has 7 cells; pentominoes cover a multiple of 5."},
+            {"a part of 3",
+             {"###.#######"},
+             "A part of 3 cells is cut off from the rest; every part needs a multiple of 5 cells."},
+            {"80 cells",
+             {"##########", "##########", "##########", "##########", "##########", "##########", "##########",
+              "##########"},
+             "The figure needs 16 pieces; a puzzle holds at most 15."},
+            {"no tiling", {"#.#.#", "#####", "#...#"}, "No covering by pentominoes exists for this figure."},
+        };
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        for (const Case& c : cases) {
+            trigger(e, "mnuFileNew");
+            trigger(e, "mnuPuzzleDraw");
+            drawRows(e, c.rows);
+            program_->ts.messages.shown.clear();
+            trigger(e, "mnuPuzzleFill");
+            QVERIFY2(program_->ts.messages.shown.size() == 1, c.name);
+            QCOMPARE(program_->ts.messages.shown.front().text, c.text);
+            QVERIFY2(e->EditingGrid().PentoCollection().empty(), c.name);
+            QVERIFY2(!e->fFileChanged, c.name);
+            trigger(e, "mnuPuzzleDraw");
+        }
+    }
+
+    void anotherSolutionCyclesThroughDifferentCoverings()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        trigger(e, "mnuPuzzleDraw");
+        drawRows(e, {"############", "############", "############", "############", "############"}, 1, 4);
+        trigger(e, "mnuPuzzleFill");
+        // Once counted, the solutions come from the count's own search.
+        QTRY_VERIFY_WITH_TIMEOUT(!e->Analysis().Counting(), 60000);
+        const auto figure = coveredBy(e->EditingGrid());
+        const auto types = typesOn(e->EditingGrid());
+        const solver::PreparedFigure prepared(editor_analysis::Read(e->EditingGrid(), true).Figure);
+        std::set<std::vector<int>> seen{prepared.ClassOf(editor_analysis::PiecesOf(e->EditingGrid()))};
+        for (int i = 0; i < 4; ++i) {
+            e->fFileChanged = false;
+            trigger(e, "mnuPuzzleAnother");
+            QVERIFY(program_->ts.messages.shown.empty());
+            QCOMPARE(e->LastEdit(), QString("Show another solution"));
+            QVERIFY(e->fFileChanged);
+            QCOMPARE(coveredBy(e->EditingGrid()), figure);
+            QCOMPARE(typesOn(e->EditingGrid()), types);
+            const std::vector<int> cls = prepared.ClassOf(editor_analysis::PiecesOf(e->EditingGrid()));
+            QVERIFY(!cls.empty());
+            QVERIFY2(seen.insert(cls).second, "a covering shown before, or a turned copy of one");
+        }
+
+        // Pieces with one solution only: nothing to rearrange, and no change. They were laid out
+        // behind the analysis's back, so this time the editor searches for itself.
+        e->fFileChanged = false;
+        trigger(e, "mnuFileNew");
+        const auto one = solver::FindTiling(solver::Figure::Rectangle(5, 3), solver::ParseCounts("YLT"));
+        QVERIFY(one.Tiling);
+        for (const auto& placed : *one.Tiling) {
+            auto piece = std::make_shared<PENTO>();
+            piece->SetPentoType(placed.PentoType);
+            for (int i = 0; i < placed.RotationCount; ++i)
+                piece->Rotate();
+            for (int i = 0; i < placed.FlipCount; ++i)
+                piece->Flip();
+            QVERIFY(e->EditingGrid().AddPento(piece, 2 + placed.Origin.x, 2 + placed.Origin.y));
+        }
+        const auto before = editor_analysis::PiecesOf(e->EditingGrid());
+        e->fFileChanged = false;
+        trigger(e, "mnuPuzzleAnother");
+        QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
+        QCOMPARE(program_->ts.messages.shown.back().text, OnlySolutionText);
+        QVERIFY(!e->fFileChanged);
+        QCOMPARE(editor_analysis::PiecesOf(e->EditingGrid()).size(), before.size());
+        QCOMPARE(coveredBy(e->EditingGrid()).size(), size_t(15));
+
+        // Nothing laid out, or a drawing not yet covered: it says what to do first.
+        for (bool drawing : {false, true}) {
+            e->fFileChanged = false;
+            trigger(e, "mnuFileNew");
+            if (drawing) {
+                trigger(e, "mnuPuzzleDraw");
+                drawRows(e, {"#####"});
+            }
+            program_->ts.messages.shown.clear();
+            trigger(e, "mnuPuzzleAnother");
+            QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
+            QCOMPARE(program_->ts.messages.shown.back().text, CoverFirstText);
+        }
+    }
+
+    // Pieces put down and picked up with the mouse, as the board reports them, are analysed too.
+    void panelFollowsPiecesPutDownAndPickedUp()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        PENTOWINDOW* board = e->EditingBoard();
+        QTest::mouseClick(support::Child<QPushButton>(e, "cmdPento8"), Qt::LeftButton);
+        const int t = board->TileWidth(), frame = board->pctFore()->FrameWidth();
+        const QPoint hold(5 * t + board->GrabX() + frame, 5 * t + board->GrabY() + frame);
+        QTest::mouseMove(board->pctFore(), hold);
+        QTest::mouseClick(board->pctFore(), Qt::LeftButton, {}, hold);
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
+        QTRY_COMPARE(panel(e), QString("Cells: 5   Pieces: 1\nSolutions: 1, unique\nDifficulty: Novice"));
+
+        // Lifted off again: the grid is empty once the event loop has run.
+        const QPoint onPiece = cellCentre(e, 6, 6);
+        QTest::mouseMove(board->pctFore(), onPiece);
+        QTest::mouseClick(board->pctFore(), Qt::LeftButton, {}, onPiece);
+        QVERIFY(board->PentoFloating());
+        QTRY_COMPARE(panel(e), QString("Cells: 0   Pieces: 0\nSolutions: none yet"));
+    }
+
+    // The panel while a long count runs, and the next change cutting it short.
+    void panelShowsCountingUntilTheNextChange()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        trigger(e, "mnuPuzzleDraw");
+        drawRows(e, holedBox().Rows(), 2, 2);
+        const int begun = e->Analysis().Begun();
+        trigger(e, "mnuPuzzleFill");
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(15));
+        QVERIFY(panel(e).startsWith("Cells: 75   Pieces: 15\nSolutions: counting..."));
+        QVERIFY(e->Analysis().Counting());
+        QTRY_COMPARE(e->Analysis().Begun(), begun + 1);
+        // Erasing a covered cell takes its piece away and leaves its other cells to cover.
+        stroke(e, Qt::RightButton, {{2, 2}});
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(14));
+        QVERIFY(panel(e).startsWith("Cells: 74   Pieces: 14\n4 cells not covered yet"));
+        QTRY_COMPARE(e->Analysis().Cancelled(), 1);
+    }
+};
+
+QTEST_MAIN(EditorBenchTest)
+#include "test_editor_bench.moc"
