@@ -59,7 +59,7 @@ struct Attempt {
     bool tried = false;
 };
 
-Attempt complete(const Position& p, const std::vector<size_t>& lifted, uint64_t budget)
+Attempt complete(const Position& p, const std::vector<size_t>& lifted, uint64_t budget, const std::atomic<bool>* cancel)
 {
     solver::PieceCounts pieces = p.remaining;
     for (size_t i : lifted)
@@ -67,7 +67,7 @@ Attempt complete(const Position& p, const std::vector<size_t>& lifted, uint64_t 
     const solver::Figure free = freeCells(p, lifted);
     if (free.CellCount() != 5 * solver::PieceTotal(pieces) || free.CellCount() > solver::MaxCells)
         return {};
-    return {solver::FindTiling(free, pieces, budget), true};
+    return {solver::FindTiling(free, pieces, budget, cancel), true};
 }
 
 // The next combination of k indices below n in lexicographic order; false after the last.
@@ -87,7 +87,7 @@ bool nextCombination(std::vector<size_t>& c, size_t n)
 
 } // namespace
 
-Answer Analyse(const Position& position, uint64_t maxNodes)
+Answer Analyse(const Position& position, uint64_t maxNodes, const std::atomic<bool>* cancel)
 {
     Answer answer;
     const solver::Figure free = freeCells(position, {});
@@ -102,9 +102,10 @@ Answer Analyse(const Position& position, uint64_t maxNodes)
             left -= std::min(left, a.result.Nodes);
         budgetRanOut = budgetRanOut || !a.result.Complete;
     };
-    const auto outOfBudget = [&] { return maxNodes != 0 && left == 0; };
+    const auto outOfBudget
+        = [&] { return (maxNodes != 0 && left == 0) || (cancel && cancel->load(std::memory_order_relaxed)); };
 
-    const Attempt whole = complete(position, {}, maxNodes);
+    const Attempt whole = complete(position, {}, maxNodes, cancel);
     spend(whole);
     if (whole.result.Tiling) {
         answer.kind = Answer::Kind::Completable;
@@ -130,7 +131,7 @@ Answer Analyse(const Position& position, uint64_t maxNodes)
                 answer.kind = Answer::Kind::TooHard;
                 return answer;
             }
-            const Attempt a = complete(position, lifted, maxNodes == 0 ? 0 : left);
+            const Attempt a = complete(position, lifted, maxNodes == 0 ? 0 : left, cancel);
             spend(a);
             if (a.result.Tiling) {
                 answer.kind = Answer::Kind::Blocked;
