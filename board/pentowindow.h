@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class BoardSurface;
 class QLineEdit;
@@ -139,6 +140,27 @@ public:
     const QImage& pctTextures() const { return textures_; }
     const QTimer& tmrHideFloat() const { return hideFloatTimer_; }
 
+    /// A mark a hint puts on the board: grid cells outlined together in the colour of their kind.
+    struct HintMark {
+        enum class Kind {
+            /// The empty cell to look at.
+            Cell,
+            /// Where a piece must lie.
+            Place,
+            /// A lying piece that has to go.
+            Blocking,
+            /// The piece to take, on the panel.
+            Piece,
+        };
+        Kind kind = Kind::Cell;
+        std::vector<QPoint> cells;
+        bool operator==(const HintMark&) const = default;
+    };
+    /// Replaces the marks, redrawing only the cells the old and the new ones cover.
+    void SetHintMarks(std::vector<HintMark> marks);
+    void ClearHintMarks() { SetHintMarks({}); }
+    const std::vector<HintMark>& HintMarks() const { return hintMarks_; }
+
     /// Grows the repaint area by the floating piece's box.
     void ExtendRepaintArea();
     /// Composes the repaint area and shows it on the surface in one block copy.
@@ -183,6 +205,7 @@ private:
     void drawCells(QPainter& p, const QImage& buffer) const;
     void drawOutlines(QImage& buffer) const;
     void drawFloatingPento(QImage& buffer) const;
+    void drawHintMarks(QImage& buffer) const; // board_hint_marks.cpp
     void placeKeyFieldOutOfSight();
     void buildTextures(int scale);
     void surfaceScaleChanged(int scale);
@@ -246,4 +269,5 @@ private:
     bool pointerKnown_ = false;
     QPoint knownPointer_;
     int ticksSinceAsked_ = 0;
+    std::vector<HintMark> hintMarks_;
 };

@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
+#include "play/hint_runner.h"
 #include "play/play_layout.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
@@ -48,7 +49,7 @@ QColor frmMain::BackgroundColour()
 }
 
 frmMain::frmMain(const platform::Services& services, const PlayContext& context, QWidget* parent)
-    : QMainWindow(parent), services_(services), context_(context)
+    : QMainWindow(parent), services_(services), context_(context), hintRunner_(std::make_unique<HintRunner>())
 {
     setWindowTitle(QStringLiteral("TessoRumba"));
     QPalette pal = palette();
@@ -110,6 +111,12 @@ void frmMain::buildMenus()
     mnuFileSelect->setObjectName(QStringLiteral("mnuFileSelect"));
     mnuFileSelect->setShortcut(QKeySequence(Qt::Key_F2));
     mnuFileSelect->setShortcutContext(Qt::WindowShortcut);
+    mnuFileHint = mnuFile->addAction(QStringLiteral("&Hint"));
+    mnuFileHint->setObjectName(QStringLiteral("mnuFileHint"));
+    // Typed characters mirror the floating piece, so the hint keys are not characters.
+    mnuFileHint->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_H)});
+    mnuFileHint->setShortcutContext(Qt::WindowShortcut);
+    connect(mnuFileHint, &QAction::triggered, this, [this] { Hint(); });
     mnuFile->addSeparator();
     mnuFileEdit = mnuFile->addAction(QStringLiteral("&Edit..."));
     mnuFileEdit->setObjectName(QStringLiteral("mnuFileEdit"));
@@ -166,12 +173,14 @@ void frmMain::wireBoards()
         [this](std::shared_ptr<PENTO>& piece) {
             PentoPanel->SetFloatingPento(piece);
             PentoPanel->HideFloatingPento();
+            boardChanged();
         },
         Qt::DirectConnection);
     connect(Grid, &PENTOWINDOW::Capture, this, [this] { PentoPanel->HideFloatingPento(); });
     connect(Grid, &PENTOWINDOW::Uncapture, this, [this] { PentoPanel->ShowFloatingPento(); });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
         PentoPanel->RemoveFloatingPento();
+        boardChanged();
         solvedTest();
     });
     connect(Grid, &PENTOWINDOW::DropError, this, [this] {
@@ -184,11 +193,15 @@ void frmMain::wireBoards()
         [this](std::shared_ptr<PENTO>& piece) {
             Grid->SetFloatingPento(piece);
             Grid->HideFloatingPento();
+            panelChanged();
         },
         Qt::DirectConnection);
     connect(PentoPanel, &PENTOWINDOW::Capture, this, [this] { Grid->HideFloatingPento(); });
     connect(PentoPanel, &PENTOWINDOW::Uncapture, this, [this] { Grid->ShowFloatingPento(); });
-    connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] { Grid->RemoveFloatingPento(); });
+    connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] {
+        Grid->RemoveFloatingPento();
+        panelChanged();
+    });
     // A refused drop on the panel stays silent.
 }
 
@@ -350,6 +363,8 @@ bool frmMain::LoadPuzzleFile(const QString& path)
 {
     if (!context_.tiles || !context_.tiles->LoadPuzzle(path, false, puzzleGrids()))
         return false;
+    hintsUsed_ = false;
+    boardChanged();
     paintBoards();
     return true;
 }
@@ -358,8 +373,11 @@ void frmMain::ReloadPuzzle()
 {
     if (!context_.tiles)
         return;
-    if (context_.tiles->ReloadPuzzle(puzzleGrids()))
+    if (context_.tiles->ReloadPuzzle(puzzleGrids())) {
+        hintsUsed_ = false;
+        boardChanged();
         paintBoards();
+    }
 }
 
 void frmMain::RunSelectionDialog()
@@ -450,6 +468,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     if (closed_)
         return;
     closed_ = true;
+    hintRunner_->Cancel();
     if (context_.music)
         context_.music->CloseMusic();
     if (context_.windows)

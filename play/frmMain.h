@@ -3,12 +3,15 @@
 
 #include "model/pentogrid.h"
 #include "platform/services.h"
+#include "play/hint_ladder.h"
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
+class HintRunner;
 class PENTOWINDOW;
 class QAction;
 class QMenu;
@@ -68,6 +71,17 @@ public:
     /// Closes this window and shows the editor; safe from inside this window's dialogs.
     void SwitchToEditor();
 
+    /// "Hint", F3 and Ctrl+H: the next step of the hint ladder for the board as it is. The search
+    /// runs on a thread of its own; nothing happens while a dialog is up or when nothing is left.
+    void Hint();
+    /// True once the player asked for a hint since the puzzle was last laid out.
+    bool HintsUsed() const { return hintsUsed_; }
+    /// A hint search runs whose answer is still wanted.
+    bool HintSearching() const;
+    const hint_ladder::HintLadder& HintState() const { return hintLadder_; }
+    /// The hint search's budget: nodes in all and the time before it gives up.
+    void SetHintBudget(uint64_t maxNodes, std::chrono::milliseconds time);
+
     /// Runs on every resize of the client area; public for tests that drive it directly.
     void Layout();
 
@@ -100,6 +114,16 @@ private:
     void setSoundChecks(bool on);
     PuzzleGrids puzzleGrids();
     void paintBoards();
+    // The hint ladder (frmMain_hint.cpp).
+    std::shared_ptr<PENTO> floatingPiece() const;
+    hint_search::Position hintPosition() const;
+    void showHint(hint_ladder::Step step);
+    void hintMove();
+    void hintMessage(const QString& text);
+    /// A move or a new puzzle: the marks go, and a search or a ladder for another board with them.
+    void boardChanged();
+    /// A piece taken from the panel or put back: the board the hint is for stays, its marks go.
+    void panelChanged();
     /// The reader's message for the puzzle that could not be read, over the modal dialog if one is up.
     void showFileError();
     /// The modal-dialog protocol: cover below 16 bits, fCancelLoad, and the cover down afterwards
@@ -117,6 +141,7 @@ private:
 
     QMenu* mnuFile = nullptr;
     QAction* mnuFileSelect = nullptr;
+    QAction* mnuFileHint = nullptr;
     QAction* mnuFileEdit = nullptr;
     QAction* mnuFileExit = nullptr;
     QMenu* mnuSound = nullptr;
@@ -140,4 +165,9 @@ private:
     bool closed_ = false;
     int modalDepth_ = 0;
     bool deleteHeld_ = false;
+    std::unique_ptr<HintRunner> hintRunner_;
+    hint_ladder::HintLadder hintLadder_;
+    /// The board the running search is for.
+    std::vector<int32_t> searchKey_;
+    bool hintsUsed_ = false;
 };
