@@ -23,7 +23,7 @@ public:
     using Done = std::function<void(const hint_search::Answer&)>;
 
     /// About a second of search on this machine's slowest builds, and the second itself.
-    static constexpr uint64_t DefaultNodeBudget = 20'000'000;
+    static constexpr uint64_t DefaultNodeBudget = 15'000'000;
     static constexpr std::chrono::milliseconds DefaultTimeBudget{1000};
 
     explicit HintRunner(QObject* parent = nullptr);
