@@ -153,11 +153,17 @@ void BM_HintAnswer(benchmark::State& state, const std::string& key)
     for (auto _ : state) {
         std::vector<double> ms;
         int tooHard = 0, blocked = 0;
+        Timed worst;
+        size_t worstLying = 0;
         for (const hint_search::Position& pos : positions) {
             const Timed t = timeOne(pos);
             ms.push_back(t.ms);
             tooHard += t.answer.kind == hint_search::Answer::Kind::TooHard;
             blocked += t.answer.kind == hint_search::Answer::Kind::Blocked;
+            if (t.ms > worst.ms) {
+                worst = t;
+                worstLying = pos.lying.size();
+            }
             if (t.ms > hardestMs) {
                 hardestMs = t.ms;
                 hardest = pos;
@@ -169,6 +175,10 @@ void BM_HintAnswer(benchmark::State& state, const std::string& key)
         state.counters["worst_ms"] = ms.back();
         state.counters["blocked"] = blocked;
         state.counters["too_hard"] = tooHard;
+        // What the slowest position was: its answer (1 completable, 2 blocked) and its search.
+        state.counters["worst_kind"] = static_cast<double>(worst.answer.kind);
+        state.counters["worst_lying"] = static_cast<double>(worstLying);
+        state.counters["worst_nodes"] = static_cast<double>(worst.answer.nodes);
     }
 }
 
