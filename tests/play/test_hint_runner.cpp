@@ -7,17 +7,10 @@
 
 namespace {
 
-// A 6 x 10 box and, far from it in every scan order, a plus-shaped hole only an X fills; with
-// no X among the pieces the search goes through the box's tilings before it reaches the hole.
+// Three of every piece in a 15 x 12 box: not decided within millions of nodes.
 hint_search::Position endlessSearch()
 {
-    solver::Figure f(13, 13);
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 10; ++x)
-            f.Set(x, y);
-    for (const auto& [x, y] : {std::pair{11, 10}, {10, 11}, {11, 11}, {12, 11}, {11, 12}})
-        f.Set(x, y);
-    return {f, {}, solver::ParseCounts("FILNPTUVWYZLL")};
+    return {solver::Figure::Rectangle(15, 12), {}, solver::EveryType(3)};
 }
 
 hint_search::Position quickSearch()
