@@ -22,7 +22,7 @@ class HintRunner : public QObject {
 public:
     using Done = std::function<void(const hint_search::Answer&)>;
 
-    /// About a second of search on this machine's slowest builds, and the second itself.
+    /// About a second of search in a release build, and the second itself for slower ones.
     static constexpr uint64_t DefaultNodeBudget = 15'000'000;
     static constexpr std::chrono::milliseconds DefaultTimeBudget{1000};
 
