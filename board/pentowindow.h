@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class BoardSurface;
 class QLineEdit;
@@ -160,6 +161,27 @@ public:
     QList<QPoint> PreviewCells() const;
     bool PreviewAccepted() const;
 
+    /// A mark a hint puts on the board: grid cells outlined together in the colour of their kind.
+    struct HintMark {
+        enum class Kind {
+            /// The empty cell to look at.
+            Cell,
+            /// Where a piece must lie.
+            Place,
+            /// A lying piece that has to go.
+            Blocking,
+            /// The piece to take, on the panel.
+            Piece,
+        };
+        Kind kind = Kind::Cell;
+        std::vector<QPoint> cells;
+        bool operator==(const HintMark&) const = default;
+    };
+    /// Replaces the marks, redrawing only the cells the old and the new ones cover.
+    void SetHintMarks(std::vector<HintMark> marks);
+    void ClearHintMarks() { SetHintMarks({}); }
+    const std::vector<HintMark>& HintMarks() const { return hintMarks_; }
+
     /// Grows the repaint area by the floating piece's box.
     void ExtendRepaintArea();
     /// Composes the repaint area and shows it on the surface in one block copy.
@@ -214,6 +236,7 @@ private:
     std::optional<PreviewSpot> previewSpot() const;
     void extendByPreview();
     void drawPreview(QImage& buffer) const;
+    void drawHintMarks(QImage& buffer) const; // board_hint_marks.cpp
     void placeKeyFieldOutOfSight();
     void buildTextures(int scale);
     void surfaceScaleChanged(int scale);
@@ -305,4 +328,5 @@ private:
     /// drop the piece (after a turn the piece waits for the next move to come under it again).
     bool pointerOnSurface_ = false;
     QPoint pointerAt_;
+    std::vector<HintMark> hintMarks_;
 };

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
+#include "play/hint_runner.h"
 #include "play/play_layout.h"
 #include "play/progress_store.h"
 #include "play/solution_counter.h"
@@ -99,7 +100,8 @@ QColor frmMain::BackgroundColour()
 }
 
 frmMain::frmMain(const platform::Services& services, const PlayContext& context, QWidget* parent)
-    : QMainWindow(parent), services_(services), context_(context), clock_(context.clock ? context.clock : steadyClock())
+    : QMainWindow(parent), services_(services), context_(context),
+      clock_(context.clock ? context.clock : steadyClock()), hintRunner_(std::make_unique<HintRunner>())
 {
     setWindowTitle(QStringLiteral("TessoRumba"));
     QPalette pal = palette();
@@ -170,6 +172,12 @@ void frmMain::buildMenus()
     mnuFileSelect->setObjectName(QStringLiteral("mnuFileSelect"));
     mnuFileSelect->setShortcut(QKeySequence(Qt::Key_F2));
     mnuFileSelect->setShortcutContext(Qt::WindowShortcut);
+    mnuFileHint = mnuFile->addAction(QStringLiteral("&Hint"));
+    mnuFileHint->setObjectName(QStringLiteral("mnuFileHint"));
+    // Typed characters mirror the floating piece, so the hint keys are not characters.
+    mnuFileHint->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_H)});
+    mnuFileHint->setShortcutContext(Qt::WindowShortcut);
+    connect(mnuFileHint, &QAction::triggered, this, [this] { Hint(); });
     mnuFile->addSeparator();
     mnuFileEdit = mnuFile->addAction(QStringLiteral("&Edit..."));
     mnuFileEdit->setObjectName(QStringLiteral("mnuFileEdit"));
@@ -230,12 +238,14 @@ void frmMain::wireBoards()
         [this](std::shared_ptr<PENTO>& piece) {
             PentoPanel->SetFloatingPento(piece);
             PentoPanel->HideFloatingPento();
+            boardChanged();
         },
         Qt::DirectConnection);
     connect(Grid, &PENTOWINDOW::Capture, this, [this] { PentoPanel->HideFloatingPento(); });
     connect(Grid, &PENTOWINDOW::Uncapture, this, [this] { PentoPanel->ShowFloatingPento(); });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
         PentoPanel->RemoveFloatingPento();
+        boardChanged();
         solvedTest();
     });
     connect(Grid, &PENTOWINDOW::DropError, this, [this] {
@@ -248,11 +258,15 @@ void frmMain::wireBoards()
         [this](std::shared_ptr<PENTO>& piece) {
             Grid->SetFloatingPento(piece);
             Grid->HideFloatingPento();
+            panelChanged();
         },
         Qt::DirectConnection);
     connect(PentoPanel, &PENTOWINDOW::Capture, this, [this] { Grid->HideFloatingPento(); });
     connect(PentoPanel, &PENTOWINDOW::Uncapture, this, [this] { Grid->ShowFloatingPento(); });
-    connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] { Grid->RemoveFloatingPento(); });
+    connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] {
+        Grid->RemoveFloatingPento();
+        panelChanged();
+    });
     // A refused drop on the panel stays silent.
 }
 
@@ -428,6 +442,7 @@ bool frmMain::LoadPuzzleFile(const QString& path)
 {
     if (!context_.tiles || !context_.tiles->LoadPuzzle(path, false, puzzleGrids()))
         return false;
+    boardChanged();
     paintBoards();
     laidOut();
     return true;
@@ -438,6 +453,7 @@ void frmMain::ReloadPuzzle()
     if (!context_.tiles)
         return;
     if (context_.tiles->ReloadPuzzle(puzzleGrids())) {
+        boardChanged();
         paintBoards();
         laidOut();
     }
@@ -619,6 +635,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     closed_ = true;
     // A count still running is dropped; the next opening of that puzzle counts again.
     counter_->Stop();
+    hintRunner_->Cancel();
     if (context_.music)
         context_.music->CloseMusic();
     if (context_.windows)

@@ -4,12 +4,15 @@
 #include "model/pentogrid.h"
 #include "platform/services.h"
 #include "progress/solve_clock.h"
+#include "play/hint_ladder.h"
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
+class HintRunner;
 class PENTOWINDOW;
 class QAction;
 class QMenu;
@@ -74,6 +77,17 @@ public:
     /// Closes this window and shows the editor; safe from inside this window's dialogs.
     void SwitchToEditor();
 
+    /// "Hint", F3 and Ctrl+H: the next step of the hint ladder for the board as it is. The search
+    /// runs on a thread of its own; nothing happens while a dialog is up or when nothing is left.
+    void Hint();
+    /// True once the player asked for a hint since the puzzle was last laid out.
+    bool HintsUsed() const { return hintsUsed_; }
+    /// A hint search runs whose answer is still wanted.
+    bool HintSearching() const;
+    const hint_ladder::HintLadder& HintState() const { return hintLadder_; }
+    /// The hint search's budget: nodes in all and the time before it gives up.
+    void SetHintBudget(uint64_t maxNodes, std::chrono::milliseconds time);
+
     /// Runs on every resize of the client area; public for tests that drive it directly.
     void Layout();
 
@@ -90,8 +104,6 @@ public:
 
     static QColor BackgroundColour();
 
-    /// True once the player asked for a hint since the puzzle was last laid out.
-    bool HintsUsed() const { return hintsUsed_; }
     /// The progress record's file.
     QString ProgressFile() const;
     /// What the last solve meant for the progress ("A new solution! 1 of 2 found"); empty before one.
@@ -125,6 +137,16 @@ private:
     void laidOut();
     void recordSolve();
     void storeCount(const QString& puzzleKey, qint64 count, bool many);
+    // The hint ladder (frmMain_hint.cpp).
+    std::shared_ptr<PENTO> floatingPiece() const;
+    hint_search::Position hintPosition() const;
+    void showHint(hint_ladder::Step step);
+    void hintMove();
+    void hintMessage(const QString& text);
+    /// A move or a new puzzle: the marks go, and a search or a ladder for another board with them.
+    void boardChanged();
+    /// A piece taken from the panel or put back: the board the hint is for stays, its marks go.
+    void panelChanged();
     /// The reader's message for the puzzle that could not be read, over the modal dialog if one is up.
     void showFileError();
     /// The modal-dialog protocol: cover below 16 bits, fCancelLoad, and the cover down afterwards
@@ -142,6 +164,7 @@ private:
 
     QMenu* mnuFile = nullptr;
     QAction* mnuFileSelect = nullptr;
+    QAction* mnuFileHint = nullptr;
     QAction* mnuFileEdit = nullptr;
     QAction* mnuFileResetProgress = nullptr;
     QAction* mnuFileExit = nullptr;
@@ -176,4 +199,8 @@ private:
     bool easyAtLayout_ = false;
     /// Every message box of this window and its boards goes through it, so the clock stops while one is up.
     std::unique_ptr<platform::MessageBoxes> pausingMessages_;
+    std::unique_ptr<HintRunner> hintRunner_;
+    hint_ladder::HintLadder hintLadder_;
+    /// The board the running search is for.
+    std::vector<int32_t> searchKey_;
 };

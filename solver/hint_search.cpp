@@ -59,15 +59,49 @@ struct Attempt {
     bool tried = false;
 };
 
-Attempt complete(const Position& p, const std::vector<size_t>& lifted, uint64_t budget)
+solver::PieceCounts piecesWith(const Position& p, const std::vector<size_t>& lifted)
 {
     solver::PieceCounts pieces = p.remaining;
     for (size_t i : lifted)
         pieces[static_cast<size_t>(p.lying[i].type)]++;
+    return pieces;
+}
+
+bool addsUp(const solver::Figure& free, const solver::PieceCounts& pieces)
+{
+    return free.CellCount() == 5 * solver::PieceTotal(pieces) && free.CellCount() <= solver::MaxCells;
+}
+
+// Whether the free cells can be covered, by the counting search and its pruning of dead ends,
+// which proves "no" far sooner than the search for one tiling.
+Attempt coverable(const Position& p, const std::vector<size_t>& lifted, uint64_t budget,
+                  const std::atomic<bool>* cancel)
+{
+    const solver::PieceCounts pieces = piecesWith(p, lifted);
     const solver::Figure free = freeCells(p, lifted);
-    if (free.CellCount() != 5 * solver::PieceTotal(pieces) || free.CellCount() > solver::MaxCells)
+    if (!addsUp(free, pieces))
         return {};
-    return {solver::FindTiling(free, pieces, budget), true};
+    solver::CountOptions options;
+    options.Cap = 1;
+    options.MaxNodes = budget;
+    options.Cancel = cancel;
+    const solver::CountResult count = solver::PreparedFigure(free).Count(pieces, solver::Counting::AllTilings, options);
+    Attempt a;
+    a.tried = true;
+    a.result.Nodes = count.Nodes;
+    a.result.Complete = count.Complete || count.Count > 0;
+    if (count.Count > 0)
+        a.result.Tiling = solver::Tiling{};
+    return a;
+}
+
+Attempt complete(const Position& p, const std::vector<size_t>& lifted, uint64_t budget, const std::atomic<bool>* cancel)
+{
+    const solver::PieceCounts pieces = piecesWith(p, lifted);
+    const solver::Figure free = freeCells(p, lifted);
+    if (!addsUp(free, pieces))
+        return {};
+    return {solver::FindTiling(free, pieces, budget, cancel), true};
 }
 
 // The next combination of k indices below n in lexicographic order; false after the last.
@@ -87,7 +121,7 @@ bool nextCombination(std::vector<size_t>& c, size_t n)
 
 } // namespace
 
-Answer Analyse(const Position& position, uint64_t maxNodes)
+Answer Analyse(const Position& position, uint64_t maxNodes, const std::atomic<bool>* cancel)
 {
     Answer answer;
     const solver::Figure free = freeCells(position, {});
@@ -102,19 +136,64 @@ Answer Analyse(const Position& position, uint64_t maxNodes)
             left -= std::min(left, a.result.Nodes);
         budgetRanOut = budgetRanOut || !a.result.Complete;
     };
-    const auto outOfBudget = [&] { return maxNodes != 0 && left == 0; };
+    const auto outOfBudget
+        = [&] { return (maxNodes != 0 && left == 0) || (cancel && cancel->load(std::memory_order_relaxed)); };
 
-    const Attempt whole = complete(position, {}, maxNodes);
-    spend(whole);
-    if (whole.result.Tiling) {
-        answer.kind = Answer::Kind::Completable;
-        answer.cell = narrowestCell(free, position.remaining);
-        for (const solver::PlacedPiece& piece : *whole.result.Tiling)
-            if (covers(piece, answer.cell))
-                answer.place = piece;
+    const Attempt decided = coverable(position, {}, maxNodes, cancel);
+    spend(decided);
+    if (!decided.result.Complete) {
+        answer.kind = Answer::Kind::TooHard;
         return answer;
     }
-    if (!whole.result.Complete) {
+    if (decided.result.Tiling) {
+        // Each way to cover the narrowest cell in turn, until the rest of the figure can still be
+        // covered: far quicker than searching a whole tiling, and the way found is the hint.
+        answer.cell = narrowestCell(free, position.remaining);
+        for (int t = 0; t < solver::TypeCount; ++t) {
+            if (position.remaining[static_cast<size_t>(t)] == 0)
+                continue;
+            for (const solver::Orientation& o : solver::Orientations(t))
+                for (const solver::Cell& q : o.Squares) {
+                    const solver::Cell origin{answer.cell.x - q.x, answer.cell.y - q.y};
+                    solver::PlacedPiece place{static_cast<int16_t>(t), o.RotationCount, o.FlipCount, origin, {}};
+                    bool fits = true;
+                    for (size_t i = 0; i < 5; ++i) {
+                        place.Squares[i] = {origin.x + o.Squares[i].x, origin.y + o.Squares[i].y};
+                        fits = fits && free.At(place.Squares[i].x, place.Squares[i].y);
+                    }
+                    if (!fits)
+                        continue;
+                    if (outOfBudget()) {
+                        answer.kind = Answer::Kind::TooHard;
+                        return answer;
+                    }
+                    Position rest = position;
+                    rest.remaining[static_cast<size_t>(t)]--;
+                    rest.lying.push_back({0, static_cast<int16_t>(t), place.Squares});
+                    const bool last = solver::PieceTotal(rest.remaining) == 0;
+                    const Attempt a = last ? Attempt{} : coverable(rest, {}, maxNodes == 0 ? 0 : left, cancel);
+                    spend(a);
+                    if (last || a.result.Tiling) {
+                        answer.kind = Answer::Kind::Completable;
+                        answer.place = place;
+                        return answer;
+                    }
+                    if (!a.result.Complete) {
+                        answer.kind = Answer::Kind::TooHard;
+                        return answer;
+                    }
+                }
+        }
+        // The count said the figure can be covered; a search for the tiling itself settles it.
+        const Attempt whole = complete(position, {}, maxNodes == 0 ? 0 : std::max<uint64_t>(left, 1), cancel);
+        spend(whole);
+        if (whole.result.Tiling) {
+            answer.kind = Answer::Kind::Completable;
+            for (const solver::PlacedPiece& piece : *whole.result.Tiling)
+                if (covers(piece, answer.cell))
+                    answer.place = piece;
+            return answer;
+        }
         answer.kind = Answer::Kind::TooHard;
         return answer;
     }
@@ -130,7 +209,7 @@ Answer Analyse(const Position& position, uint64_t maxNodes)
                 answer.kind = Answer::Kind::TooHard;
                 return answer;
             }
-            const Attempt a = complete(position, lifted, maxNodes == 0 ? 0 : left);
+            const Attempt a = coverable(position, lifted, maxNodes == 0 ? 0 : left, cancel);
             spend(a);
             if (a.result.Tiling) {
                 answer.kind = Answer::Kind::Blocked;

@@ -4,6 +4,7 @@
 
 #include "solver/solver.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct Answer {
         /// No completion keeps every lying piece; taking off the pieces in `blocking` (as few as
         /// possible) lets the rest be completed.
         Blocked,
-        /// The node budget ran out before the question was decided.
+        /// The node budget ran out, or the search was cancelled, before the question was decided.
         TooHard,
     };
     Kind kind = Kind::Nothing;
@@ -45,7 +46,8 @@ struct Answer {
 
 /// Decides the position within maxNodes search nodes in all (0: no budget). Pieces that do not fit
 /// the figure's empty cells, or counts that do not add up to them, make a position Blocked or
-/// TooHard, never a wrong Completable.
-Answer Analyse(const Position& position, uint64_t maxNodes);
+/// TooHard, never a wrong Completable. Once cancel (when given) reads true the search stops with
+/// TooHard; another thread may set it.
+Answer Analyse(const Position& position, uint64_t maxNodes, const std::atomic<bool>* cancel = nullptr);
 
 } // namespace hint_search

@@ -415,6 +415,7 @@ public:
         PieceCounts remaining{};
         int maxRepeats = std::numeric_limits<int>::max();
         uint64_t maxNodes = 0;
+        const std::atomic<bool>* cancel = nullptr;
     };
 
     // Runs one search for the first tiling; returns false when the budget stopped it.
@@ -427,12 +428,14 @@ public:
         filled_ = Mask<N>{};
         stack_.clear();
         stopped_ = false;
+        cancelled = false;
         Search();
         return !stopped_;
     }
 
     uint64_t count = 0;
     uint64_t nodes = 0;
+    bool cancelled = false;
     std::vector<int> solution;
 
 private:
@@ -471,6 +474,12 @@ private:
                     continue;
                 if (settings_->maxNodes != 0 && nodes >= settings_->maxNodes) {
                     stopped_ = true;
+                    return;
+                }
+                // The flag is read now and then only: a relaxed load per node would show.
+                if (settings_->cancel && (nodes & 1023) == 0 && settings_->cancel->load(std::memory_order_relaxed)) {
+                    stopped_ = true;
+                    cancelled = true;
                     return;
                 }
                 ++nodes;
@@ -594,20 +603,22 @@ bool coverable(const Problem& pr, const PieceCounts& pieces)
     return pr.cellCount > 0 && PieceTotal(pieces) * 5 == pr.cellCount;
 }
 
-FindResult find(const Problem& pr, const PieceCounts& remaining, int maxRepeats, uint64_t maxNodes)
+FindResult find(const Problem& pr, const PieceCounts& remaining, int maxRepeats, uint64_t maxNodes,
+                const std::atomic<bool>* cancel = nullptr)
 {
     return withEngine(pr, [&](auto& engine) {
         typename std::remove_reference_t<decltype(engine)>::Settings s;
         s.remaining = remaining;
         s.maxRepeats = maxRepeats;
         s.maxNodes = maxNodes;
+        s.cancel = cancel;
         engine.Run(s);
         FindResult result;
         result.Nodes = engine.nodes;
         if (engine.count > 0)
             result.Tiling = toTiling(pr, engine.solution);
         else
-            result.Complete = !(maxNodes != 0 && engine.nodes >= maxNodes);
+            result.Complete = !(maxNodes != 0 && engine.nodes >= maxNodes) && !engine.cancelled;
         return result;
     });
 }
@@ -1369,10 +1380,16 @@ const std::vector<Orientation>& Orientations(int type)
 
 FindResult FindTiling(const Figure& figure, const PieceCounts& pieces, uint64_t maxNodes)
 {
+    return FindTiling(figure, pieces, maxNodes, nullptr);
+}
+
+FindResult FindTiling(const Figure& figure, const PieceCounts& pieces, uint64_t maxNodes,
+                      const std::atomic<bool>* cancel)
+{
     const Problem pr = makeProblem(figure);
     if (!coverable(pr, pieces))
         return {};
-    return find(pr, pieces, std::numeric_limits<int>::max(), maxNodes);
+    return find(pr, pieces, std::numeric_limits<int>::max(), maxNodes, cancel);
 }
 
 FindResult FindTilingFewestRepeats(const Figure& figure, uint64_t maxNodesPerAttempt)

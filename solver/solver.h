@@ -65,6 +65,9 @@ struct FindResult {
 /// One tiling using exactly the given pieces (their cells must add up to the figure's).
 /// maxNodes 0 means no budget. Throws std::invalid_argument for figures over MaxCells.
 FindResult FindTiling(const Figure& figure, const PieceCounts& pieces, uint64_t maxNodes = 0);
+/// As above; once cancel reads true the search stops, not Complete.
+FindResult FindTiling(const Figure& figure, const PieceCounts& pieces, uint64_t maxNodes,
+                      const std::atomic<bool>* cancel);
 
 /// One tiling with free choice of pieces, using as few repeated types as the figure allows:
 /// first every piece different, then one repeat more at a time. The budget is per attempt.

@@ -169,3 +169,23 @@ TEST(HintSearch, CoveredFigureLeavesNothingAndABudgetGivesUpHonestly)
     hint_search::Position wrong{box, {}, solver::ParseCounts("LL")};
     EXPECT_EQ(hint_search::Analyse(wrong, 0).kind, hint_search::Answer::Kind::Blocked);
 }
+
+TEST(HintSearch, ACancelFlagStopsTheSearchUndecided)
+{
+    hint_search::Position open{solver::Figure::Rectangle(10, 6), {}, solver::ParseCounts("FILNPTUVWXYZ")};
+    std::atomic<bool> cancel{true};
+    const hint_search::Answer stopped = hint_search::Analyse(open, 0, &cancel);
+    EXPECT_EQ(stopped.kind, hint_search::Answer::Kind::TooHard);
+    EXPECT_EQ(stopped.nodes, 0u);
+    cancel = false;
+    EXPECT_EQ(hint_search::Analyse(open, 0, &cancel).kind, hint_search::Answer::Kind::Completable);
+
+    // An X one cell off the corner leaves the corner cell uncoverable: the whole figure fails at
+    // once, and the flag must also stop the search for the pieces to take off.
+    hint_search::Position walledIn = open;
+    walledIn.lying.push_back({1, 8, {{{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}}});
+    walledIn.remaining[8] = 0;
+    EXPECT_EQ(hint_search::Analyse(walledIn, 0).kind, hint_search::Answer::Kind::Blocked);
+    cancel = true;
+    EXPECT_EQ(hint_search::Analyse(walledIn, 0, &cancel).kind, hint_search::Answer::Kind::TooHard);
+}

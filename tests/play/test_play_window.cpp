@@ -600,7 +600,7 @@ void PlayWindowTest::menusCarryTheirCaptionsAndF2()
         return list;
     };
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuFile")),
-             (QStringList{"Select puzzle...", "-", "Edit...", "-", "Reset progress...", "-", "Exit"}));
+             (QStringList{"Select puzzle...", "Hint", "-", "Edit...", "-", "Reset progress...", "-", "Exit"}));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuSound")), (QStringList{"Sound on", "Sound off"}));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuHelp")),
              (QStringList{"Contents...", "How to solve puzzles...", "-", "About..."}));
