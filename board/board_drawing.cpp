@@ -257,6 +257,7 @@ bool PENTOWINDOW::composeInto(QImage& buffer) const
     }
     if (tileSize_ > 0 && gridAssigned_ && grid_)
         drawOutlines(buffer);
+    drawKeyMark(buffer);
     if (pentoFloating_ && floatShown_ && floatingPento_ && tileSize_ > 0)
         drawFloatingPento(buffer);
     return true;

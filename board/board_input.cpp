@@ -182,6 +182,7 @@ void PENTOWINDOW::surfaceMove(QPoint pos)
 {
     const int x = pos.x();
     const int y = pos.y();
+    keyCarry_ = false; // the pointer takes over from the keyboard
     pointerInside_ = true;
     updateWatch();
     if (!pentoFloating_) {
@@ -217,6 +218,7 @@ void PENTOWINDOW::surfaceMove(QPoint pos)
 
 void PENTOWINDOW::marginMove(QPoint pos)
 {
+    keyCarry_ = false;
     pointerInside_ = true;
     updateWatch();
     if (services_.mouse->IsActiveWindow(this)) {
@@ -264,11 +266,15 @@ void PENTOWINDOW::leaveEvent(QEvent* event)
 
 bool PENTOWINDOW::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == keyField_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        && keyFieldEvent(event))
+        return true;
     // Installed on the application only while the watch runs; a window's move carries the
     // pointer's screen position, so there is no need to ask the display server for it.
     if (watched->isWindowType()) {
         switch (event->type()) {
         case QEvent::MouseMove:
+            keyCarry_ = false;
             pointerKnown_ = true;
             knownPointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             watchAt(knownPointer_);
@@ -306,7 +312,7 @@ void PENTOWINDOW::WatchCursor()
 
 void PENTOWINDOW::watchAt(QPoint p)
 {
-    if (!floatShown_)
+    if (!floatShown_ || keyboardKeeps(p))
         return;
     const platform::ScreenRect b = services_.mouse->ScreenRectOf(this);
     if (b.Contains(p)) {
@@ -344,6 +350,8 @@ void PENTOWINDOW::watchAway()
 {
     // Gone from the game's windows where no one may ask where it went: outside this board, and the
     // piece stays where it was last seen until the pointer comes back.
+    if (keyCarry_)
+        return;
     captured_ = false;
     emit Uncapture();
     if (!pentoFloating_) {

@@ -5,6 +5,7 @@
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
+#include "editor/editor_undo.h"
 #include "editor/piece_pictures.h"
 #include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
@@ -63,8 +64,14 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
     paintIn(this, QPalette::Window, WindowColour);
     setAutoFillBackground(true);
 
+    history_ = std::make_unique<EditorHistory>(grid_, [this] {
+        fFileChanged = true;
+        Grid->SetKeyMark(0);
+        Grid->PaintAll();
+    });
     buildMenus();
     buildControls();
+    wireKeys();
 
     // Loading the window.
     fFileChanged = false;
@@ -111,6 +118,8 @@ void frmEdit::buildMenus()
         mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
     mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"), this, &frmEdit::FileClose);
     mnuFileClose->setObjectName(QStringLiteral("mnuFileClose"));
+
+    buildEditMenu();
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -176,18 +185,28 @@ void frmEdit::buildControls()
     cmdRight = arrow(RightButton, "cmdRight");
     cmdDown = arrow(DownButton, "cmdDown");
     cmdTrash = arrow(TrashButton, "cmdTrash");
-    connect(cmdUp, &QPushButton::clicked, this, [this] { Grid->MoveUp(); });
-    connect(cmdDown, &QPushButton::clicked, this, [this] { Grid->MoveDown(); });
-    connect(cmdLeft, &QPushButton::clicked, this, [this] { Grid->MoveLeft(); });
-    connect(cmdRight, &QPushButton::clicked, this, [this] { Grid->MoveRight(); });
-    connect(cmdTrash, &QPushButton::clicked, this, [this] { Grid->RemoveFloatingPento(); });
+    connect(cmdUp, &QPushButton::clicked, this,
+            [this] { shiftFigure(&PENTOGRID::MoveUp, QStringLiteral("shift figure up")); });
+    connect(cmdDown, &QPushButton::clicked, this,
+            [this] { shiftFigure(&PENTOGRID::MoveDown, QStringLiteral("shift figure down")); });
+    connect(cmdLeft, &QPushButton::clicked, this,
+            [this] { shiftFigure(&PENTOGRID::MoveLeft, QStringLiteral("shift figure left")); });
+    connect(cmdRight, &QPushButton::clicked, this,
+            [this] { shiftFigure(&PENTOGRID::MoveRight, QStringLiteral("shift figure right")); });
+    connect(cmdTrash, &QPushButton::clicked, this, [this] {
+        Grid->RemoveFloatingPento();
+        commitEdit(QStringLiteral("trash piece"));
+    });
 
     Grid = new PENTOWINDOW(services_, client);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->SetTextureFolder(program_folders::TextureFolder(shared::ProgramFolder));
     // Both events mean the figure changed; a piece that cannot be placed simply stays floating.
     connect(Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>&) { fFileChanged = true; });
-    connect(Grid, &PENTOWINDOW::Drop, this, [this] { fFileChanged = true; });
+    connect(Grid, &PENTOWINDOW::Drop, this, [this] {
+        fFileChanged = true;
+        commitEdit();
+    });
 
     fraCover = new QWidget(client);
     fraCover->setObjectName(QStringLiteral("fraCover"));
@@ -307,6 +326,7 @@ void frmEdit::FileNew()
     grid_.Clear();
     Grid->PaintAll();
     fFileChanged = false;
+    historyAfresh();
 }
 
 void frmEdit::showFileError()
@@ -321,7 +341,10 @@ bool frmEdit::loadPuzzle(const QString& path)
     PuzzleGrids grids;
     grids.Editor = &grid_;
     grids.Emptied = [this] { Grid->RemoveFloatingPento(); };
-    if (!puzzleFiles_.LoadPuzzle(path, true, grids))
+    const bool loaded = puzzleFiles_.LoadPuzzle(path, true, grids);
+    // Afresh either way: a reader that failed may have emptied the grid already.
+    historyAfresh();
+    if (!loaded)
         return false;
     Grid->PaintAll();
     return true;
@@ -428,8 +451,10 @@ void frmEdit::PentoClicked(int pentoType)
     auto piece = std::make_shared<PENTO>();
     piece->SetPentoType(static_cast<int16_t>(pentoType));
     // The piece carried before is discarded; removing it first also wipes it off the surface.
-    if (Grid->PentoFloating())
+    if (Grid->PentoFloating()) {
         Grid->RemoveFloatingPento();
+        commitEdit(QStringLiteral("trash piece"));
+    }
     Grid->SetFloatingPento(piece);
 }
 

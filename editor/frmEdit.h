@@ -13,8 +13,10 @@
 #include <functional>
 #include <memory>
 
+class EditorHistory;
 class PENTOWINDOW;
 class QAction;
+class QUndoStack;
 class QMenu;
 class QPushButton;
 class WindowRegistry;
@@ -64,6 +66,14 @@ public:
     void PentoClicked(int pentoType);
     void About();
 
+    // Keyboard and undo (frmEdit_keys.cpp).
+    /// Puts a floating piece back first, then takes back the last edit; the file counts as changed.
+    void Undo();
+    void Redo();
+    QUndoStack& UndoStack();
+    /// A floating piece goes back where it was picked up; a new one goes away.
+    void PutBackFloating();
+
     // RecentMenuForm
     void SetRecentCaption(int index, const QString& caption) override;
     void SetRecentVisible(int index, bool visible) override;
@@ -77,6 +87,13 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void buildEditMenu();
+    void wireKeys();
+    /// Ends an edit: one undo command, named what (or after what happened to the pieces).
+    void commitEdit(const QString& what = {});
+    /// An arrow button: shifts the figure as one undoable edit.
+    void shiftFigure(void (PENTOGRID::*shift)(), const QString& what);
+    void historyAfresh();
     void loadBoard();
     void firstActivation();
     void arrangeControls();
@@ -107,6 +124,9 @@ private:
     QAction* mnuFilePlay = nullptr;
     std::array<QAction*, RecentCount + 1> mnuFileRecent{};
     QAction* mnuFileClose = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpCreate = nullptr;
@@ -122,4 +142,5 @@ private:
     bool fSaved = false;
     PENTOGRID grid_;
     editor_layout::Twips boardTwips_;
+    std::unique_ptr<EditorHistory> history_;
 };

@@ -8,6 +8,7 @@
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
 #include "play/play_layout.h"
+#include "play/play_undo.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
 #include "shell/window_registry.h"
@@ -89,8 +90,10 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
         musicSong_ = services_.sequencers->Create();
     }
 
+    history_ = std::make_unique<PlayHistory>(figureGrid_, panelGrid_, [this] { historyRestored(); });
     buildMenus();
     wireBoards();
+    wireKeys();
     // Only now is everything there that the layout moves.
     client_->installEventFilter(this);
     QSize normal = platform::TwipsToPixels(services_.display, 0, 0, NormalWidth, NormalHeight).size();
@@ -116,6 +119,8 @@ void frmMain::buildMenus()
     mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+
+    buildEditMenu();
 
     mnuSound = menuBar()->addMenu(QStringLiteral("&Sound"));
     mnuSound->setObjectName(QStringLiteral("mnuSound"));
@@ -172,6 +177,7 @@ void frmMain::wireBoards()
     connect(Grid, &PENTOWINDOW::Uncapture, this, [this] { PentoPanel->ShowFloatingPento(); });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
         PentoPanel->RemoveFloatingPento();
+        history_->Commit();
         solvedTest();
     });
     connect(Grid, &PENTOWINDOW::DropError, this, [this] {
@@ -188,7 +194,10 @@ void frmMain::wireBoards()
         Qt::DirectConnection);
     connect(PentoPanel, &PENTOWINDOW::Capture, this, [this] { Grid->HideFloatingPento(); });
     connect(PentoPanel, &PENTOWINDOW::Uncapture, this, [this] { Grid->ShowFloatingPento(); });
-    connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] { Grid->RemoveFloatingPento(); });
+    connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] {
+        Grid->RemoveFloatingPento();
+        history_->Commit();
+    });
     // A refused drop on the panel stays silent.
 }
 
@@ -351,6 +360,7 @@ bool frmMain::LoadPuzzleFile(const QString& path)
     if (!context_.tiles || !context_.tiles->LoadPuzzle(path, false, puzzleGrids()))
         return false;
     paintBoards();
+    historyAfresh();
     return true;
 }
 
@@ -358,8 +368,10 @@ void frmMain::ReloadPuzzle()
 {
     if (!context_.tiles)
         return;
-    if (context_.tiles->ReloadPuzzle(puzzleGrids()))
+    if (context_.tiles->ReloadPuzzle(puzzleGrids())) {
         paintBoards();
+        historyAfresh();
+    }
 }
 
 void frmMain::RunSelectionDialog()

@@ -10,7 +10,9 @@
 #include <memory>
 
 class PENTOWINDOW;
+class PlayHistory;
 class QAction;
+class QUndoStack;
 class QMenu;
 class WindowRegistry;
 class basTiles;
@@ -84,6 +86,16 @@ public:
 
     static QColor BackgroundColour();
 
+    // Keyboard play and undo (frmMain_keys.cpp).
+    /// Puts a floating piece back first, then takes back the last move.
+    void Undo();
+    void Redo();
+    QUndoStack& UndoStack();
+    /// Carries the floating piece to the other board for the keyboard (F6).
+    void CarryToOtherBoard();
+    /// A floating piece goes back where it was picked up, as before the move began.
+    void PutBackFloating();
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -92,6 +104,10 @@ protected:
 
 private:
     void buildMenus();
+    void buildEditMenu();
+    void wireKeys();
+    void historyRestored();
+    void historyAfresh();
     void wireBoards();
     void startOfPlay();
     void solvedTest();
@@ -119,6 +135,10 @@ private:
     QAction* mnuFileSelect = nullptr;
     QAction* mnuFileEdit = nullptr;
     QAction* mnuFileExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
+    QAction* mnuEditCarry = nullptr;
     QMenu* mnuSound = nullptr;
     QAction* mnuSoundOn = nullptr;
     QAction* mnuSoundOff = nullptr;
@@ -140,4 +160,5 @@ private:
     bool closed_ = false;
     int modalDepth_ = 0;
     bool deleteHeld_ = false;
+    std::unique_ptr<PlayHistory> history_;
 };
