@@ -148,6 +148,9 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
     const int frame = surface_->FrameWidth();
     const int cx = platform::RoundHalfEven(rect.left + frame + t * piece->X() + t * piece->Width() / 2);
     const int cy = platform::RoundHalfEven(rect.top + frame + t * piece->Y() + t * piece->Height() / 2);
+    // Where the pointer's move will put it; a pointer already there sends no move, and the keys
+    // may take the piece before it does.
+    floatingPento_->SetPosition(toInt16(cx - rect.left - frame - grabX_), toInt16(cy - rect.top - frame - grabY_));
     services_.mouse->SetCursorPos(QPoint(cx, cy));
 }
 
