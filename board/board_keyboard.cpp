@@ -17,8 +17,8 @@ namespace {
 
 const QString RotateQuestion = QStringLiteral(
     "In easy mode, the pentominoes don't need to be rotated or flipped.  Are you sure you want to rotate?");
-const QColor MarkTint(255, 215, 0, 120);
-const QColor MarkEdge(40, 30, 0);
+const QColor MarkTint(255, 255, 255, 110);
+const QColor MarkEdge(20, 20, 70);
 constexpr int MarkEdgeWidth = 3;
 
 bool isUndoOrRedo(const QKeyEvent* key)
@@ -189,7 +189,9 @@ bool PENTOWINDOW::PickUpMarked()
     SetFloatingPento(piece);
     if (pickup_ && grid_->PentoID(pc, pr) > 0)
         grid_->RemovePento(pc, pr);
-    repaintArea_ = box;
+    // One cell wider all round: the neighbours' outlines facing the piece go with it.
+    const int32_t t = tileSize_;
+    repaintArea_ = {box.Left - t, box.Top - t, box.Right + t, box.Bottom + t};
     placeFloatAtCell(c0, r0);
     floatShown_ = true;
     if (!captured_) {
