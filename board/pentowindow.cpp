@@ -212,6 +212,8 @@ void PENTOWINDOW::InitProperties()
 void PENTOWINDOW::setPentoFloating(bool on)
 {
     pentoFloating_ = on;
+    if (!on)
+        keyCarry_ = false;
     updateWatch();
 }
 

@@ -237,11 +237,11 @@ TEST(PentoGrid, CloneOwnsItsPiecesAndSameAsSeesEveryDifference)
         std::function<void(PENTOGRID&)> apply;
     };
     const std::vector<Change> changes = {
-        {"a piece lifted", [](PENTOGRID& x) { x.RemovePento(6, 6); }},
+        {"a piece lifted", [](PENTOGRID& x) { x.RemovePento(7, 7); }},
         {"a cell made background", [](PENTOGRID& x) { x.SetGridBackground(10, 10); }},
         {"a piece mirrored", [](PENTOGRID& x) { x.PentoAt(1, 1)->Flip(); }},
         {"a shift", [](PENTOGRID& x) { x.MoveDown(); }},
-        {"the same piece put back under a new id", [](PENTOGRID& x) { x.AddPento(x.RemovePento(6, 6), 6, 6); }},
+        {"the same piece put back under a new id", [](PENTOGRID& x) { x.AddPento(x.RemovePento(7, 7), 6, 6); }},
     };
     for (const Change& c : changes) {
         PENTOGRID changed = g.Clone();
