@@ -108,7 +108,22 @@ class PlayKeysTest : public QObject {
         for (size_t i = 0;
              i <= w->PanelGrid().PentoCollection().size() && markedType(w->PanelBoard(), w->PanelGrid()) != type; ++i)
             key(w, Qt::Key_Tab);
-        QCOMPARE(markedType(w->PanelBoard(), w->PanelGrid()), type);
+        if (markedType(w->PanelBoard(), w->PanelGrid()) != type) {
+            QStringList panel;
+            for (const auto& entry : w->PanelGrid().PentoCollection())
+                panel << QStringLiteral("%1:%2@%3,%4")
+                             .arg(QString::fromStdString(entry.Key))
+                             .arg(entry.Pento->PentoType())
+                             .arg(entry.Pento->X())
+                             .arg(entry.Pento->Y());
+            QFAIL(qPrintable(QStringLiteral("Tab never marked a piece of type %1; the panel holds %2, marked %3, "
+                                            "floating %4/%5")
+                                 .arg(type)
+                                 .arg(panel.join(' '))
+                                 .arg(w->PanelBoard()->KeyMark())
+                                 .arg(w->PanelBoard()->PentoFloating())
+                                 .arg(w->FigureBoard()->PentoFloating())));
+        }
         key(w, Qt::Key_Return);
         QVERIFY(w->PanelBoard()->PentoFloating());
         QVERIFY(w->PanelBoard()->FloatShown());
