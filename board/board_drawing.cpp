@@ -260,6 +260,7 @@ bool PENTOWINDOW::composeInto(QImage& buffer) const
     if (tileSize_ > 0 && gridAssigned_ && grid_)
         drawOutlines(buffer);
     drawHintMarks(buffer);
+    drawKeyMark(buffer);
     if (pentoFloating_ && floatShown_ && floatingPento_ && tileSize_ > 0)
         drawFloatingPento(buffer);
     drawPreview(buffer);

@@ -143,6 +143,9 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
     const int frame = surface_->FrameWidth();
     const int cx = platform::RoundHalfEven(rect.left + frame + t * piece->X() + t * piece->Width() / 2);
     const int cy = platform::RoundHalfEven(rect.top + frame + t * piece->Y() + t * piece->Height() / 2);
+    // Where the pointer's move will put it; a pointer already there sends no move, and the keys
+    // may take the piece before it does.
+    floatingPento_->SetPosition(toInt16(cx - rect.left - frame - grabX_), toInt16(cy - rect.top - frame - grabY_));
     services_.mouse->SetCursorPos(QPoint(cx, cy));
     warpedTo_ = QPoint(cx - rect.left - frame, cy - rect.top - frame);
 }
@@ -349,6 +352,7 @@ void PENTOWINDOW::hoverAt(QPoint pos)
 {
     const int x = pos.x();
     const int y = pos.y();
+    keyCarry_ = false; // the pointer takes over from the keyboard
     pointerInside_ = true;
     pointerOnSurface_ = true;
     pointerAt_ = pos;
@@ -386,6 +390,7 @@ void PENTOWINDOW::hoverAt(QPoint pos)
 
 void PENTOWINDOW::marginMove(QPoint pos)
 {
+    keyCarry_ = false;
     pointerInside_ = true;
     pointerOnSurface_ = false;
     updateWatch();
@@ -426,11 +431,15 @@ void PENTOWINDOW::leaveEvent(QEvent* event)
 
 bool PENTOWINDOW::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == keyField_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        && keyFieldEvent(event))
+        return true;
     // Installed on the application only while the watch runs; a window's move carries the
     // pointer's screen position, so there is no need to ask the display server for it.
     if (watched->isWindowType()) {
         switch (event->type()) {
         case QEvent::MouseMove:
+            keyCarry_ = false;
             pointerKnown_ = true;
             knownPointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             watchAt(knownPointer_);
@@ -468,7 +477,7 @@ void PENTOWINDOW::WatchCursor()
 
 void PENTOWINDOW::watchAt(QPoint p)
 {
-    if (!floatShown_)
+    if (!floatShown_ || keyboardKeeps(p))
         return;
     const platform::ScreenRect b = services_.mouse->ScreenRectOf(this);
     if (b.Contains(p)) {
@@ -512,6 +521,8 @@ void PENTOWINDOW::watchAway()
 {
     // Gone from the game's windows where no one may ask where it went: outside this board, and the
     // piece stays where it was last seen until the pointer comes back.
+    if (keyCarry_)
+        return;
     const bool previewed = previewSpot().has_value();
     captured_ = false;
     pointerOnSurface_ = false;

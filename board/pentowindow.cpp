@@ -40,6 +40,7 @@ PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent) : 
     keyField_ = new QLineEdit(this);
     keyField_->setObjectName(QStringLiteral("txtKey"));
     connect(keyField_, &QLineEdit::textChanged, this, [this] { keyChanged(); });
+    keyField_->installEventFilter(this);
     placeKeyFieldOutOfSight();
 
     hideFloatTimer_.setInterval(OutsideWatchInterval);
@@ -211,6 +212,8 @@ void PENTOWINDOW::InitProperties()
 void PENTOWINDOW::setPentoFloating(bool on)
 {
     pentoFloating_ = on;
+    if (!on)
+        keyCarry_ = false;
     updateWatch();
 }
 

@@ -182,6 +182,34 @@ public:
     void ClearHintMarks() { SetHintMarks({}); }
     const std::vector<HintMark>& HintMarks() const { return hintMarks_; }
 
+    // Keyboard play (board_keyboard.cpp). Keys that type no character reach the board through its
+    // key field: Tab and Shift+Tab, Enter, the arrows, Page Up and Page Down, Escape and F6.
+    /// What the keyboard asks of the host, which owns the other board and the undo history.
+    enum class KeyRequest { NextPiece, PreviousPiece, OtherBoard, PutBack };
+    /// The id of the piece marked for the keyboard, 0 for none.
+    int32_t KeyMark() const { return keyMark_; }
+    /// Marks a piece of this grid (0 for none) and repaints both marks.
+    void SetKeyMark(int32_t id);
+    /// Marks the next (or previous) piece of this grid in reading order; false when there is none.
+    bool MarkNextPiece(bool forward);
+    /// Picks up the marked piece as a press on it would, and leaves it floating over its own cells.
+    /// False without a mark or while a piece floats.
+    bool PickUpMarked();
+    /// Shows the floating piece over this board at the first cell where it fits and gives this
+    /// board the keyboard.
+    void TakeFloatingPento();
+    /// Stops showing the floating piece here, so that the other board can take it.
+    void LetGoOfFloatingPento();
+    /// Moves the floating piece by whole cells, staying within the grid.
+    void KeyMove(int dx, int dy);
+    /// A quarter turn, clockwise as the right button or back, with the easy-mode question.
+    void KeyTurn(bool clockwise);
+    /// Puts the floating piece down where it lies, as a left press at its centre would.
+    void KeyDrop();
+    /// The keyboard carries the floating piece until the pointer moves.
+    bool KeyCarrying() const { return keyCarry_; }
+    void TakeKeyboardFocus();
+
     /// Grows the repaint area by the floating piece's box.
     void ExtendRepaintArea();
     /// Composes the repaint area and shows it on the surface in one block copy.
@@ -198,6 +226,8 @@ signals:
     void Uncapture();
     /// The grid refused the floating piece.
     void DropError();
+    /// A key asked for something only the host can do.
+    void KeyRequested(PENTOWINDOW::KeyRequest request);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -278,6 +308,16 @@ private:
     int32_t cellIdAt(int x, int y) const;
     void requireGrid() const;
 
+    // Keyboard (board_keyboard.cpp).
+    bool keyFieldEvent(QEvent* event);
+    void drawKeyMark(QImage& buffer) const;
+    Area cellsBoxOf(int32_t id) const;
+    void startKeyCarry();
+    /// While the keyboard carries, a pointer still where it was leaves the piece alone; true then.
+    bool keyboardKeeps(QPoint pointer);
+    void placeFloatAtCell(int c, int r);
+    QPoint nearestCell() const;
+
     platform::Services services_;
     PENTOGRID* grid_ = nullptr;
     bool gridAssigned_ = false;
@@ -329,4 +369,7 @@ private:
     bool pointerOnSurface_ = false;
     QPoint pointerAt_;
     std::vector<HintMark> hintMarks_;
+    int32_t keyMark_ = 0;
+    bool keyCarry_ = false;
+    QPoint keyPointer_; ///< where the pointer was when the keyboard took the piece
 };

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -79,6 +80,11 @@ void frmEdit::applyEdit(const QString& what, const std::function<void()>& change
     change();
     Grid->PaintAll();
     fFileChanged = true;
+    // A stroke of painting or erasing is one step to undo, taken when the button comes up.
+    if (stroke_ == Stroke::None)
+        commitEdit(what);
+    else
+        strokeEdit_ = what;
     analyse();
 }
 
@@ -110,6 +116,9 @@ void frmEdit::SetDrawing(bool on)
                 else
                     grid_.SetGridEmpty(x, y);
             }
+    // The history's grids show the figure the other way: undo starts afresh in each mode.
+    strokeEdit_.clear();
+    historyAfresh();
     Grid->PaintAll();
     analyse();
 }
@@ -148,6 +157,8 @@ bool frmEdit::drawingInput(QEvent* e)
     }
     case QEvent::MouseButtonRelease:
         stroke_ = Stroke::None;
+        if (!strokeEdit_.isEmpty())
+            commitEdit(std::exchange(strokeEdit_, QString()));
         return true;
     default:
         return false;

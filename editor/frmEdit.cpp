@@ -6,6 +6,7 @@
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
+#include "editor/editor_undo.h"
 #include "editor/piece_pictures.h"
 #include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
@@ -64,9 +65,16 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
     paintIn(this, QPalette::Window, WindowColour);
     setAutoFillBackground(true);
 
+    history_ = std::make_unique<EditorHistory>(grid_, [this] {
+        fFileChanged = true;
+        Grid->SetKeyMark(0);
+        Grid->PaintAll();
+        analyse();
+    });
     buildMenus();
     buildControls();
     buildAnalysisPanel();
+    wireKeys();
 
     // Loading the window.
     fFileChanged = false;
@@ -114,6 +122,7 @@ void frmEdit::buildMenus()
     mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"), this, &frmEdit::FileClose);
     mnuFileClose->setObjectName(QStringLiteral("mnuFileClose"));
 
+    buildEditMenu();
     buildPuzzleMenu();
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -183,23 +192,18 @@ void frmEdit::buildControls()
     cmdRight = arrow(RightButton, "cmdRight");
     cmdDown = arrow(DownButton, "cmdDown");
     cmdTrash = arrow(TrashButton, "cmdTrash");
-    connect(cmdUp, &QPushButton::clicked, this, [this] {
-        Grid->MoveUp();
-        analyse();
+    connect(cmdUp, &QPushButton::clicked, this,
+            [this] { shiftFigure(&PENTOGRID::MoveUp, QStringLiteral("shift figure up")); });
+    connect(cmdDown, &QPushButton::clicked, this,
+            [this] { shiftFigure(&PENTOGRID::MoveDown, QStringLiteral("shift figure down")); });
+    connect(cmdLeft, &QPushButton::clicked, this,
+            [this] { shiftFigure(&PENTOGRID::MoveLeft, QStringLiteral("shift figure left")); });
+    connect(cmdRight, &QPushButton::clicked, this,
+            [this] { shiftFigure(&PENTOGRID::MoveRight, QStringLiteral("shift figure right")); });
+    connect(cmdTrash, &QPushButton::clicked, this, [this] {
+        Grid->RemoveFloatingPento();
+        commitEdit(QStringLiteral("trash piece"));
     });
-    connect(cmdDown, &QPushButton::clicked, this, [this] {
-        Grid->MoveDown();
-        analyse();
-    });
-    connect(cmdLeft, &QPushButton::clicked, this, [this] {
-        Grid->MoveLeft();
-        analyse();
-    });
-    connect(cmdRight, &QPushButton::clicked, this, [this] {
-        Grid->MoveRight();
-        analyse();
-    });
-    connect(cmdTrash, &QPushButton::clicked, this, [this] { Grid->RemoveFloatingPento(); });
 
     Grid = new PENTOWINDOW(services_, client);
     Grid->setObjectName(QStringLiteral("Grid"));
@@ -212,6 +216,7 @@ void frmEdit::buildControls()
     });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
         fFileChanged = true;
+        commitEdit();
         analyse();
     });
 
@@ -336,6 +341,7 @@ void frmEdit::FileNew()
     grid_.Clear();
     Grid->PaintAll();
     fFileChanged = false;
+    historyAfresh();
     analyse();
 }
 
@@ -351,7 +357,10 @@ bool frmEdit::loadPuzzle(const QString& path)
     PuzzleGrids grids;
     grids.Editor = &grid_;
     grids.Emptied = [this] { Grid->RemoveFloatingPento(); };
-    if (!puzzleFiles_.LoadPuzzle(path, true, grids))
+    const bool loaded = puzzleFiles_.LoadPuzzle(path, true, grids);
+    // Afresh either way: a reader that failed may have emptied the grid already.
+    historyAfresh();
+    if (!loaded)
         return false;
     Grid->PaintAll();
     return true;
@@ -461,8 +470,10 @@ void frmEdit::PentoClicked(int pentoType)
     auto piece = std::make_shared<PENTO>();
     piece->SetPentoType(static_cast<int16_t>(pentoType));
     // The piece carried before is discarded; removing it first also wipes it off the surface.
-    if (Grid->PentoFloating())
+    if (Grid->PentoFloating()) {
         Grid->RemoveFloatingPento();
+        commitEdit(QStringLiteral("trash piece"));
+    }
     Grid->SetFloatingPento(piece);
 }
 

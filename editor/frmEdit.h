@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+class EditorHistory;
 class PENTOWINDOW;
 class QAction;
 class QLabel;
+class QUndoStack;
 class QMenu;
 class QPushButton;
 class WindowRegistry;
@@ -81,6 +83,14 @@ public:
     /// The name of the last edit made through applyEdit.
     const QString& LastEdit() const { return lastEdit_; }
 
+    // Keyboard and undo (frmEdit_keys.cpp).
+    /// Puts a floating piece back first, then takes back the last edit; the file counts as changed.
+    void Undo();
+    void Redo();
+    QUndoStack& UndoStack();
+    /// A floating piece goes back where it was picked up; a new one goes away.
+    void PutBackFloating();
+
     // RecentMenuForm
     void SetRecentCaption(int index, const QString& caption) override;
     void SetRecentVisible(int index, bool visible) override;
@@ -94,6 +104,13 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void buildEditMenu();
+    void wireKeys();
+    /// Ends an edit: one undo command, named what (or after what happened to the pieces).
+    void commitEdit(const QString& what = {});
+    /// An arrow button: shifts the figure as one undoable edit.
+    void shiftFigure(void (PENTOGRID::*shift)(), const QString& what);
+    void historyAfresh();
     void loadBoard();
     void firstActivation();
     void arrangeControls();
@@ -137,6 +154,9 @@ private:
     QAction* mnuFilePlay = nullptr;
     std::array<QAction*, RecentCount + 1> mnuFileRecent{};
     QAction* mnuFileClose = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpCreate = nullptr;
@@ -162,10 +182,13 @@ private:
     bool fDrawing = false;
     enum class Stroke { None, Paint, Erase };
     Stroke stroke_ = Stroke::None;
+    /// The edit a stroke in progress makes, pushed to the history when the stroke ends.
+    QString strokeEdit_;
     QString lastEdit_;
     // The solutions found for the figure and pieces of solutionsKey_, with their classes.
     std::string solutionsKey_;
     std::vector<solver::Tiling> solutions_;
     std::vector<std::vector<int>> solutionClasses_;
     bool solutionsComplete_ = false;
+    std::unique_ptr<EditorHistory> history_;
 };

@@ -212,3 +212,36 @@ void PENTOGRID::MoveDown()
 {
     shiftInterior(0, 1);
 }
+
+PENTOGRID PENTOGRID::Clone() const
+{
+    PENTOGRID copy = *this;
+    for (Entry& e : copy.pieces_)
+        if (e.Pento)
+            e.Pento = std::make_shared<PENTO>(*e.Pento);
+    return copy;
+}
+
+bool PENTOGRID::SameAs(const PENTOGRID& other) const
+{
+    if (width_ != other.width_ || height_ != other.height_ || nextId_ != other.nextId_ || cells_ != other.cells_
+        || pieces_.size() != other.pieces_.size())
+        return false;
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        const Entry& a = pieces_[i];
+        const Entry& b = other.pieces_[i];
+        if (a.Key != b.Key || !a.Pento != !b.Pento)
+            return false;
+        if (!a.Pento)
+            continue;
+        const PENTO& p = *a.Pento;
+        const PENTO& q = *b.Pento;
+        if (p.PentoType() != q.PentoType() || p.RotationCount != q.RotationCount || p.FlipCount != q.FlipCount
+            || p.X() != q.X() || p.Y() != q.Y() || p.SquareCount() != q.SquareCount())
+            return false;
+        for (int s = 0; s < 5; ++s)
+            if (p.GridX(s) != q.GridX(s) || p.GridY(s) != q.GridY(s))
+                return false;
+    }
+    return true;
+}

@@ -64,6 +64,11 @@ public:
 
     int32_t NextID() const { return nextId_; }
 
+    /// A copy holding copies of the pieces: changing a piece of one leaves the other alone.
+    PENTOGRID Clone() const;
+    /// Same cells, next id and pieces (keys in order, types, orientations, positions).
+    bool SameAs(const PENTOGRID& other) const;
+
 private:
     bool inStore(int x, int y) const;
     size_t index(int x, int y) const;

@@ -10,6 +10,7 @@
 #include "play/frmOpen.h"
 #include "play/hint_runner.h"
 #include "play/play_layout.h"
+#include "play/play_undo.h"
 #include "play/progress_store.h"
 #include "play/solution_counter.h"
 #include "progress/puzzle_identity.h"
@@ -151,8 +152,10 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     connect(counter_, &SolutionCounter::Counted, this,
             [this](const QString& key, qint64 count, bool many) { storeCount(key, count, many); });
 
+    history_ = std::make_unique<PlayHistory>(figureGrid_, panelGrid_, [this] { historyRestored(); });
     buildMenus();
     wireBoards();
+    wireKeys();
     // Only now is everything there that the layout moves.
     client_->installEventFilter(this);
     QSize normal = platform::TwipsToPixels(services_.display, 0, 0, NormalWidth, NormalHeight).size();
@@ -188,6 +191,8 @@ void frmMain::buildMenus()
     mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+
+    buildEditMenu();
 
     mnuSound = menuBar()->addMenu(QStringLiteral("&Sound"));
     mnuSound->setObjectName(QStringLiteral("mnuSound"));
@@ -246,6 +251,7 @@ void frmMain::wireBoards()
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
         PentoPanel->RemoveFloatingPento();
         boardChanged();
+        history_->Commit();
         solvedTest();
     });
     connect(Grid, &PENTOWINDOW::DropError, this, [this] {
@@ -266,6 +272,7 @@ void frmMain::wireBoards()
     connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] {
         Grid->RemoveFloatingPento();
         panelChanged();
+        history_->Commit();
     });
     // A refused drop on the panel stays silent.
 }
@@ -445,6 +452,7 @@ bool frmMain::LoadPuzzleFile(const QString& path)
     boardChanged();
     paintBoards();
     laidOut();
+    historyAfresh();
     return true;
 }
 
@@ -456,6 +464,7 @@ void frmMain::ReloadPuzzle()
         boardChanged();
         paintBoards();
         laidOut();
+        historyAfresh();
     }
 }
 

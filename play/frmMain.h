@@ -3,8 +3,8 @@
 
 #include "model/pentogrid.h"
 #include "platform/services.h"
-#include "progress/solve_clock.h"
 #include "play/hint_ladder.h"
+#include "progress/solve_clock.h"
 
 #include <QMainWindow>
 
@@ -14,7 +14,9 @@
 
 class HintRunner;
 class PENTOWINDOW;
+class PlayHistory;
 class QAction;
+class QUndoStack;
 class QMenu;
 class SolutionCounter;
 class WindowRegistry;
@@ -117,6 +119,16 @@ public:
     /// "Reset progress...": asks, then clears the record.
     void ResetProgress();
 
+    // Keyboard play and undo (frmMain_keys.cpp).
+    /// Puts a floating piece back first, then takes back the last move.
+    void Undo();
+    void Redo();
+    QUndoStack& UndoStack();
+    /// Carries the floating piece to the other board for the keyboard (F6).
+    void CarryToOtherBoard();
+    /// A floating piece goes back where it was picked up, as before the move began.
+    void PutBackFloating();
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -125,6 +137,10 @@ protected:
 
 private:
     void buildMenus();
+    void buildEditMenu();
+    void wireKeys();
+    void historyRestored();
+    void historyAfresh();
     void wireBoards();
     void startOfPlay();
     void solvedTest();
@@ -168,6 +184,10 @@ private:
     QAction* mnuFileEdit = nullptr;
     QAction* mnuFileResetProgress = nullptr;
     QAction* mnuFileExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
+    QAction* mnuEditCarry = nullptr;
     QMenu* mnuSound = nullptr;
     QAction* mnuSoundOn = nullptr;
     QAction* mnuSoundOff = nullptr;
@@ -203,4 +223,6 @@ private:
     hint_ladder::HintLadder hintLadder_;
     /// The board the running search is for.
     std::vector<int32_t> searchKey_;
+
+    std::unique_ptr<PlayHistory> history_;
 };

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QUndoStack>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -332,6 +333,44 @@ private slots:
         trigger(e, "mnuPuzzleDraw");
         QVERIFY(!e->Drawing());
         QCOMPARE(e->EditingBoard()->EmptyCount(), int16_t(144));
+    }
+
+    void eachStrokeAndEachFillIsOneStepToUndo()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        trigger(e, "mnuPuzzleDraw");
+        // A plus in two strokes, and a stray cell.
+        stroke(e, Qt::LeftButton, row(3, 2, 4));
+        stroke(e, Qt::LeftButton, {{3, 2}});
+        stroke(e, Qt::LeftButton, {{3, 4}});
+        const auto plus = figureCells(e->EditingGrid());
+        QCOMPARE(plus.size(), size_t(5));
+        QCOMPARE(e->UndoStack().count(), 3);
+
+        e->Undo();
+        QCOMPARE(figureCells(e->EditingGrid()).size(), size_t(4));
+        e->Undo();
+        e->Undo();
+        QVERIFY(figureCells(e->EditingGrid()).empty());
+        e->Redo();
+        QCOMPARE(figureCells(e->EditingGrid()).size(), size_t(3));
+        e->Redo();
+        e->Redo();
+        QCOMPARE(figureCells(e->EditingGrid()), plus);
+
+        trigger(e, "mnuPuzzleFill");
+        QCOMPARE(e->EditingGrid().PentoID(3, 3) > 0, true);
+        e->Undo();
+        QCOMPARE(e->EditingGrid().PentoID(3, 3), 0);
+        QCOMPARE(figureCells(e->EditingGrid()), plus);
+        e->Redo();
+        QVERIFY(e->EditingGrid().PentoID(3, 3) > 0);
+
+        // The history keeps the figure as drawn: leaving the drawing starts it afresh.
+        trigger(e, "mnuPuzzleDraw");
+        QCOMPARE(e->UndoStack().count(), 0);
+        QVERIFY(e->EditingGrid().PentoID(3, 3) > 0);
     }
 
     void fillCoversTheDrawnFigureThenSavesAndOpens()

@@ -12,15 +12,19 @@
 #include "tests/support/fakes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -853,6 +857,223 @@ private slots:
         support::Child<QAction>(e, "mnuHelpCreate")->trigger();
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::Warning);
+    }
+
+    /// A key as the player types it, to the widget with the keyboard focus: the board's.
+    static void key(frmEdit* e, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QCOMPARE(QApplication::focusWidget(), e->EditingBoard()->txtKey());
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+    }
+
+    void undoAndRedoRestoreTheGridExactlyAndMarkTheFileChanged()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        QStringList menus;
+        for (QAction* a : e->menuBar()->actions())
+            menus << QString(a->text()).remove('&');
+        QCOMPARE(menus, QStringList({"File", "Edit", "Puzzle", "Help"}));
+        QCOMPARE(support::Child<QAction>(e, "mnuEditUndo")->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(
+            support::Child<QAction>(e, "mnuEditRedo")->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+        QVERIFY(!support::Child<QAction>(e, "mnuEditUndo")->isEnabled());
+
+        PENTOWINDOW* board = e->EditingBoard();
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+        };
+        const std::vector<Step> steps = {
+            {"add piece", [&] { place(e, 2, 3, 3, 1, 1); }}, // an L turned and mirrored
+            {"add piece", [&] { place(e, 8, 8, 8); }},
+            {"move piece",
+             [&] {
+                 pickUp(e, 9, 9); // the X's centre, carried by keys
+                 key(e, Qt::Key_Down);
+                 key(e, Qt::Key_Left);
+                 key(e, Qt::Key_Return);
+             }},
+            {"shift figure right",
+             [&] { QTest::mouseClick(support::Child<QPushButton>(e, "cmdRight"), Qt::LeftButton); }},
+            {"trash piece",
+             [&] {
+                 pickUp(e, 9, 10);
+                 QTest::mouseClick(support::Child<QPushButton>(e, "cmdTrash"), Qt::LeftButton);
+             }},
+        };
+        std::vector<PENTOGRID> states{e->EditingGrid().Clone()};
+        for (const Step& step : steps) {
+            step.act();
+            QVERIFY2(!board->PentoFloating(), step.what);
+            QVERIFY2(!e->EditingGrid().SameAs(states.back()), step.what);
+            states.push_back(e->EditingGrid().Clone());
+            QCOMPARE(e->UndoStack().text(e->UndoStack().index() - 1), QString(step.what));
+        }
+        QCOMPARE(e->UndoStack().count(), int(steps.size()));
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
+
+        // Saved: unchanged. Every undo and every redo then marks the file changed.
+        program_->ts.fileDialogs.answers.push_back(userFolder_ + "/undo.pzl");
+        support::Child<QAction>(e, "mnuFileSave")->trigger();
+        QVERIFY(!e->fFileChanged);
+        for (size_t i = steps.size(); i > 0; --i) {
+            key(e, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(e->EditingGrid().SameAs(states[i - 1]), steps[i - 1].what);
+            QVERIFY(e->fFileChanged);
+            e->fFileChanged = false;
+        }
+        QVERIFY(!support::Child<QAction>(e, "mnuEditUndo")->isEnabled());
+        for (size_t i = 1; i <= steps.size(); ++i) {
+            if (i % 2)
+                key(e, Qt::Key_Y, Qt::ControlModifier);
+            else
+                key(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(e->EditingGrid().SameAs(states[i]), steps[i - 1].what);
+            QVERIFY(e->fFileChanged);
+            e->fFileChanged = false;
+        }
+        // The restored grid's pieces are its own: lifting one leaves the history's copy alone.
+        pickUp(e, cellOf(e->EditingGrid(), 2).x(), cellOf(e->EditingGrid(), 2).y());
+        QVERIFY(board->PentoFloating());
+        board->FloatingPento()->Rotate();
+        key(e, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(e->EditingGrid().SameAs(states[steps.size() - 1]));
+        key(e, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(e->EditingGrid().SameAs(states[steps.size()]));
+    }
+
+    static QPoint cellOf(const PENTOGRID& grid, int type)
+    {
+        for (int c = 0; c < grid.Width(); ++c)
+            for (int r = 0; r < grid.Height(); ++r)
+                if (grid.PentoID(c, r) > 0 && grid.PentoAt(c, r)->PentoType() == type)
+                    return {c, r};
+        return {-1, -1};
+    }
+
+    void aFloatingPieceGoesBackBeforeAnUndo_data()
+    {
+        QTest::addColumn<QString>("floating");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("a new piece, Escape") << "new" << true;
+        QTest::newRow("a new piece, Ctrl+Z") << "new" << false;
+        QTest::newRow("a lifted piece, Escape") << "lifted" << true;
+        QTest::newRow("a lifted piece, Ctrl+Z") << "lifted" << false;
+    }
+
+    void aFloatingPieceGoesBackBeforeAnUndo()
+    {
+        QFETCH(QString, floating);
+        QFETCH(bool, escape);
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        PENTOWINDOW* board = e->EditingBoard();
+        place(e, 4, 2, 2, 1); // a Z turned once
+        place(e, 11, 7, 7);
+        const PENTOGRID two = e->EditingGrid().Clone();
+        program_->ts.fileDialogs.answers.push_back(userFolder_ + "/back.pzl");
+        support::Child<QAction>(e, "mnuFileSave")->trigger();
+        QVERIFY(!e->fFileChanged);
+
+        if (floating == "new") {
+            QTest::mouseClick(support::Child<QPushButton>(e, "cmdPento1"), Qt::LeftButton);
+        } else {
+            const QPoint c = cellOf(e->EditingGrid(), 4);
+            pickUp(e, c.x(), c.y());
+            QVERIFY(board->PentoFloating());
+            key(e, Qt::Key_PageDown);
+            key(e, Qt::Key_Right);
+        }
+        QVERIFY(board->PentoFloating());
+        const bool changedBefore = e->fFileChanged;
+        if (escape) {
+            key(e, Qt::Key_Escape);
+            QVERIFY(!board->PentoFloating());
+            QVERIFY(e->EditingGrid().SameAs(two));
+            QCOMPARE(e->fFileChanged, changedBefore); // putting back is no edit
+            QCOMPARE(e->UndoStack().count(), 2);
+            QVERIFY(e->UndoStack().canUndo() && !e->UndoStack().canRedo());
+        } else {
+            key(e, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(!board->PentoFloating());
+            // Back first, then the T's placing taken back: the Z alone, where and as it lay.
+            QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
+            QCOMPARE(e->EditingGrid().PentoCollection()[0].Pento->PentoType(), int16_t(4));
+            QVERIFY(!e->EditingGrid().SameAs(two));
+            key(e, Qt::Key_Y, Qt::ControlModifier);
+            QVERIFY(e->EditingGrid().SameAs(two));
+            QVERIFY(e->fFileChanged);
+        }
+    }
+
+    void refusedShiftsAndLoadingLeaveNoHistory()
+    {
+        const QString path = userFolder_ + "/edge.pzl";
+        QVERIFY(writeFile(path, puzzleBytes('U', {{8, 1, 5, 0, 0}})));
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        place(e, 1, 5, 5);
+        QCOMPARE(e->UndoStack().count(), 1);
+        program_->ts.messages.answers.push_back(MsgAnswer::No);
+        program_->ts.fileDialogs.answers.push_back(path);
+        support::Child<QAction>(e, "mnuFileOpen")->trigger();
+        QCOMPARE(e->UndoStack().count(), 0);
+        // The X touches the left edge: the shift is refused and is nothing to take back.
+        QTest::mouseClick(support::Child<QPushButton>(e, "cmdLeft"), Qt::LeftButton);
+        QCOMPARE(e->UndoStack().count(), 0);
+        key(e, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!e->fFileChanged);
+        QTest::mouseClick(support::Child<QPushButton>(e, "cmdRight"), Qt::LeftButton);
+        QCOMPARE(e->UndoStack().count(), 1);
+        // A shift while a lifted piece floats: putting it back puts it where the shift took its cells.
+        pickUp(e, 3, 7);
+        QVERIFY(e->EditingBoard()->PentoFloating());
+        QTest::mouseClick(support::Child<QPushButton>(e, "cmdDown"), Qt::LeftButton);
+        key(e, Qt::Key_Escape);
+        QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
+        QVERIFY(e->EditingGrid().PentoID(3, 8) > 0);
+        QCOMPARE(e->EditingGrid().PentoAt(3, 8)->Y(), int16_t(6));
+        QCOMPARE(e->UndoStack().count(), 2);
+        // New starts afresh too.
+        program_->ts.messages.answers.push_back(MsgAnswer::No);
+        support::Child<QAction>(e, "mnuFileNew")->trigger();
+        QCOMPARE(e->UndoStack().count(), 0);
+    }
+
+    void aPieceCarriedByKeysAlone()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        PENTOWINDOW* board = e->EditingBoard();
+        place(e, 10, 2, 2); // a U
+        place(e, 8, 7, 7);  // an X
+        // Tab marks in reading order and wraps; Shift+Tab goes back.
+        key(e, Qt::Key_Tab);
+        const int32_t first = board->KeyMark();
+        QCOMPARE(e->EditingGrid().PentoAt(2, 2)->PentoType(), int16_t(10));
+        QCOMPARE(first, e->EditingGrid().PentoID(2, 2));
+        key(e, Qt::Key_Tab);
+        QCOMPARE(board->KeyMark(), e->EditingGrid().PentoID(8, 7));
+        key(e, Qt::Key_Tab);
+        QCOMPARE(board->KeyMark(), first);
+        key(e, Qt::Key_Backtab);
+        QCOMPARE(board->KeyMark(), e->EditingGrid().PentoID(8, 7));
+        // The X: Enter lifts it, two cells up, Enter puts it down there.
+        key(e, Qt::Key_Return);
+        QVERIFY(board->PentoFloating());
+        QCOMPARE(board->KeyMark(), 0);
+        key(e, Qt::Key_Up);
+        key(e, Qt::Key_Up);
+        key(e, Qt::Key_Return);
+        QVERIFY(!board->PentoFloating());
+        QCOMPARE(e->EditingGrid().PentoAt(8, 6)->PentoType(), int16_t(8));
+        QCOMPARE(e->EditingGrid().PentoID(8, 8), 0);
+        QCOMPARE(e->UndoStack().count(), 3);
+        // Typed letters still mirror, and Enter with nothing marked picks nothing up.
+        key(e, Qt::Key_Return);
+        QVERIFY(!board->PentoFloating());
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -215,4 +216,37 @@ TEST(PentoGrid, FramedGridIsTheWindowsGrid)
     PENTOGRID panel;
     panel.SetGridFramed(9, 36);
     EXPECT_EQ(snapshot(panel), snapshot(figureGrid(9, 36)));
+}
+
+TEST(PentoGrid, CloneOwnsItsPiecesAndSameAsSeesEveryDifference)
+{
+    PENTOGRID g = figureGrid();
+    ASSERT_TRUE(g.AddPento(piece(2), 1, 1));
+    ASSERT_TRUE(g.AddPento(piece(8), 6, 6));
+    PENTOGRID copy = g.Clone();
+    EXPECT_TRUE(copy.SameAs(g));
+    EXPECT_NE(copy.PentoAt(1, 1).get(), g.PentoAt(1, 1).get());
+
+    // Turning the copy's piece leaves the original's alone, and SameAs sees it.
+    copy.PentoAt(1, 1)->Rotate();
+    EXPECT_EQ(g.PentoAt(1, 1)->RotationCount, 0);
+    EXPECT_FALSE(copy.SameAs(g));
+
+    struct Change {
+        const char* what;
+        std::function<void(PENTOGRID&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a piece lifted", [](PENTOGRID& x) { x.RemovePento(7, 7); }},
+        {"a cell made background", [](PENTOGRID& x) { x.SetGridBackground(10, 10); }},
+        {"a piece mirrored", [](PENTOGRID& x) { x.PentoAt(1, 1)->Flip(); }},
+        {"a shift", [](PENTOGRID& x) { x.MoveDown(); }},
+        {"the same piece put back under a new id", [](PENTOGRID& x) { x.AddPento(x.RemovePento(7, 7), 6, 6); }},
+    };
+    for (const Change& c : changes) {
+        PENTOGRID changed = g.Clone();
+        c.apply(changed);
+        EXPECT_FALSE(changed.SameAs(g)) << c.what;
+        EXPECT_FALSE(g.SameAs(changed)) << c.what;
+    }
 }

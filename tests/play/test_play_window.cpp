@@ -592,7 +592,7 @@ void PlayWindowTest::menusCarryTheirCaptionsAndF2()
     QStringList menus;
     for (QAction* action : window->menuBar()->actions())
         menus << plain(action->text());
-    QCOMPARE(menus, (QStringList{"File", "Sound", "Help"}));
+    QCOMPARE(menus, (QStringList{"File", "Edit", "Sound", "Help"}));
     auto captions = [](QMenu* menu) {
         QStringList list;
         for (QAction* action : menu->actions())
@@ -605,6 +605,14 @@ void PlayWindowTest::menusCarryTheirCaptionsAndF2()
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuHelp")),
              (QStringList{"Contents...", "How to solve puzzles...", "-", "About..."}));
     QCOMPARE(support::Child<QAction>(window, "mnuFileSelect")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(captions(support::Child<QMenu>(window, "mnuEdit")),
+             (QStringList{"Undo", "Redo", "-", "Carry to the other board"}));
+    QCOMPARE(support::Child<QAction>(window, "mnuEditUndo")->shortcuts(), QList<QKeySequence>{QKeySequence::Undo});
+    QCOMPARE(support::Child<QAction>(window, "mnuEditRedo")->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    QCOMPARE(support::Child<QAction>(window, "mnuEditCarry")->shortcut(), QKeySequence(Qt::Key_F6));
+    QVERIFY(!support::Child<QAction>(window, "mnuEditUndo")->icon().isNull());
+    QVERIFY(!support::Child<QAction>(window, "mnuEditRedo")->icon().isNull());
 }
 
 void PlayWindowTest::soundMenuFollowsTheStoredChoice()

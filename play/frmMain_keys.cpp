@@ -1,0 +1,128 @@
+// The play window's keyboard play and its undo history: the Edit menu and the keys the boards pass on.
+#include "frmMain.h"
+
+#include "board/pentowindow.h"
+#include "play/play_undo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+
+namespace {
+
+QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
+}
+
+} // namespace
+
+void frmMain::buildEditMenu()
+{
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditUndo = mnuEdit->addAction(themeIcon("edit-undo", QStyle::SP_ArrowBack), QStringLiteral("&Undo"));
+    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
+    mnuEditUndo->setShortcut(QKeySequence::Undo);
+    mnuEditRedo = mnuEdit->addAction(themeIcon("edit-redo", QStyle::SP_ArrowForward), QStringLiteral("&Redo"));
+    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
+    mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    mnuEdit->addSeparator();
+    mnuEditCarry = mnuEdit->addAction(QStringLiteral("&Carry to the other board"));
+    mnuEditCarry->setObjectName(QStringLiteral("mnuEditCarry"));
+    mnuEditCarry->setShortcut(QKeySequence(Qt::Key_F6));
+    for (QAction* a : {mnuEditUndo, mnuEditRedo, mnuEditCarry})
+        a->setShortcutContext(Qt::WindowShortcut);
+
+    QUndoStack& stack = history_->Stack();
+    mnuEditUndo->setEnabled(stack.canUndo());
+    mnuEditRedo->setEnabled(stack.canRedo());
+    connect(&stack, &QUndoStack::canUndoChanged, mnuEditUndo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, mnuEditRedo, &QAction::setEnabled);
+    connect(mnuEditUndo, &QAction::triggered, this, [this] { Undo(); });
+    connect(mnuEditRedo, &QAction::triggered, this, [this] { Redo(); });
+    connect(mnuEditCarry, &QAction::triggered, this, [this] { CarryToOtherBoard(); });
+}
+
+void frmMain::wireKeys()
+{
+    for (PENTOWINDOW* board : {PentoPanel, Grid}) {
+        connect(board, &PENTOWINDOW::KeyRequested, this, [this](PENTOWINDOW::KeyRequest request) {
+            switch (request) {
+            case PENTOWINDOW::KeyRequest::NextPiece:
+            case PENTOWINDOW::KeyRequest::PreviousPiece:
+                // Pieces are picked from the panel; Tab waits while one is carried.
+                if (PentoPanel->PentoFloating())
+                    return;
+                PentoPanel->MarkNextPiece(request == PENTOWINDOW::KeyRequest::NextPiece);
+                PentoPanel->TakeKeyboardFocus();
+                break;
+            case PENTOWINDOW::KeyRequest::OtherBoard:
+                CarryToOtherBoard();
+                break;
+            case PENTOWINDOW::KeyRequest::PutBack:
+                PutBackFloating();
+                break;
+            }
+        });
+    }
+}
+
+QUndoStack& frmMain::UndoStack()
+{
+    return history_->Stack();
+}
+
+void frmMain::historyRestored()
+{
+    boardChanged();
+    PentoPanel->SetKeyMark(0);
+    paintBoards();
+}
+
+void frmMain::historyAfresh()
+{
+    history_->Reset();
+    PentoPanel->SetKeyMark(0);
+    Grid->SetKeyMark(0);
+    PentoPanel->TakeKeyboardFocus();
+}
+
+void frmMain::PutBackFloating()
+{
+    if (!PentoPanel->PentoFloating() && !Grid->PentoFloating())
+        return;
+    PentoPanel->RemoveFloatingPento();
+    Grid->RemoveFloatingPento();
+    history_->PutBack();
+}
+
+void frmMain::Undo()
+{
+    PutBackFloating();
+    history_->Stack().undo();
+}
+
+void frmMain::Redo()
+{
+    PutBackFloating();
+    history_->Stack().redo();
+}
+
+void frmMain::CarryToOtherBoard()
+{
+    if (!PentoPanel->PentoFloating() || !Grid->PentoFloating())
+        return;
+    // The board that shows the piece now: the one with the keyboard, else the one the pointer is over.
+    auto shows = [](PENTOWINDOW* b) { return b->FloatShown() && (b->txtKey()->hasFocus() || b->Captured()); };
+    PENTOWINDOW* from = shows(Grid) ? Grid : PentoPanel;
+    if (Grid->FloatShown() && PentoPanel->FloatShown() && PentoPanel->txtKey()->hasFocus())
+        from = PentoPanel;
+    PENTOWINDOW* to = from == Grid ? PentoPanel : Grid;
+    from->LetGoOfFloatingPento();
+    to->TakeFloatingPento();
+}

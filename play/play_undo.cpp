@@ -1,0 +1,75 @@
+// The play window's undo history.
+#include "play_undo.h"
+
+#include <QUndoCommand>
+
+#include <utility>
+
+namespace {
+
+class PlayMove final : public QUndoCommand {
+public:
+    PlayMove(PlayHistory& history, PlayHistory::Snapshot before, PlayHistory::Snapshot after)
+        : QUndoCommand(QStringLiteral("move")), history_(history), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    void undo() override { history_.Restore(before_); }
+    void redo() override
+    {
+        // Pushed once the move is already on the grids.
+        if (std::exchange(pushed_, false))
+            return;
+        history_.Restore(after_);
+    }
+
+private:
+    PlayHistory& history_;
+    PlayHistory::Snapshot before_;
+    PlayHistory::Snapshot after_;
+    bool pushed_ = true;
+};
+
+} // namespace
+
+PlayHistory::PlayHistory(PENTOGRID& figure, PENTOGRID& panel, std::function<void()> restored)
+    : figure_(figure), panel_(panel), restored_(std::move(restored))
+{
+    committed_ = take();
+}
+
+PlayHistory::Snapshot PlayHistory::take() const
+{
+    return {figure_.Clone(), panel_.Clone()};
+}
+
+void PlayHistory::Reset()
+{
+    stack_.clear();
+    committed_ = take();
+}
+
+bool PlayHistory::Commit()
+{
+    Snapshot now = take();
+    if (now.figure.SameAs(committed_.figure) && now.panel.SameAs(committed_.panel))
+        return false;
+    Snapshot before = std::exchange(committed_, take());
+    stack_.push(new PlayMove(*this, std::move(before), std::move(now)));
+    return true;
+}
+
+void PlayHistory::PutBack()
+{
+    Restore(committed_);
+}
+
+void PlayHistory::Restore(const Snapshot& state)
+{
+    // Copies again: the history keeps its own pieces whatever the boards do with theirs.
+    Snapshot copy{state.figure.Clone(), state.panel.Clone()};
+    figure_ = copy.figure.Clone();
+    panel_ = copy.panel.Clone();
+    committed_ = std::move(copy);
+    if (restored_)
+        restored_();
+}

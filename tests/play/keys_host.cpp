@@ -1,0 +1,248 @@
+// The play window with the real services on a real display, played from the keyboard by someone
+// else (xdotool): it only watches and says which keys a player would press next.
+//
+//   keys_host KEY
+//
+// Selects the catalogue puzzle KEY (not in easy mode) and then prints, each time the boards have
+// settled into a new state, one line "plan N KEYS..." with xdotool key names for the next step:
+// Tab until the panel marks the next piece of the solution, Return and F6 to carry it over, Next
+// and a typed m to turn and mirror it, the arrows to its cell, Return to put it down. After the
+// first piece is down it plans one ctrl+z, and prints "undone" once that has taken the piece back.
+// "finished" once the finished dialog is up. It never sends an event itself.
+#include "board/pentowindow.h"
+#include "core/program_folders.h"
+#include "core/shared_values.h"
+#include "platform/real_services.h"
+#include "play/frmFinished.h"
+#include "play/frmMain.h"
+#include "play/frmOpen.h"
+#include "puzzlefile/basTiles.h"
+#include "puzzlefile/puzzle_format.h"
+#include "shell/window_registry.h"
+#include "sound/basKelvoMusic.h"
+#include "tests/support/children.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+using Squares = std::set<std::pair<int, int>>;
+
+Squares squaresOf(const PENTO& p)
+{
+    Squares s;
+    for (int i = 0; i < 5; ++i)
+        s.insert({p.GridX(i), p.GridY(i)});
+    return s;
+}
+
+Squares squaresOf(const puzzle_format::PieceRecord& record)
+{
+    PENTO p;
+    p.SetPentoType(record.PentoType);
+    for (int i = 0; i < record.RotationCount; ++i)
+        p.Rotate();
+    for (int i = 0; i < record.FlipCount; ++i)
+        p.Flip();
+    return squaresOf(p);
+}
+
+std::vector<puzzle_format::PieceRecord> recordsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto result
+        = puzzle_format::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+    return result.Data.Pieces;
+}
+
+int markedType(const PENTOWINDOW* board, const PENTOGRID& grid)
+{
+    for (int c = 0; c < grid.Width(); ++c)
+        for (int r = 0; r < grid.Height(); ++r)
+            if (board->KeyMark() > 0 && grid.PentoID(c, r) == board->KeyMark())
+                return grid.PentoAt(c, r)->PentoType();
+    return -1;
+}
+
+bool onFigure(const PENTOGRID& figure, const puzzle_format::PieceRecord& record)
+{
+    for (const auto& entry : figure.PentoCollection())
+        if (entry.Pento->PentoType() == record.PentoType)
+            return true;
+    return false;
+}
+
+/// The keys for the next step, and a text that changes whenever the boards do.
+struct Step {
+    QString keys;
+    QString state;
+};
+
+Step nextStep(frmMain* w, const std::vector<puzzle_format::PieceRecord>& records)
+{
+    PENTOWINDOW* panel = w->PanelBoard();
+    PENTOWINDOW* figure = w->FigureBoard();
+    Step step;
+    const auto piece = figure->FloatingPento();
+    step.state = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                     .arg(w->FigureGrid().PentoCollection().size())
+                     .arg(panel->KeyMark())
+                     .arg(figure->PentoFloating() && figure->FloatShown())
+                     .arg(piece ? piece->X() : -1)
+                     .arg(piece ? piece->Y() : -1)
+                     .arg(piece ? piece->RotationCount : -1)
+                     .arg(piece ? piece->FlipCount : -1);
+    const puzzle_format::PieceRecord* next = nullptr;
+    for (const auto& r : records)
+        if (!onFigure(w->FigureGrid(), r)) {
+            next = &r;
+            break;
+        }
+    if (!next)
+        return step;
+    if (!panel->PentoFloating()) {
+        step.keys = markedType(panel, w->PanelGrid()) == next->PentoType ? QStringLiteral("Return F6")
+                                                                         : QStringLiteral("Tab");
+        return step;
+    }
+    if (!figure->FloatShown() || !piece)
+        return step; // still on its way
+    const Squares wanted = squaresOf(*next);
+    PENTO turned = *piece;
+    bool byTurning = false;
+    for (int i = 0; i < 4 && !byTurning; ++i) {
+        byTurning = squaresOf(turned) == wanted;
+        turned.Rotate();
+    }
+    if (squaresOf(*piece) != wanted) {
+        step.keys = byTurning ? QStringLiteral("Next") : QStringLiteral("m");
+        return step;
+    }
+    const int t = figure->TileWidth();
+    const int c = piece->X() / t;
+    const int r = piece->Y() / t;
+    QStringList keys;
+    for (int i = c; i < next->X; ++i)
+        keys << QStringLiteral("Right");
+    for (int i = next->X; i < c; ++i)
+        keys << QStringLiteral("Left");
+    for (int i = r; i < next->Y; ++i)
+        keys << QStringLiteral("Down");
+    for (int i = next->Y; i < r; ++i)
+        keys << QStringLiteral("Up");
+    keys << QStringLiteral("Return");
+    step.keys = keys.join(QLatin1Char(' '));
+    return step;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TessoRumba"));
+    QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString key = app.arguments().value(1, QStringLiteral("tiny box"));
+
+    platform::RealServices real(platform::RealServices::Sound::On, platform::SecondsSinceMidnight());
+    const platform::Services& services = real.bundle;
+    const QString dataDir = qEnvironmentVariable("TR_DATA_DIR");
+    shared::ProgramFolder = dataDir.isEmpty() ? program_folders::ProgramFolder() : dataDir;
+    shared::UserFolder = shared::ProgramFolder + QStringLiteral("/User");
+    shared::HelpFilePath = shared::ProgramFolder + QStringLiteral("/help/index.html");
+    shared::ColorDepth = real.display.ColorDepth(nullptr);
+
+    WindowRegistry windows;
+    QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
+    basKelvoMusic::KelvoMusic music(services);
+    music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
+                         program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
+    basTiles tiles(real.files, real.random);
+    PlayContext context;
+    context.windows = &windows;
+    context.tiles = &tiles;
+    context.music = &music;
+    windows.SetFactory(WindowRegistry::Kind::Play, [&] { return new frmMain(services, context); });
+    frmOpen::EasyChecked = false;
+
+    // The selection dialog: the puzzle is chosen for the player, who only plays it.
+    auto* chooser = new QTimer(&app);
+    chooser->setInterval(20);
+    QObject::connect(chooser, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<frmOpen*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        chooser->stop();
+        for (int tab = 0; tab < 5; ++tab) {
+            QListWidget* list = support::Child<QListWidget>(dialog, QStringLiteral("lvwPuzzles%1").arg(tab));
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->data(Qt::UserRole).toString() == key) {
+                    support::Child<QTabWidget>(dialog, "tabGames")->setCurrentIndex(tab);
+                    list->setCurrentRow(i);
+                }
+        }
+        QTimer::singleShot(300, dialog, [dialog] { dialog->cmdOk_Click(); });
+    });
+    chooser->start();
+
+    int seq = 0;
+    QString lastState;
+    bool undoPlanned = false;
+    bool undoneSaid = false;
+    bool finishedSaid = false;
+    std::vector<puzzle_format::PieceRecord> records;
+    auto* guide = new QTimer(&app);
+    guide->setInterval(150);
+    QObject::connect(guide, &QTimer::timeout, [&] {
+        auto* w = qobject_cast<frmMain*>(windows.Find(WindowRegistry::Kind::Play));
+        if (!w || !w->Started())
+            return;
+        if (qobject_cast<frmFinished*>(QApplication::activeModalWidget())) {
+            if (!finishedSaid)
+                std::printf("finished\n");
+            finishedSaid = true;
+            std::fflush(stdout);
+            return;
+        }
+        if (QApplication::activeModalWidget() || !w->isActiveWindow())
+            return;
+        if (records.empty())
+            records = recordsOf(shared::LastReadPuzzleFile);
+        const size_t placed = w->FigureGrid().PentoCollection().size();
+        Step step = nextStep(w, records);
+        if (step.state == lastState)
+            return;
+        if (undoPlanned && !undoneSaid && placed == 0 && !w->PanelBoard()->PentoFloating()) {
+            std::printf("undone\n");
+            undoneSaid = true;
+        }
+        if (!undoPlanned && placed == 1 && !w->PanelBoard()->PentoFloating()) {
+            step.keys = QStringLiteral("ctrl+z");
+            undoPlanned = true;
+        }
+        if (step.keys.isEmpty())
+            return;
+        lastState = step.state;
+        std::printf("plan %d %s\n", ++seq, qPrintable(step.keys));
+        std::fflush(stdout);
+    });
+    guide->start();
+
+    windows.Show(WindowRegistry::Kind::Play);
+    const int rc = QApplication::exec();
+    if (QWidget* w = windows.Find(WindowRegistry::Kind::Play))
+        windows.Unload(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return rc;
+}
