@@ -165,6 +165,10 @@ bool BoardSurface::prepareDirectTarget()
     QWindow* handle = window()->windowHandle();
     if (!c || !handle || !handle->isExposed() || !qFuzzyCompare(handle->devicePixelRatio(), qreal(scale_)))
         return false;
+    // A native window on the way would cover what is put on the top-level one.
+    for (const QWidget* w = this; !w->isWindow(); w = w->parentWidget())
+        if (w->internalWinId() != 0)
+            return false;
     const auto id = static_cast<xcb_window_t>(handle->winId());
     if (id == xWindow_)
         return xUsable_;

@@ -152,6 +152,18 @@ private slots:
                 QCOMPARE(host.pixel(x, y), HostColour);
     }
 
+    void aNativeBoardTakesNoDirectPuts()
+    {
+        // Its own X window would cover whatever is put on the top-level one.
+        Scene s;
+        s.board->winId();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.host));
+        QTRY_VERIFY(s.screenMatches());
+        s.carry({30, 40}, {6, 4}, 8);
+        QVERIFY(!s.surface().PutsDirectly());
+        QTRY_VERIFY(s.screenMatches());
+    }
+
     void aHiddenWindowTakesNoDirectPuts()
     {
         // Not exposed, so nothing can be put on it: Qt keeps the picture until it is shown again.
