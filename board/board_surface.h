@@ -2,7 +2,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
+#include <QRegion>
 #include <QWidget>
+
+#include <cstdint>
+#include <vector>
 
 class PENTOWINDOW;
 
@@ -38,12 +43,16 @@ public:
     /// The drawing area in widget coordinates.
     QRect DrawingArea() const;
 
+    /// True once a partial repaint went straight to the X window (see ShowDrawn).
+    bool PutsDirectly() const { return putsDirectly_; }
+
     /// Gives the image the drawing area's size at the screen's scale (cleared to the surface
     /// colour) when it differs; a new scale has the board rebuild its textures.
     /// Qt holds back resize events of hidden widgets, so the board calls this after sizing us.
     void FitImage();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -54,6 +63,9 @@ protected:
 
 private:
     QPoint toSurface(const QPointF& widgetPos) const;
+    bool putOnScreen(const QRect& shown);
+    bool prepareDirectTarget();
+    void repaintStale();
 
     PENTOWINDOW* board_;
     QImage image_;
@@ -61,4 +73,17 @@ private:
     int scale_ = 1;
     bool showing_ = false;  ///< inside our own repaint: the paint event only copies
     bool painting_ = false; ///< inside a platform paint event: compose, but do not repaint again
+
+    // Partial repaints on X11 bypass Qt's backing store: its MIT-SHM flush makes the next paint
+    // that overlaps it wait for a round trip to the server, which would cost more than the whole
+    // move. What went past the store is kept in staleInStore_ and painted through Qt before the
+    // store is shown again (an expose, a moved ancestor).
+    QRegion staleInStore_; ///< widget coordinates
+    bool putsDirectly_ = false;
+    uint32_t xWindow_ = 0; ///< the top-level X window the checks below were made for
+    bool xUsable_ = false; ///< its depth and pixel layout match the image
+    uint8_t xDepth_ = 0;
+    uint32_t xGc_ = 0;
+    std::vector<uint32_t> putBuffer_;
+    std::vector<QPointer<QObject>> watched_;
 };

@@ -37,6 +37,7 @@
 namespace {
 
 bool realWindow = false;
+bool directPuts = false; ///< a partial repaint went straight to the X window, past Qt's backing store
 
 /// Waits until the X server has done everything asked of it so far; nothing offscreen.
 void FinishFrame()
@@ -142,6 +143,7 @@ void BM_FloatingMove(benchmark::State& state)
         scene.board->RedrawArea();
         FinishFrame();
     }
+    directPuts = directPuts || scene.board->pctFore()->PutsDirectly();
 }
 
 void BM_FullRepaint(benchmark::State& state)
@@ -247,8 +249,9 @@ int runMode(const char* mode, int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%s mode, medians of %d repetitions; an empty frame taken off both sides:\n",
-                realWindow ? "real X window" : "offscreen", Repetitions);
+    std::printf("\n%s mode, medians of %d repetitions; an empty frame taken off both sides; moves %s:\n",
+                realWindow ? "real X window" : "offscreen", Repetitions,
+                directPuts ? "put straight on the window" : "through Qt's backing store");
     for (int tile : {25, 50, 60}) {
         std::string arg = std::to_string(tile);
         arg.insert(arg.begin(), '/');

@@ -5,6 +5,7 @@
 # the game and of the X server from /proc over windows of a few seconds each.
 #
 # Usage: bench/system/idle_cpu.sh <build dir with bin/tessorumba> [seconds per window, default 30]
+# BENCH_DISPLAY=N picks the display number (default: the first free one from 170 on).
 # Prints one line per state: game %, X server %, game context switches per second.
 set -euo pipefail
 build=$(cd "${1:?build dir}" && pwd)
@@ -24,11 +25,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=""
-for n in $(seq 170 199); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    display=$n && break
-done
+display="${BENCH_DISPLAY:-}"
+if [[ -z "$display" ]]; then
+    for n in $(seq 170 199); do
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        display=$n && break
+    done
+fi
 [[ -n "$display" ]] || { echo "no free display number"; exit 1; }
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -44,15 +47,22 @@ ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 switches() { cat /proc/"$1"/task/*/status | awk '/_ctxt_switches/ { s += $2 } END { print s }'; }
 
-# measure <label>: game and X server CPU over one window, as percent of one core.
+# batches: how many rounds of 500 pointer moves the mover has finished so far.
+batches() { [[ -e "$work/batches" ]] && wc -l <"$work/batches" || echo 0; }
+# measure <label>: game and X server CPU over one window, as percent of one core; while the
+# pointer moves, also the moves a second and the game's CPU per move.
 measure() {
-    local g0 x0 c0 t0 g1 x1 c1 t1
-    g0=$(cpu_ticks "$game") x0=$(cpu_ticks "$xvfb") c0=$(switches "$game") t0=$(date +%s%N)
+    local g0 x0 c0 t0 b0 g1 x1 c1 t1 b1
+    g0=$(cpu_ticks "$game") x0=$(cpu_ticks "$xvfb") c0=$(switches "$game") b0=$(batches) t0=$(date +%s%N)
     sleep "$seconds"
-    g1=$(cpu_ticks "$game") x1=$(cpu_ticks "$xvfb") c1=$(switches "$game") t1=$(date +%s%N)
-    awk -v l="$1" -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v c=$((c1 - c0)) -v ns=$((t1 - t0)) -v hz="$ticks" 'BEGIN {
+    g1=$(cpu_ticks "$game") x1=$(cpu_ticks "$xvfb") c1=$(switches "$game") b1=$(batches) t1=$(date +%s%N)
+    awk -v l="$1" -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v c=$((c1 - c0)) -v ns=$((t1 - t0)) -v hz="$ticks" \
+        -v moves=$((500 * (b1 - b0))) 'BEGIN {
         s = ns / 1e9
-        printf "%-44s game %6.2f%%   X server %6.2f%%   game switches/s %7.0f\n", l, 100 * g / hz / s, 100 * x / hz / s, c / s }'
+        printf "%-44s game %6.2f%%   X server %6.2f%%   game switches/s %7.0f", l, 100 * g / hz / s, 100 * x / hz / s, c / s
+        if (moves > 0)
+            printf "   moves/s %5.0f   game CPU per move %6.1f us", moves / s, 1e6 * g / hz / moves
+        printf "\n" }'
 }
 
 wait_window() {
@@ -93,7 +103,7 @@ for i in range(500):
     steps.append(f"mousemove {x + round(20 * math.cos(a))} {y + round(20 * math.sin(a))} sleep 0.002")
 print(" ".join(steps))
 EOF
-    (while [[ ! -e "$work/stop" ]]; do xdotool $(cat "$work/moves"); done) &
+    (while [[ ! -e "$work/stop" ]]; do xdotool $(cat "$work/moves"); echo >>"$work/batches"; done) &
     mover=$!
 }
 # pixel <png> <x> <y>: the colour of one pixel of a screenshot.
@@ -125,7 +135,7 @@ stop_moving() {
     touch "$work/stop"
     wait "$mover" 2>/dev/null || true
     mover=""
-    rm -f "$work/stop"
+    rm -f "$work/stop" "$work/batches"
     sleep 1
 }
 
