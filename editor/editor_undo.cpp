@@ -1,35 +1,9 @@
 // The editor's undo history.
 #include "editor_undo.h"
 
-#include <QUndoCommand>
+#include "shell/undo_menu.h"
 
 #include <utility>
-
-namespace {
-
-class EditorEdit final : public QUndoCommand {
-public:
-    EditorEdit(EditorHistory& history, const QString& what, PENTOGRID before, PENTOGRID after)
-        : QUndoCommand(what), history_(history), before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    void undo() override { history_.Restore(before_); }
-    void redo() override
-    {
-        // Pushed once the edit is already on the grid.
-        if (std::exchange(pushed_, false))
-            return;
-        history_.Restore(after_);
-    }
-
-private:
-    EditorHistory& history_;
-    PENTOGRID before_;
-    PENTOGRID after_;
-    bool pushed_ = true;
-};
-
-} // namespace
 
 EditorHistory::EditorHistory(PENTOGRID& grid, std::function<void()> restored)
     : grid_(grid), restored_(std::move(restored)), committed_(grid.Clone())
@@ -45,7 +19,8 @@ void EditorHistory::Reset()
 void EditorHistory::push(const QString& what, PENTOGRID after)
 {
     PENTOGRID before = std::exchange(committed_, after.Clone());
-    stack_.push(new EditorEdit(*this, what, std::move(before), std::move(after)));
+    stack_.push(new undo_menu::SnapshotCommand<PENTOGRID>(what, std::move(before), std::move(after),
+                                                          [this](const PENTOGRID& state) { Restore(state); }));
 }
 
 bool EditorHistory::Commit(const QString& what)

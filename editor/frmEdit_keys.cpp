@@ -3,43 +3,19 @@
 
 #include "board/pentowindow.h"
 #include "editor/editor_undo.h"
+#include "shell/undo_menu.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
-
-namespace {
-
-QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
-}
-
-} // namespace
 
 void frmEdit::buildEditMenu()
 {
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditUndo = mnuEdit->addAction(themeIcon("edit-undo", QStyle::SP_ArrowBack), QStringLiteral("&Undo"));
-    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
-    mnuEditUndo->setShortcut(QKeySequence::Undo);
-    mnuEditRedo = mnuEdit->addAction(themeIcon("edit-redo", QStyle::SP_ArrowForward), QStringLiteral("&Redo"));
-    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
-    mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction* a : {mnuEditUndo, mnuEditRedo})
-        a->setShortcutContext(Qt::WindowShortcut);
-
-    QUndoStack& stack = history_->Stack();
-    mnuEditUndo->setEnabled(stack.canUndo());
-    mnuEditRedo->setEnabled(stack.canRedo());
-    connect(&stack, &QUndoStack::canUndoChanged, mnuEditUndo, &QAction::setEnabled);
-    connect(&stack, &QUndoStack::canRedoChanged, mnuEditRedo, &QAction::setEnabled);
-    connect(mnuEditUndo, &QAction::triggered, this, [this] { Undo(); });
-    connect(mnuEditRedo, &QAction::triggered, this, [this] { Redo(); });
+    const undo_menu::Entries edit = undo_menu::AddEditMenu(
+        menuBar(), history_->Stack(), this, [this] { Undo(); }, [this] { Redo(); });
+    mnuEdit = edit.menu;
+    mnuEditUndo = edit.undo;
+    mnuEditRedo = edit.redo;
 }
 
 void frmEdit::wireKeys()

@@ -1,35 +1,9 @@
 // The play window's undo history.
 #include "play_undo.h"
 
-#include <QUndoCommand>
+#include "shell/undo_menu.h"
 
 #include <utility>
-
-namespace {
-
-class PlayMove final : public QUndoCommand {
-public:
-    PlayMove(PlayHistory& history, PlayHistory::Snapshot before, PlayHistory::Snapshot after)
-        : QUndoCommand(QStringLiteral("move")), history_(history), before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    void undo() override { history_.Restore(before_); }
-    void redo() override
-    {
-        // Pushed once the move is already on the grids.
-        if (std::exchange(pushed_, false))
-            return;
-        history_.Restore(after_);
-    }
-
-private:
-    PlayHistory& history_;
-    PlayHistory::Snapshot before_;
-    PlayHistory::Snapshot after_;
-    bool pushed_ = true;
-};
-
-} // namespace
 
 PlayHistory::PlayHistory(PENTOGRID& figure, PENTOGRID& panel, std::function<void()> restored)
     : figure_(figure), panel_(panel), restored_(std::move(restored))
@@ -54,7 +28,8 @@ bool PlayHistory::Commit()
     if (now.figure.SameAs(committed_.figure) && now.panel.SameAs(committed_.panel))
         return false;
     Snapshot before = std::exchange(committed_, take());
-    stack_.push(new PlayMove(*this, std::move(before), std::move(now)));
+    stack_.push(new undo_menu::SnapshotCommand<Snapshot>(QStringLiteral("move"), std::move(before), std::move(now),
+                                                         [this](const Snapshot& state) { Restore(state); }));
     return true;
 }
 
