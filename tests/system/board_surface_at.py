@@ -6,8 +6,10 @@ the cells start inside it. Prints "left top tile": the screen pixel where cell 0
 cell size, or exits 1 when no such surface is there.
 
 Usage: board_surface_at.py <screenshot.png> <x> <y>"""
-import subprocess
 import sys
+
+sys.dont_write_bytecode = True  # the module beside us is imported from the source tree
+import screenshot_pixels  # noqa: E402
 
 FRAME = 2
 CELLS = 14
@@ -15,17 +17,7 @@ CELLS = 14
 
 def main():
     path, x0, y0 = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while ppm[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not ppm[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(ppm[start:pos])
-    w, h = int(fields[1]), int(fields[2])
-    data = ppm[pos + 1:]
+    w, h, data = screenshot_pixels.read(path)
 
     def rgb(x, y):
         i = 3 * (y * w + x)

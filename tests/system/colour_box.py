@@ -4,25 +4,16 @@
 Usage: colour_box.py <screenshot.png> <left> <top> <width> <height> <r> <g> <b>
 Prints "count left top right bottom firstx firsty" (screen pixels; all 0 when none): the box
 around them and the first of them in reading order."""
-import subprocess
 import sys
+
+sys.dont_write_bytecode = True  # the module beside us is imported from the source tree
+import screenshot_pixels  # noqa: E402
 
 
 def main():
     path = sys.argv[1]
     left, top, width, height, r, g, b = (int(v) for v in sys.argv[2:9])
-    ppm = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{left}+{top}", "+repage", "-depth", "8", "ppm:-"],
-                         check=True, capture_output=True).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while ppm[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not ppm[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(ppm[start:pos])
-    w, h = int(fields[1]), int(fields[2])
-    data = ppm[pos + 1:]
+    w, h, data = screenshot_pixels.read(path, (left, top, width, height))
     want = bytes((r, g, b))
     count, x0, y0, x1, y1 = 0, w, h, -1, -1
     first = None

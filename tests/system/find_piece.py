@@ -4,32 +4,17 @@ cells, as a player would spot a piece: a patch of texture unlike the board's own
 
 Usage: find_piece.py <screenshot.png> <left> <top> <width> <height>
 Prints "x y" (screen pixels), or exits 1 when the region holds no piece."""
-import subprocess
 import sys
+
+sys.dont_write_bytecode = True  # the module beside us is imported from the source tree
+import screenshot_pixels  # noqa: E402
 from collections import Counter
-
-
-def region_pixels(path, left, top, width, height):
-    ppm = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{left}+{top}", "+repage", "-depth", "8", "ppm:-"],
-                         check=True, capture_output=True).stdout
-    # Binary PPM: "P6\n<w> <h>\n255\n" then RGB triples.
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while ppm[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not ppm[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(ppm[start:pos])
-    w, h = int(fields[1]), int(fields[2])
-    data = ppm[pos + 1:]
-    return w, h, data
 
 
 def main():
     path = sys.argv[1]
     left, top, width, height = (int(v) for v in sys.argv[2:6])
-    w, h, data = region_pixels(path, left, top, width, height)
+    w, h, data = screenshot_pixels.read(path, (left, top, width, height))
 
     def rgb(x, y):
         i = 3 * (y * w + x)

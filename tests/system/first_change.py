@@ -3,22 +3,15 @@
 
 Usage: first_change.py <before.png> <after.png> <left> <top> <width> <height>
 Prints "x y" (screen pixels), or exits 1 when the region is the same in both."""
-import subprocess
 import sys
+
+sys.dont_write_bytecode = True  # the module beside us is imported from the source tree
+import screenshot_pixels  # noqa: E402
 
 
 def pixels(path, left, top, width, height):
-    ppm = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{left}+{top}", "+repage", "-depth", "8", "ppm:-"],
-                         check=True, capture_output=True).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while ppm[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not ppm[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(ppm[start:pos])
-    return int(fields[1]), ppm[pos + 1:]
+    w, _, data = screenshot_pixels.read(path, (left, top, width, height))
+    return w, data
 
 
 def main():

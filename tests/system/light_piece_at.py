@@ -4,25 +4,16 @@ and prints the screen position of its middle: the centre of its light pixels, wh
 symmetric as the X is its centre cell. Exits 1 when the region shows no such piece.
 
 Usage: light_piece_at.py <screenshot.png> <left> <top> <width> <height>"""
-import subprocess
 import sys
+
+sys.dont_write_bytecode = True  # the module beside us is imported from the source tree
+import screenshot_pixels  # noqa: E402
 
 
 def main():
     path = sys.argv[1]
     left, top, width, height = (int(v) for v in sys.argv[2:6])
-    ppm = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{left}+{top}", "+repage", "-depth", "8", "ppm:-"],
-                         check=True, capture_output=True).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while ppm[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not ppm[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(ppm[start:pos])
-    w, h = int(fields[1]), int(fields[2])
-    data = ppm[pos + 1:]
+    w, h, data = screenshot_pixels.read(path, (left, top, width, height))
     def light(x, y):
         if not (0 <= x < w and 0 <= y < h):
             return False
