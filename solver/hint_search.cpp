@@ -2,6 +2,7 @@
 #include "solver/hint_search.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace hint_search {
@@ -81,17 +82,23 @@ Attempt coverable(const Position& p, const std::vector<size_t>& lifted, uint64_t
     const solver::Figure free = freeCells(p, lifted);
     if (!addsUp(free, pieces))
         return {};
+    Attempt a;
+    // The tiling the count finds is kept: it is the completion the hint is built on.
+    const std::function<void(const solver::Tiling&)> keep = [&a](const solver::Tiling& t) {
+        if (!a.result.Tiling)
+            a.result.Tiling = t;
+    };
     solver::CountOptions options;
     options.Cap = 1;
     options.MaxNodes = budget;
     options.Cancel = cancel;
+    options.OnTiling = &keep;
     const solver::CountResult count = solver::PreparedFigure(free).Count(pieces, solver::Counting::AllTilings, options);
-    Attempt a;
     a.tried = true;
     a.result.Nodes = count.Nodes;
     a.result.Complete = count.Complete || count.Count > 0;
-    if (count.Count > 0)
-        a.result.Tiling = solver::Tiling{};
+    if (count.Count == 0)
+        a.result.Tiling.reset();
     return a;
 }
 
@@ -146,9 +153,15 @@ Answer Analyse(const Position& position, uint64_t maxNodes, const std::atomic<bo
         return answer;
     }
     if (decided.result.Tiling) {
-        // Each way to cover the narrowest cell in turn, until the rest of the figure can still be
-        // covered: far quicker than searching a whole tiling, and the way found is the hint.
         answer.cell = narrowestCell(free, position.remaining);
+        for (const solver::PlacedPiece& piece : *decided.result.Tiling)
+            if (covers(piece, answer.cell)) {
+                answer.kind = Answer::Kind::Completable;
+                answer.place = piece;
+                return answer;
+            }
+        // Otherwise each way to cover the narrowest cell in turn, until the rest of the figure can
+        // still be covered: far quicker than searching a whole tiling, and the way found is the hint.
         for (int t = 0; t < solver::TypeCount; ++t) {
             if (position.remaining[static_cast<size_t>(t)] == 0)
                 continue;
