@@ -2,6 +2,7 @@
 #include "solver/hint_search.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 
@@ -211,13 +212,30 @@ Answer Analyse(const Position& position, uint64_t maxNodes, const std::atomic<bo
         return answer;
     }
 
-    // Take off as few lying pieces as possible: every single one first, then every pair, ...
+    // Take off as few lying pieces as possible: every single one first, then every pair, ... A
+    // piece in the way usually lies next to the cell hardest to cover, so the nearest come first.
     const size_t n = position.lying.size();
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = i;
+    if (free.CellCount() > 0) {
+        const solver::Cell hardest = narrowestCell(free, position.remaining);
+        const auto distance = [&](size_t i) {
+            int d = std::numeric_limits<int>::max();
+            for (const solver::Cell& c : position.lying[i].cells)
+                d = std::min(d, std::abs(c.x - hardest.x) + std::abs(c.y - hardest.y));
+            return d;
+        };
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return distance(a) < distance(b); });
+    }
     for (size_t k = 1; k <= n; ++k) {
-        std::vector<size_t> lifted(k);
+        std::vector<size_t> combination(k);
         for (size_t i = 0; i < k; ++i)
-            lifted[i] = i;
+            combination[i] = i;
         do {
+            std::vector<size_t> lifted(k);
+            for (size_t i = 0; i < k; ++i)
+                lifted[i] = order[combination[i]];
             if (outOfBudget()) {
                 answer.kind = Answer::Kind::TooHard;
                 return answer;
@@ -230,7 +248,7 @@ Answer Analyse(const Position& position, uint64_t maxNodes, const std::atomic<bo
                     answer.blocking.push_back(position.lying[i].id);
                 return answer;
             }
-        } while (nextCombination(lifted, n));
+        } while (nextCombination(combination, n));
         // A size whose search was cut short may still hold the answer: a larger one would not be
         // the fewest.
         if (budgetRanOut) {
