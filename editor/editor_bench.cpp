@@ -194,10 +194,7 @@ void frmEdit::placeTiling(const solver::Tiling& tiling)
     for (const solver::PlacedPiece& placed : tiling) {
         auto piece = std::make_shared<PENTO>();
         piece->SetPentoType(placed.PentoType);
-        for (int i = 0; i < placed.RotationCount; ++i)
-            piece->Rotate();
-        for (int i = 0; i < placed.FlipCount; ++i)
-            piece->Flip();
+        piece->Orient(placed.RotationCount, placed.FlipCount);
         grid_.AddPento(piece, placed.Origin.x, placed.Origin.y);
     }
 }

@@ -102,6 +102,14 @@ void PENTO::Flip()
     Normalize();
 }
 
+void PENTO::Orient(int rotations, int flips)
+{
+    for (int i = 0; i < (rotations > 0 ? rotations % 4 : 0); ++i)
+        Rotate();
+    for (int i = 0; i < (flips > 0 ? flips % 2 : 0); ++i)
+        Flip();
+}
+
 void PENTO::Normalize()
 {
     if (squareCount_ == 0)

@@ -39,6 +39,9 @@ public:
     void Rotate();
     /// Mirror left-right.
     void Flip();
+    /// A stored orientation applied: rotations quarter turns, then flips mirrorings, taken modulo 4
+    /// and 2 (a negative count as none), so that a hostile count costs no more than three turns.
+    void Orient(int rotations, int flips);
 
 private:
     void AddSquare(int16_t x, int16_t y);

@@ -118,10 +118,7 @@ bool MovePiece(PENTOGRID& figure, PENTOGRID& panel, const std::shared_ptr<PENTO>
         return false;
     PENTO turned;
     turned.SetPentoType(place.PentoType);
-    for (int i = 0; i < place.RotationCount; ++i)
-        turned.Rotate();
-    for (int i = 0; i < place.FlipCount; ++i)
-        turned.Flip();
+    turned.Orient(place.RotationCount, place.FlipCount);
     for (int i = 0; i < 5; ++i) {
         const int x = place.Origin.x + turned.GridX(i);
         const int y = place.Origin.y + turned.GridY(i);

@@ -66,22 +66,12 @@ bool matrixRead(const DecodeResult& file)
     return file.Error == DecodeError::None || file.ErrorOffset >= puzzle_format::CountOffset;
 }
 
-// A piece in the saved orientation; whole turns and double flips change nothing, so only the
-// remainders are applied (a hostile count of 32767 costs no more than 3).
 std::shared_ptr<PENTO> makePiece(const PieceRecord& record)
 {
     auto piece = std::make_shared<PENTO>();
     piece->SetPentoType(record.PentoType);
     piece->SetPosition(record.X, record.Y);
     return piece;
-}
-
-void orient(PENTO& piece, int16_t rotations, int16_t flips)
-{
-    for (int i = 0; i < (rotations > 0 ? rotations % 4 : 0); ++i)
-        piece.Rotate();
-    for (int i = 0; i < (flips > 0 ? flips % 2 : 0); ++i)
-        piece.Flip();
 }
 
 // The grid's store has an extra column and row that the editor never shows; a piece there would
@@ -176,7 +166,7 @@ bool basTiles::putBack(const DecodeResult& file, PENTOGRID& grid)
     // The editor's figure is rebuilt by the pieces; the saved matrix is not needed.
     for (const PieceRecord& record : file.Data.Pieces) {
         auto piece = makePiece(record);
-        orient(*piece, record.RotationCount, record.FlipCount);
+        piece->Orient(record.RotationCount, record.FlipCount);
         // An overlapping piece, or one reaching into the hidden column or row, is left out silently.
         if (withinShownCells(*piece, record.X, record.Y, grid))
             grid.AddPento(piece, record.X, record.Y);
@@ -211,7 +201,7 @@ bool basTiles::scatterOnce(const DecodeResult& file, PENTOGRID& panel)
         auto piece = makePiece(record);
         const int16_t rotations = shared::RandomRotation ? static_cast<int16_t>(randomBelow(3)) : record.RotationCount;
         const int16_t flips = shared::RandomFlip ? static_cast<int16_t>(randomBelow(2)) : record.FlipCount;
-        orient(*piece, rotations, flips);
+        piece->Orient(rotations, flips);
         bool added = false;
         for (int tries = 0; tries < PlacementTries && !added; ++tries) {
             const int x = randomBelow(panel.Width());

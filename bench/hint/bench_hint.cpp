@@ -46,10 +46,7 @@ Puzzle readPuzzle(const std::string& key)
     for (const puzzle_format::PieceRecord& record : r.Data.Pieces) {
         PENTO piece;
         piece.SetPentoType(record.PentoType);
-        for (int i = 0; i < record.RotationCount; ++i)
-            piece.Rotate();
-        for (int i = 0; i < record.FlipCount; ++i)
-            piece.Flip();
+        piece.Orient(record.RotationCount, record.FlipCount);
         hint_search::LyingPiece l{id++, record.PentoType, {}};
         for (int i = 0; i < 5; ++i)
             l.cells[static_cast<size_t>(i)] = {record.X + piece.GridX(i), record.Y + piece.GridY(i)};

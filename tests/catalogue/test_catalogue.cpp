@@ -123,10 +123,7 @@ TEST(CatalogueFiles, ReadBackAsLockedPuzzlesWhoseSavedPiecesCoverTheFigure)
             EXPECT_LE(record.FlipCount, 1);
             auto piece = std::make_shared<PENTO>();
             piece->SetPentoType(record.PentoType);
-            for (int i = 0; i < record.RotationCount; ++i)
-                piece->Rotate();
-            for (int i = 0; i < record.FlipCount; ++i)
-                piece->Flip();
+            piece->Orient(record.RotationCount, record.FlipCount);
             EXPECT_TRUE(board.AddPento(piece, record.X, record.Y)) << "piece at " << record.X << "," << record.Y;
             for (int i = 0; i < 5; ++i)
                 covered.insert({record.X + piece->GridX(i), record.Y + piece->GridY(i)});

@@ -22,10 +22,7 @@ void expectExactCover(const Figure& figure, const Tiling& tiling)
     for (const solver::PlacedPiece& piece : tiling) {
         PENTO fresh;
         fresh.SetPentoType(piece.PentoType);
-        for (int i = 0; i < piece.RotationCount; ++i)
-            fresh.Rotate();
-        for (int i = 0; i < piece.FlipCount; ++i)
-            fresh.Flip();
+        fresh.Orient(piece.RotationCount, piece.FlipCount);
         for (int i = 0; i < 5; ++i) {
             const int x = piece.Origin.x + fresh.GridX(i), y = piece.Origin.y + fresh.GridY(i);
             EXPECT_TRUE(figure.At(x, y));

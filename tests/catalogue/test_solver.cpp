@@ -22,10 +22,7 @@ void expectExactCover(const Figure& figure, const solver::Tiling& tiling)
     for (const solver::PlacedPiece& piece : tiling) {
         PENTO fresh;
         fresh.SetPentoType(piece.PentoType);
-        for (int i = 0; i < piece.RotationCount; ++i)
-            fresh.Rotate();
-        for (int i = 0; i < piece.FlipCount; ++i)
-            fresh.Flip();
+        fresh.Orient(piece.RotationCount, piece.FlipCount);
         for (int i = 0; i < 5; ++i) {
             const solver::Cell& s = piece.Squares[static_cast<size_t>(i)];
             EXPECT_EQ(s.x, piece.Origin.x + fresh.GridX(i));

@@ -16,12 +16,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QUndoStack>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <map>
 #include <memory>
@@ -478,10 +478,7 @@ private slots:
         for (const auto& placed : *one.Tiling) {
             auto piece = std::make_shared<PENTO>();
             piece->SetPentoType(placed.PentoType);
-            for (int i = 0; i < placed.RotationCount; ++i)
-                piece->Rotate();
-            for (int i = 0; i < placed.FlipCount; ++i)
-                piece->Flip();
+            piece->Orient(placed.RotationCount, placed.FlipCount);
             QVERIFY(e->EditingGrid().AddPento(piece, 2 + placed.Origin.x, 2 + placed.Origin.y));
         }
         const auto before = editor_analysis::PiecesOf(e->EditingGrid());

@@ -118,10 +118,7 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
     for (const auto& record : records) {
         PENTO p;
         p.SetPentoType(record.PentoType);
-        for (int i = 0; i < record.RotationCount; ++i)
-            p.Rotate();
-        for (int i = 0; i < record.FlipCount; ++i)
-            p.Flip();
+        p.Orient(record.RotationCount, record.FlipCount);
         for (int i = 0; i < 5; ++i)
             expected.insert(QPoint(record.X + p.GridX(i), record.Y + p.GridY(i)));
     }

@@ -47,10 +47,7 @@ Squares squaresOf(const puzzle_format::PieceRecord& record)
 {
     PENTO p;
     p.SetPentoType(record.PentoType);
-    for (int i = 0; i < record.RotationCount; ++i)
-        p.Rotate();
-    for (int i = 0; i < record.FlipCount; ++i)
-        p.Flip();
+    p.Orient(record.RotationCount, record.FlipCount);
     return squaresOf(p);
 }
 

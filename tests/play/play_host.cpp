@@ -176,10 +176,7 @@ void turnTo(PENTOWINDOW* board, QPoint at, const puzzle_format::PieceRecord& rec
 {
     PENTO wanted;
     wanted.SetPentoType(record.PentoType);
-    for (int i = 0; i < record.RotationCount; ++i)
-        wanted.Rotate();
-    for (int i = 0; i < record.FlipCount; ++i)
-        wanted.Flip();
+    wanted.Orient(record.RotationCount, record.FlipCount);
     for (int step = 0; step < 8; ++step) {
         const std::shared_ptr<PENTO> carried = board->FloatingPento();
         if (!carried || squaresOf(*carried) == squaresOf(wanted))

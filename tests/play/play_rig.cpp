@@ -53,10 +53,7 @@ puzzle_format::PuzzleData MakePuzzle(const std::vector<puzzle_format::PieceRecor
     for (const auto& record : pieces) {
         auto piece = std::make_shared<PENTO>();
         piece->SetPentoType(record.PentoType);
-        for (int i = 0; i < record.RotationCount; ++i)
-            piece->Rotate();
-        for (int i = 0; i < record.FlipCount; ++i)
-            piece->Flip();
+        piece->Orient(record.RotationCount, record.FlipCount);
         if (!grid.AddPento(piece, record.X, record.Y))
             throw std::logic_error("test puzzle pieces overlap or leave the grid");
         for (int i = 0; i < 5; ++i)

@@ -29,10 +29,7 @@ std::array<solution_key::Cell, 5> cellsOf(const puzzle_format::PieceRecord& r)
 {
     PENTO piece;
     piece.SetPentoType(r.PentoType);
-    for (int i = 0; i < r.RotationCount; ++i)
-        piece.Rotate();
-    for (int i = 0; i < r.FlipCount; ++i)
-        piece.Flip();
+    piece.Orient(r.RotationCount, r.FlipCount);
     std::array<solution_key::Cell, 5> cells{};
     for (int i = 0; i < 5; ++i)
         cells[static_cast<size_t>(i)]

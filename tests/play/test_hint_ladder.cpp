@@ -62,10 +62,7 @@ std::pair<std::shared_ptr<PENTO>, std::pair<int, int>> pieceOn(int16_t type, con
     for (const solver::Orientation& o : solver::Orientations(type)) {
         auto p = std::make_shared<PENTO>();
         p->SetPentoType(type);
-        for (int i = 0; i < o.RotationCount; ++i)
-            p->Rotate();
-        for (int i = 0; i < o.FlipCount; ++i)
-            p->Flip();
+        p->Orient(o.RotationCount, o.FlipCount);
         int minX = 99, minY = 99;
         for (const auto& [x, y] : cells) {
             minX = std::min(minX, x);

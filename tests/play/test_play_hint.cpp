@@ -95,10 +95,7 @@ void placeAsSaved(frmMain* window, const std::vector<puzzle_format::PieceRecord>
         window->PanelGrid().RemovePento(p->X() + p->GridX(0), p->Y() + p->GridY(0));
         *p = PENTO();
         p->SetPentoType(r.PentoType);
-        for (int i = 0; i < r.RotationCount; ++i)
-            p->Rotate();
-        for (int i = 0; i < r.FlipCount; ++i)
-            p->Flip();
+        p->Orient(r.RotationCount, r.FlipCount);
         QVERIFY(window->FigureGrid().AddPento(p, r.X, r.Y));
     }
     window->PanelBoard()->PaintAll();

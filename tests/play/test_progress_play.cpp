@@ -128,10 +128,7 @@ void solveAs(frmMain* window, const std::vector<puzzle_format::PieceRecord>& rec
         window->PanelGrid().RemovePento(piece->X() + piece->GridX(0), piece->Y() + piece->GridY(0));
         PENTO wanted;
         wanted.SetPentoType(record.PentoType);
-        for (int i = 0; i < record.RotationCount; ++i)
-            wanted.Rotate();
-        for (int i = 0; i < record.FlipCount; ++i)
-            wanted.Flip();
+        wanted.Orient(record.RotationCount, record.FlipCount);
         for (int turn = 0; turn < 8 && squares(*piece) != squares(wanted); ++turn) {
             piece->Rotate();
             if (turn == 3)

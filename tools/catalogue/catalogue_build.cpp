@@ -162,10 +162,7 @@ Rebuilt Rebuild(const puzzle_format::PuzzleData& data)
     for (const puzzle_format::PieceRecord& record : data.Pieces) {
         PENTO piece;
         piece.SetPentoType(record.PentoType);
-        for (int i = 0; i < record.RotationCount; ++i)
-            piece.Rotate();
-        for (int i = 0; i < record.FlipCount; ++i)
-            piece.Flip();
+        piece.Orient(record.RotationCount, record.FlipCount);
         std::vector<solver::Cell> cells;
         for (int i = 0; i < piece.SquareCount(); ++i)
             cells.push_back({record.X + piece.GridX(i), record.Y + piece.GridY(i)});
