@@ -2,6 +2,7 @@
 #include "board_surface.h"
 
 #include "board/pentowindow.h"
+#include "board/shared_image_putter.h"
 #include "platform/rounding.h"
 
 #include <QGuiApplication>
@@ -76,6 +77,12 @@ BoardSurface::BoardSurface(PENTOWINDOW* board) : QWidget(board), board_(board)
     // Every pixel comes from the image, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     FitImage();
+}
+
+BoardSurface::~BoardSurface()
+{
+    if (shared_ && !xcbConnection())
+        shared_->ConnectionGone();
 }
 
 void BoardSurface::SetFrameWidth(int width)
@@ -205,28 +212,34 @@ bool BoardSurface::putOnScreen(const QRect& shown)
     const int s = scale_;
     const QPoint origin = mapTo(window(), QPoint(0, 0));
     const QPoint drawing = DrawingArea().topLeft();
-    // In 4-byte units; a request's header takes 6 of them.
-    const uint32_t maxWords = xcb_get_maximum_request_length(c);
-    for (const QRect& r : visibleRegion() & shown) {
-        const int w = r.width() * s;
-        const int h = r.height() * s;
-        const int x0 = (r.left() - drawing.x()) * s;
-        const int y0 = (r.top() - drawing.y()) * s;
-        const int rowsPerPut = std::max(1, static_cast<int>((maxWords - 8) / static_cast<uint32_t>(w)));
-        for (int y = 0; y < h; y += rowsPerPut) {
-            const int rows = std::min(rowsPerPut, h - y);
-            putBuffer_.resize(static_cast<size_t>(w) * rows);
-            for (int i = 0; i < rows; ++i)
-                std::memcpy(&putBuffer_[static_cast<size_t>(i) * w], image_.constScanLine(y0 + y + i) + x0 * 4,
-                            static_cast<size_t>(w) * 4);
-            xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, xWindow_, xGc_, static_cast<uint16_t>(w),
-                          static_cast<uint16_t>(rows), static_cast<int16_t>((origin.x() + r.left()) * s),
-                          static_cast<int16_t>((origin.y() + r.top()) * s + y), 0, xDepth_,
-                          static_cast<uint32_t>(putBuffer_.size() * 4),
-                          reinterpret_cast<const uint8_t*>(putBuffer_.data()));
+    std::vector<SharedImagePutter::Part> parts;
+    for (const QRect& r : visibleRegion() & shown)
+        parts.push_back({QRect((r.topLeft() - drawing) * s, r.size() * s), (origin + r.topLeft()) * s});
+    if (!shared_ && !qEnvironmentVariableIsSet("QT_X11_NO_MITSHM"))
+        shared_ = std::make_unique<SharedImagePutter>(c);
+    if (shared_ && shared_->Put(xWindow_, xGc_, xDepth_, image_, parts)) {
+        putsShared_ = true;
+    } else {
+        // In 4-byte units; a request's header takes 6 of them.
+        const uint32_t maxWords = xcb_get_maximum_request_length(c);
+        for (const SharedImagePutter::Part& part : parts) {
+            const QRect& r = part.source;
+            const int w = r.width();
+            const int rowsPerPut = std::max(1, static_cast<int>((maxWords - 8) / static_cast<uint32_t>(w)));
+            for (int y = 0; y < r.height(); y += rowsPerPut) {
+                const int rows = std::min(rowsPerPut, r.height() - y);
+                putBuffer_.resize(static_cast<size_t>(w) * rows);
+                for (int i = 0; i < rows; ++i)
+                    std::memcpy(&putBuffer_[static_cast<size_t>(i) * w],
+                                image_.constScanLine(r.top() + y + i) + r.left() * 4, static_cast<size_t>(w) * 4);
+                xcb_put_image(
+                    c, XCB_IMAGE_FORMAT_Z_PIXMAP, xWindow_, xGc_, static_cast<uint16_t>(w), static_cast<uint16_t>(rows),
+                    static_cast<int16_t>(part.target.x()), static_cast<int16_t>(part.target.y() + y), 0, xDepth_,
+                    static_cast<uint32_t>(putBuffer_.size() * 4), reinterpret_cast<const uint8_t*>(putBuffer_.data()));
+            }
         }
+        xcb_flush(c);
     }
-    xcb_flush(c);
     staleInStore_ += shown;
     putsDirectly_ = true;
     return true;

@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class PENTOWINDOW;
+class SharedImagePutter;
 
 /// Qt paints a widget only inside paintEvent, so the surface keeps the composed picture in
 /// Image() and copies from it. Coordinates of Image() are surface coordinates: (0, 0) is the
@@ -18,6 +20,7 @@ class BoardSurface final : public QWidget {
     Q_OBJECT
 public:
     explicit BoardSurface(PENTOWINDOW* board);
+    ~BoardSurface() override;
 
     /// Width of the frame on each side: 0 for no frame, 2 for the sunken frame.
     int FrameWidth() const { return frameWidth_; }
@@ -45,6 +48,8 @@ public:
 
     /// True once a partial repaint went straight to the X window (see ShowDrawn).
     bool PutsDirectly() const { return putsDirectly_; }
+    /// True once such a put went through shared memory rather than the socket.
+    bool PutsThroughSharedMemory() const { return putsShared_; }
 
     /// Gives the image the drawing area's size at the screen's scale (cleared to the surface
     /// colour) when it differs; a new scale has the board rebuild its textures.
@@ -80,8 +85,10 @@ private:
     // store is shown again (an expose, a moved ancestor).
     QRegion staleInStore_; ///< widget coordinates
     bool putsDirectly_ = false;
-    uint32_t xWindow_ = 0; ///< the top-level X window the checks below were made for
-    bool xUsable_ = false; ///< its depth and pixel layout match the image
+    bool putsShared_ = false;
+    std::unique_ptr<SharedImagePutter> shared_; ///< made at the first direct put; QT_X11_NO_MITSHM turns it off
+    uint32_t xWindow_ = 0;                      ///< the top-level X window the checks below were made for
+    bool xUsable_ = false;                      ///< its depth and pixel layout match the image
     uint8_t xDepth_ = 0;
     uint32_t xGc_ = 0;
     std::vector<uint32_t> putBuffer_;

@@ -38,6 +38,7 @@ namespace {
 
 bool realWindow = false;
 bool directPuts = false; ///< a partial repaint went straight to the X window, past Qt's backing store
+bool sharedPuts = false; ///< ... and through shared memory
 
 /// Waits until the X server has done everything asked of it so far; nothing offscreen.
 void FinishFrame()
@@ -144,6 +145,7 @@ void BM_FloatingMove(benchmark::State& state)
         FinishFrame();
     }
     directPuts = directPuts || scene.board->pctFore()->PutsDirectly();
+    sharedPuts = sharedPuts || scene.board->pctFore()->PutsThroughSharedMemory();
 }
 
 void BM_FullRepaint(benchmark::State& state)
@@ -251,7 +253,9 @@ int runMode(const char* mode, int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%s mode, medians of %d repetitions; an empty frame taken off both sides; moves %s:\n",
                 realWindow ? "real X window" : "offscreen", Repetitions,
-                directPuts ? "put straight on the window" : "through Qt's backing store");
+                !directPuts ? "through Qt's backing store"
+                : sharedPuts ? "put straight on the window through shared memory"
+                             : "put straight on the window through the socket");
     for (int tile : {25, 50, 60}) {
         std::string arg = std::to_string(tile);
         arg.insert(arg.begin(), '/');

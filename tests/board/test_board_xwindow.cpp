@@ -1,6 +1,7 @@
 // A board in a real X window: its partial repaints go to the window past Qt's backing store, so
 // what the server shows is checked against the board's own picture, also after the store is shown
-// again (an expose, a moved board) and where the board is clipped by its parent.
+// again (an expose, a moved board) and where the board is clipped by its parent. Run once with
+// MIT-SHM and once with QT_X11_NO_MITSHM set, where the pixels go through the socket.
 #include "board_test_support.h"
 
 #include "board/board_surface.h"
@@ -100,6 +101,20 @@ private slots:
         QTRY_VERIFY(s.screenMatches());
         s.carry({30, 40}, {6, 4}, 12);
         QVERIFY(s.surface().PutsDirectly());
+        QCOMPARE(s.surface().PutsThroughSharedMemory(), !qEnvironmentVariableIsSet("QT_X11_NO_MITSHM"));
+        QTRY_VERIFY(s.screenMatches());
+    }
+
+    void longCarriesReachTheScreen()
+    {
+        // Many moves without a pause: segments are reused only once the server is done with them,
+        // and a move that finds none free goes through the socket.
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.host));
+        QTRY_VERIFY(s.screenMatches());
+        s.carry({20, 20}, {1, 1}, 200);
+        QTRY_VERIFY(s.screenMatches());
+        s.carry({220, 30}, {-3, 2}, 60);
         QTRY_VERIFY(s.screenMatches());
     }
 
