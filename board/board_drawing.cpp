@@ -2,6 +2,7 @@
 #include "pentowindow.h"
 
 #include "board/board_surface.h"
+#include "board/pixel_blocks.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
 #include "platform/rounding.h"
@@ -12,6 +13,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -206,6 +208,8 @@ void PENTOWINDOW::ExtendRepaintArea()
 
 void PENTOWINDOW::RedrawArea()
 {
+    // Whatever led here, an outline that moved or changed colour is redrawn where it was and is.
+    extendByPreview();
     // An area inside the surface is composed right in the surface's picture; only one reaching
     // beyond it (a piece sliding off an edge) goes through the buffer and its block copy.
     const QRect area(repaintArea_.Left, repaintArea_.Top, repaintArea_.Right - repaintArea_.Left,
@@ -220,12 +224,12 @@ void PENTOWINDOW::RedrawArea()
             return;
         surface_->Show(back_, QPoint(repaintArea_.Left, repaintArea_.Top));
     }
+    shownPreview_ = previewOutline();
     if (pentoFloating_ && floatingPento_) {
         const PENTO& p = *floatingPento_;
         const int32_t t = tileSize_;
         repaintArea_ = {p.X(), p.Y(), p.X() + p.Width() * t, p.Y() + p.Height() * t};
     }
-    extendByPreview();
 }
 
 bool PENTOWINDOW::composeArea()
@@ -249,15 +253,16 @@ bool PENTOWINDOW::composeInto(QImage& buffer) const
 {
     if (backTileWidth_ <= 0 || backTileHeight_ <= 0)
         return false;
-    // The background tiles cover every pixel of the buffer, so it needs no clearing first.
-    {
+    const bool cells = tileSize_ > 0 && gridAssigned_ && grid_;
+    if (!drawGround(buffer)) {
+        // The background tiles cover every pixel of the buffer, so it needs no clearing first.
         QPainter p(&buffer);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         drawBackground(p, buffer);
-        if (tileSize_ > 0 && gridAssigned_ && grid_)
+        if (cells)
             drawCells(p, buffer);
     }
-    if (tileSize_ > 0 && gridAssigned_ && grid_)
+    if (cells)
         drawOutlines(buffer);
     drawHintMarks(buffer);
     drawKeyMark(buffer);
@@ -265,6 +270,74 @@ bool PENTOWINDOW::composeInto(QImage& buffer) const
         drawFloatingPento(buffer);
     drawPreview(buffer);
     return true;
+}
+
+bool PENTOWINDOW::drawGround(QImage& buffer) const
+{
+    const int s = scaleOf(buffer);
+    const bool cells = tileSize_ > 0 && gridAssigned_ && grid_;
+    // Block copies need the pictures at the buffer's own scale; otherwise a painter scales them.
+    if (buffer.format() != QImage::Format_RGB32 || background_.format() != QImage::Format_RGB32
+        || background_.devicePixelRatio() != 1.0
+        || (cells && (scaleOf(textures_) != s || textures_.format() != QImage::Format_RGB32)))
+        return false;
+    const QImage& pattern = backgroundAtScale(s);
+    const QPoint phase(repaintArea_.Left * s, repaintArea_.Top * s);
+    if (!cells) {
+        pixel_blocks::Tile(buffer, buffer.rect(), pattern, phase);
+        return true;
+    }
+    // Each pixel is written once: a figure cell gets its tile, anything else the background.
+    const int t = tileSize_;
+    const int d = t * s;
+    const QSize size = logicalSize(buffer);
+    const int top = walkStart(repaintArea_.Top, t);
+    const int left = walkStart(repaintArea_.Left, t);
+    for (int y = top > 0 ? top - t : top; y < size.height(); y += t) {
+        const int py = y + repaintArea_.Top;
+        for (int x = left > 0 ? left - t : left; x < size.width(); x += t) {
+            const int px = x + repaintArea_.Left;
+            const int index = py < 0 || px < 0 ? -1 : textureAt(px / t, py / t);
+            if (index >= 0)
+                pixel_blocks::Copy(buffer, QPoint(x * s, y * s), textures_,
+                                   QRect(d * (index % 4), d * (index / 4), d, d));
+            else
+                pixel_blocks::Tile(buffer, QRect(x * s, y * s, d, d), pattern, phase);
+        }
+    }
+    return true;
+}
+
+int PENTOWINDOW::textureAt(int c, int r) const
+{
+    if (c >= grid_->Width() || r >= grid_->Height() || grid_->IsBackground(c, r))
+        return -1;
+    if (grid_->IsEmpty(c, r))
+        return EmptyCellTexture;
+    const std::shared_ptr<PENTO> piece = grid_->PentoAt(c, r);
+    if (!piece || piece->PentoType() < 0 || piece->PentoType() >= PENTO::TypeCount)
+        return -1;
+    return piece->PentoType();
+}
+
+const QImage& PENTOWINDOW::backgroundAtScale(int scale) const
+{
+    if (scale == 1)
+        return background_;
+    if (scaledBackgroundScale_ != scale) {
+        // Each pixel repeated scale times each way, as the painter shows it on such a screen.
+        const int w = background_.width();
+        const int h = background_.height();
+        scaledBackground_ = QImage(w * scale, h * scale, QImage::Format_RGB32);
+        for (int y = 0; y < h * scale; ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(background_.constScanLine(y / scale));
+            auto* to = reinterpret_cast<QRgb*>(scaledBackground_.scanLine(y));
+            for (int x = 0; x < w * scale; ++x)
+                to[x] = from[x / scale];
+        }
+        scaledBackgroundScale_ = scale;
+    }
+    return scaledBackground_;
 }
 
 void PENTOWINDOW::drawBackground(QPainter& p, const QImage& buffer) const
@@ -317,11 +390,21 @@ void PENTOWINDOW::drawFloatingPento(QImage& buffer) const
     const int index = piece.PentoType();
     if (index < 0 || index >= PENTO::TypeCount)
         return;
-    QPainter p(&buffer);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const int s = scaleOf(buffer);
+    const bool copies = scaleOf(textures_) == s && buffer.format() == QImage::Format_RGB32
+        && textures_.format() == QImage::Format_RGB32;
+    std::optional<QPainter> p;
+    if (!copies) {
+        p.emplace(&buffer);
+        p->setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    const int d = t * s;
     for (int i = 0; i < 5; ++i) {
         const int x = piece.X() + piece.GridX(i) * t - repaintArea_.Left;
         const int y = piece.Y() + piece.GridY(i) * t - repaintArea_.Top;
-        drawTile(p, x, y, textures_, t, index);
+        if (copies)
+            pixel_blocks::Copy(buffer, QPoint(x * s, y * s), textures_, QRect(d * (index % 4), d * (index / 4), d, d));
+        else
+            drawTile(*p, x, y, textures_, t, index);
     }
 }

@@ -60,17 +60,35 @@ bool PENTOWINDOW::PreviewAccepted() const
     return spot && spot->accepted;
 }
 
-void PENTOWINDOW::extendByPreview()
+std::optional<PENTOWINDOW::PreviewOutline> PENTOWINDOW::previewOutline() const
 {
     const auto spot = previewSpot();
     if (!spot)
+        return std::nullopt;
+    PreviewOutline outline{{}, spot->accepted};
+    for (int i = 0; i < 5; ++i)
+        outline.cells[static_cast<size_t>(i)] = spot->cell + QPoint(floatingPento_->GridX(i), floatingPento_->GridY(i));
+    return outline;
+}
+
+void PENTOWINDOW::extendByPreview()
+{
+    // An outline that stays as it was needs no redraw beyond the piece's own boxes, which show
+    // whatever part of it they cover.
+    const auto outline = previewOutline();
+    if (outline == shownPreview_)
         return;
-    const PENTO& piece = *floatingPento_;
     const int32_t t = tileSize_;
-    repaintArea_.Left = std::min(repaintArea_.Left, spot->cell.x() * t);
-    repaintArea_.Top = std::min(repaintArea_.Top, spot->cell.y() * t);
-    repaintArea_.Right = std::max(repaintArea_.Right, (spot->cell.x() + piece.Width()) * t);
-    repaintArea_.Bottom = std::max(repaintArea_.Bottom, (spot->cell.y() + piece.Height()) * t);
+    for (const auto& o : {outline, shownPreview_}) {
+        if (!o)
+            continue;
+        for (const QPoint& c : o->cells) {
+            repaintArea_.Left = std::min(repaintArea_.Left, c.x() * t);
+            repaintArea_.Top = std::min(repaintArea_.Top, c.y() * t);
+            repaintArea_.Right = std::max(repaintArea_.Right, (c.x() + 1) * t);
+            repaintArea_.Bottom = std::max(repaintArea_.Bottom, (c.y() + 1) * t);
+        }
+    }
 }
 
 void PENTOWINDOW::drawPreview(QImage& buffer) const

@@ -164,6 +164,7 @@ void PENTOWINDOW::SetBackTexture(const QImage& image)
         background_.fill(BufferColour);
     backTileWidth_ = static_cast<int16_t>(background_.width());
     backTileHeight_ = static_cast<int16_t>(background_.height());
+    scaledBackgroundScale_ = 0;
     fullRepaint();
 }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -253,6 +254,9 @@ private:
     void layoutSurface();
     bool composeArea();
     bool composeInto(QImage& buffer) const;
+    bool drawGround(QImage& buffer) const;
+    int textureAt(int c, int r) const; ///< the texture a cell shows, -1 for the background
+    const QImage& backgroundAtScale(int scale) const;
     void drawBackground(QPainter& p, const QImage& buffer) const;
     void drawCells(QPainter& p, const QImage& buffer) const;
     void drawOutlines(QImage& buffer) const;
@@ -264,6 +268,13 @@ private:
         bool accepted = false;
     };
     std::optional<PreviewSpot> previewSpot() const;
+    /// The five cells an outline goes round, and its colour.
+    struct PreviewOutline {
+        std::array<QPoint, 5> cells;
+        bool accepted = false;
+        bool operator==(const PreviewOutline&) const = default;
+    };
+    std::optional<PreviewOutline> previewOutline() const;
     void extendByPreview();
     void drawPreview(QImage& buffer) const;
     void drawHintMarks(QImage& buffer) const; // board_hint_marks.cpp
@@ -339,10 +350,12 @@ private:
     QString textureFolder_;
     QImage blockTexture_;
     QImage backTexture_;
-    QImage sheet_;      ///< the texture sheet as read, kept to rebuild the textures for a new scale
-    QImage textures_;   ///< pctTextures: the sheet scaled to the tile size at the surface's scale
-    QImage background_; ///< pctBackground
-    QImage back_;       ///< pctBack: the composition buffer
+    QImage sheet_;                    ///< the texture sheet as read, kept to rebuild the textures for a new scale
+    QImage textures_;                 ///< pctTextures: the sheet scaled to the tile size at the surface's scale
+    QImage background_;               ///< pctBackground
+    mutable QImage scaledBackground_; ///< background_ at scaledBackgroundScale_, made when first drawn
+    mutable int scaledBackgroundScale_ = 0;
+    QImage back_; ///< pctBack: the composition buffer
 
     BoardSurface* surface_ = nullptr;
     QLineEdit* keyField_ = nullptr;
@@ -369,6 +382,7 @@ private:
     bool pointerOnSurface_ = false;
     QPoint pointerAt_;
     std::vector<HintMark> hintMarks_;
+    std::optional<PreviewOutline> shownPreview_; ///< the outline as the last redraw left it
     int32_t keyMark_ = 0;
     bool keyCarry_ = false;
     QPoint keyPointer_; ///< where the pointer was when the keyboard took the piece

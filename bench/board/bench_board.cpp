@@ -203,6 +203,8 @@ BENCHMARK(BM_PointerMove)
     ->Args({25, 1})
     ->Args({50, 0})
     ->Args({50, 1})
+    ->Args({60, 0})
+    ->Args({60, 1})
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.2)
     ->Repetitions(Repetitions)
@@ -274,16 +276,18 @@ int runMode(const char* mode, int argc, char** argv)
                     tile, m, f, empty->second, f > 0 ? m / f : 0.0, cpu, pixel,
                     full->second > pixel ? (move->second - pixel) / (full->second - pixel) : 0.0);
     }
-    std::printf(
-        "  the piece carried by mouse moves, drop preview off and on (real time, empty frame not taken off):\n");
-    for (int tile : {25, 50}) {
+    std::printf("  the piece carried by mouse move events, drop preview off and on (real time and game CPU, empty "
+                "frame not taken off):\n");
+    for (int tile : {25, 50, 60}) {
         const std::string arg = "/" + std::to_string(tile);
         const auto off = reporter.real.find("BM_PointerMove" + arg + "/0");
         const auto on = reporter.real.find("BM_PointerMove" + arg + "/1");
         if (off == reporter.real.end() || on == reporter.real.end())
             continue;
-        std::printf("  tile size %d: preview off %.1f us, on %.1f us, on/off = %.3f\n", tile, off->second, on->second,
-                    off->second > 0 ? on->second / off->second : 0.0);
+        std::printf("  tile size %d: preview off %.1f us, on %.1f us, on/off = %.3f; game CPU per pointer move off "
+                    "%.1f us, on %.1f us\n",
+                    tile, off->second, on->second, off->second > 0 ? on->second / off->second : 0.0,
+                    reporter.cpu["BM_PointerMove" + arg + "/0"], reporter.cpu["BM_PointerMove" + arg + "/1"]);
     }
     std::fflush(stdout);
     benchmark::Shutdown();

@@ -429,7 +429,8 @@ void BoardDragTest::previewShowsTheCellsTheDropUses()
 void BoardDragTest::previewFollowsThePieceAndGoesWithIt()
 {
     // Moved about in small steps, with no button and with it held, the preview is redrawn within
-    // the partial repaint: no outline pixel is ever left outside the cells shown now.
+    // the partial repaint: no outline pixel is ever left outside the cells shown now, and the
+    // outline is whole, as a full repaint draws it.
     Game g;
     QVERIFY(g.Ready());
     PENTOWINDOW* A = g.host.A;
@@ -439,13 +440,11 @@ void BoardDragTest::previewFollowsThePieceAndGoesWithIt()
     auto check = [&](PENTOWINDOW* board) {
         const QList<QPoint> cells = board->PreviewCells();
         QCOMPARE(cells.size(), 5);
-        const QRect drawn = QRect(board->RepaintArea().Left, board->RepaintArea().Top,
-                                  board->RepaintArea().Right - board->RepaintArea().Left,
-                                  board->RepaintArea().Bottom - board->RepaintArea().Top);
-        for (const QPoint& c : cells)
-            QVERIFY(drawn.contains(QRect(c * T, QSize(T, T))));
-        for (const QPoint& p : g.OutlinePixels(board))
+        const QList<QPoint> outline = g.OutlinePixels(board);
+        for (const QPoint& p : outline)
             QVERIFY2(InCells(p, cells), qPrintable(QString("stale outline at %1, %2").arg(p.x()).arg(p.y())));
+        board->PaintAll();
+        QCOMPARE(g.OutlinePixels(board), outline);
     };
     for (int i = 0; i < 30; ++i) {
         g.MoveTo(B, QPoint(90 + i * 3, 90 + (i % 7) * 4));

@@ -64,6 +64,7 @@ private slots:
     void outlinesAndTheFloatingPieceCoverWholeDevicePixels();
     void theWindowShowsTheImageAtItsDevicePixels();
     void thePreviewOutlineCoversWholeDevicePixels();
+    void backgroundPixelsAreDoubledFromTheSurfaceOrigin();
 };
 
 void BoardHiDpiTest::surfaceKeepsItsLayoutInDeviceIndependentPixels()
@@ -190,6 +191,29 @@ void BoardHiDpiTest::thePreviewOutlineCoversWholeDevicePixels()
     for (int dx = 0; dx < 4; ++dx)
         QCOMPARE(image.pixel(2 * T * 2 + dx, y), PENTOWINDOW::PreviewAcceptedColour);
     QVERIFY(image.pixel(2 * T * 2 + 4, y) != PENTOWINDOW::PreviewAcceptedColour);
+}
+
+void BoardHiDpiTest::backgroundPixelsAreDoubledFromTheSurfaceOrigin()
+{
+    // Each background pixel covers two by two device pixels, the pattern lined up with the
+    // surface's origin also after a piece hanging over the top-left corner went away.
+    Scene s;
+    const QImage pattern = Pattern(24, 20);
+    s.board->PaintAll();
+    const auto floating = Piece(1);
+    s.board->SetFloatingPento(floating);
+    s.board->ShowFloatingPento();
+    floating->SetPosition(-13, -7);
+    s.board->ExtendRepaintArea();
+    s.board->RedrawArea();
+    s.board->HideFloatingPento();
+    s.board->ExtendRepaintArea();
+    s.board->RedrawArea();
+    const QImage& image = s.board->pctFore()->Image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (s.grid.IsBackground(x / 2 / T, y / 2 / T))
+                QCOMPARE(image.pixel(x, y), pattern.pixel((x / 2) % 24, (y / 2) % 20));
 }
 
 int main(int argc, char** argv)
