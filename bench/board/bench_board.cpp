@@ -1,8 +1,9 @@
 // Cost of one floating-piece move (ExtendRepaintArea + RedrawArea) against one full repaint, on
 // the offscreen platform and in a real X window, where each frame ends with a round trip to the
 // server so that its copy to the screen is counted. The cost of that round trip alone (an empty
-// frame) is measured too and taken off both sides. The piece carried by the pointer's own move
-// events is measured with the drop preview on and off.
+// frame) is measured too and taken off both sides, once as a benchmark of its own and once per
+// frame, right before it (paired; the steadier figure on a busy machine). The piece carried by the
+// pointer's own move events is measured with the drop preview on and off.
 //
 // tr_bench_board                    runs both modes, each in its own process, and prints both
 // tr_bench_board --mode=offscreen   one mode (also --mode=window; needs DISPLAY)
@@ -23,9 +24,11 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +54,54 @@ void FinishFrame()
         return;
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
+
+/// Each frame timed right after an empty frame of its own, in real time and in this thread's CPU
+/// time: the differences leave the round trip out even while the server's pace drifts, and their
+/// medians go to the counters paired_real_us and paired_cpu_us.
+class PairedFrames {
+public:
+    template <typename Draw>
+    void Frame(Draw&& draw)
+    {
+        const Stamp a = now();
+        FinishFrame();
+        const Stamp b = now();
+        draw();
+        FinishFrame();
+        const Stamp c = now();
+        real_.push_back((c.real - b.real) - (b.real - a.real));
+        cpu_.push_back((c.cpu - b.cpu) - (b.cpu - a.cpu));
+    }
+
+    void Report(benchmark::State& state)
+    {
+        state.counters["paired_real_us"] = median(real_);
+        state.counters["paired_cpu_us"] = median(cpu_);
+    }
+
+private:
+    struct Stamp {
+        double real;
+        double cpu;
+    };
+    static Stamp now()
+    {
+        timespec r{};
+        timespec c{};
+        clock_gettime(CLOCK_MONOTONIC, &r);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c);
+        return {r.tv_sec * 1e6 + r.tv_nsec / 1e3, c.tv_sec * 1e6 + c.tv_nsec / 1e3};
+    }
+    static double median(std::vector<double>& v)
+    {
+        if (v.empty())
+            return 0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    }
+    std::vector<double> real_;
+    std::vector<double> cpu_;
+};
 
 /// The platform services the board touches while drawing: none of them is asked here.
 struct QuietMouse final : platform::MouseAndWindows {
@@ -134,16 +185,19 @@ struct Scene {
 void BM_FloatingMove(benchmark::State& state)
 {
     Scene scene(static_cast<int>(state.range(0)));
+    PairedFrames paired;
     int step = 0;
     for (auto _ : state) {
         // A mouse move of a few pixels, back and forth across the figure.
         const int dx = (step++ % 40) < 20 ? 3 : -3;
-        scene.floating->SetPosition(static_cast<int16_t>(scene.floating->X() + dx),
-                                    static_cast<int16_t>(scene.floating->Y() + 1 - (step % 3)));
-        scene.board->ExtendRepaintArea();
-        scene.board->RedrawArea();
-        FinishFrame();
+        paired.Frame([&] {
+            scene.floating->SetPosition(static_cast<int16_t>(scene.floating->X() + dx),
+                                        static_cast<int16_t>(scene.floating->Y() + 1 - (step % 3)));
+            scene.board->ExtendRepaintArea();
+            scene.board->RedrawArea();
+        });
     }
+    paired.Report(state);
     directPuts = directPuts || scene.board->pctFore()->PutsDirectly();
     sharedPuts = sharedPuts || scene.board->pctFore()->PutsThroughSharedMemory();
 }
@@ -151,18 +205,20 @@ void BM_FloatingMove(benchmark::State& state)
 void BM_FullRepaint(benchmark::State& state)
 {
     Scene scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        scene.board->PaintAll();
-        FinishFrame();
-    }
+    PairedFrames paired;
+    for (auto _ : state)
+        paired.Frame([&] { scene.board->PaintAll(); });
+    paired.Report(state);
 }
 
-/// The frame's own cost: the same round trip with nothing drawn.
+/// The frame's own cost: the same round trips with nothing drawn.
 void BM_EmptyFrame(benchmark::State& state)
 {
     Scene scene(static_cast<int>(state.range(0)));
+    PairedFrames paired;
     for (auto _ : state)
-        FinishFrame();
+        paired.Frame([] {});
+    paired.Report(state);
 }
 
 /// The fixed cost of any frame of the board: one pixel shown through the widget's paint, its copy
@@ -170,10 +226,10 @@ void BM_EmptyFrame(benchmark::State& state)
 void BM_PixelFrame(benchmark::State& state)
 {
     Scene scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        scene.board->pctFore()->ShowDrawn(QRect(0, 0, 1, 1));
-        FinishFrame();
-    }
+    PairedFrames paired;
+    for (auto _ : state)
+        paired.Frame([&] { scene.board->pctFore()->ShowDrawn(QRect(0, 0, 1, 1)); });
+    paired.Report(state);
 }
 
 constexpr int Repetitions = 7;
@@ -187,14 +243,18 @@ void BM_PointerMove(benchmark::State& state)
     QWidget* surface = scene.board->pctFore();
     const int tile = static_cast<int>(state.range(0));
     QPointF at(6.0 * tile, 6.0 * tile);
+    PairedFrames paired;
     int step = 0;
     for (auto _ : state) {
         const double dx = (step++ % 40) < 20 ? 3 : -3;
         at += QPointF(dx, 1 - (step % 3));
-        QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(surface, &move);
-        FinishFrame();
+        paired.Frame([&] {
+            QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(surface, &move);
+        });
     }
+    paired.Report(state);
     if (scene.board->PreviewCells().isEmpty() == (state.range(1) != 0))
         state.SkipWithError("the preview is not in the state measured");
 }
@@ -235,10 +295,14 @@ public:
             const std::string name = run.run_name.function_name + "/" + run.run_name.args;
             real[name] = run.GetAdjustedRealTime();
             cpu[name] = run.GetAdjustedCPUTime();
+            for (const char* counter : {"paired_real_us", "paired_cpu_us"})
+                if (const auto c = run.counters.find(counter); c != run.counters.end())
+                    paired[std::string(counter) + ":" + name] = c->second.value;
         }
     }
     std::map<std::string, double> real;
     std::map<std::string, double> cpu;
+    std::map<std::string, double> paired; ///< "counter:benchmark/args"
 };
 
 int runMode(const char* mode, int argc, char** argv)
@@ -255,9 +319,9 @@ int runMode(const char* mode, int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%s mode, medians of %d repetitions; an empty frame taken off both sides; moves %s:\n",
                 realWindow ? "real X window" : "offscreen", Repetitions,
-                !directPuts ? "through Qt's backing store"
-                : sharedPuts ? "put straight on the window through shared memory"
-                             : "put straight on the window through the socket");
+                !directPuts      ? "through Qt's backing store"
+                    : sharedPuts ? "put straight on the window through shared memory"
+                                 : "put straight on the window through the socket");
     for (int tile : {25, 50, 60}) {
         std::string arg = std::to_string(tile);
         arg.insert(arg.begin(), '/');
@@ -276,8 +340,27 @@ int runMode(const char* mode, int argc, char** argv)
                     tile, m, f, empty->second, f > 0 ? m / f : 0.0, cpu, pixel,
                     full->second > pixel ? (move->second - pixel) / (full->second - pixel) : 0.0);
     }
-    std::printf("  the piece carried by mouse move events, drop preview off and on (real time and game CPU, empty "
-                "frame not taken off):\n");
+    std::printf("  each frame paired with an empty frame just before it (medians of the differences):\n");
+    for (int tile : {25, 50, 60}) {
+        const std::string arg = "/" + std::to_string(tile);
+        auto value = [&](const char* counter, const std::string& bench) {
+            const auto v = reporter.paired.find(std::string(counter) + ":" + bench);
+            return v == reporter.paired.end() ? -1.0 : v->second;
+        };
+        const double m = value("paired_real_us", "BM_FloatingMove" + arg);
+        const double f = value("paired_real_us", "BM_FullRepaint" + arg);
+        if (m < 0 || f < 0)
+            continue;
+        std::printf("  tile size %d: move %.1f us, full repaint %.1f us, move/full = %.3f, game CPU per move %.1f us; "
+                    "pointer move events, preview off / on: %.1f / %.1f us, game CPU %.1f / %.1f us\n",
+                    tile, m, f, f > 0 ? m / f : 0.0, value("paired_cpu_us", "BM_FloatingMove" + arg),
+                    value("paired_real_us", "BM_PointerMove" + arg + "/0"),
+                    value("paired_real_us", "BM_PointerMove" + arg + "/1"),
+                    value("paired_cpu_us", "BM_PointerMove" + arg + "/0"),
+                    value("paired_cpu_us", "BM_PointerMove" + arg + "/1"));
+    }
+    std::printf("  the piece carried by mouse move events, drop preview off and on (real time and game CPU, "
+                "with the empty frames):\n");
     for (int tile : {25, 50, 60}) {
         const std::string arg = "/" + std::to_string(tile);
         const auto off = reporter.real.find("BM_PointerMove" + arg + "/0");
