@@ -220,12 +220,13 @@ void PENTOWINDOW::RedrawArea()
             return;
         surface_->Show(back_, QPoint(repaintArea_.Left, repaintArea_.Top));
     }
+    const Area composed = repaintArea_;
     if (pentoFloating_ && floatingPento_) {
         const PENTO& p = *floatingPento_;
         const int32_t t = tileSize_;
         repaintArea_ = {p.X(), p.Y(), p.X() + p.Width() * t, p.Y() + p.Height() * t};
     }
-    extendByPreview();
+    notePreviewShown(composed);
 }
 
 bool PENTOWINDOW::composeArea()

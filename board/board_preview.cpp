@@ -29,6 +29,21 @@ void fillPixels(QImage& buffer, const QRect& r, QRgb colour)
     }
 }
 
+bool isEmpty(const PENTOWINDOW::Area& a)
+{
+    return a.Right <= a.Left || a.Bottom <= a.Top;
+}
+
+PENTOWINDOW::Area united(const PENTOWINDOW::Area& a, const PENTOWINDOW::Area& b)
+{
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+bool inside(const PENTOWINDOW::Area& a, const PENTOWINDOW::Area& outer)
+{
+    return a.Left >= outer.Left && a.Top >= outer.Top && a.Right <= outer.Right && a.Bottom <= outer.Bottom;
+}
+
 } // namespace
 
 std::optional<PENTOWINDOW::PreviewSpot> PENTOWINDOW::previewSpot() const
@@ -60,17 +75,44 @@ bool PENTOWINDOW::PreviewAccepted() const
     return spot && spot->accepted;
 }
 
-void PENTOWINDOW::extendByPreview()
+std::optional<PENTOWINDOW::ShownPreview> PENTOWINDOW::previewNow() const
 {
     const auto spot = previewSpot();
     if (!spot)
-        return;
+        return std::nullopt;
     const PENTO& piece = *floatingPento_;
     const int32_t t = tileSize_;
-    repaintArea_.Left = std::min(repaintArea_.Left, spot->cell.x() * t);
-    repaintArea_.Top = std::min(repaintArea_.Top, spot->cell.y() * t);
-    repaintArea_.Right = std::max(repaintArea_.Right, (spot->cell.x() + piece.Width()) * t);
-    repaintArea_.Bottom = std::max(repaintArea_.Bottom, (spot->cell.y() + piece.Height()) * t);
+    ShownPreview shown;
+    for (int i = 0; i < 5; ++i)
+        shown.cells[i] = spot->cell + QPoint(piece.GridX(i), piece.GridY(i));
+    shown.accepted = spot->accepted;
+    shown.box = {spot->cell.x() * t, spot->cell.y() * t, (spot->cell.x() + piece.Width()) * t,
+                 (spot->cell.y() + piece.Height()) * t};
+    return shown;
+}
+
+void PENTOWINDOW::extendByPreview()
+{
+    // An outline that stays as it is needs no repaint of its own: where the piece passes over
+    // it, the piece's boxes bring it back. Only an outline that goes, comes or changes does.
+    const auto now = previewNow();
+    if (now == previewShown_ && isEmpty(previewStale_))
+        return;
+    for (const Area& a : {now ? now->box : Area{}, previewShown_ ? previewShown_->box : Area{}, previewStale_})
+        if (!isEmpty(a))
+            repaintArea_ = united(repaintArea_, a);
+}
+
+void PENTOWINDOW::notePreviewShown(const Area& composed)
+{
+    // What lies outside the composed area still shows what was there before.
+    const auto now = previewNow();
+    Area stale;
+    for (const Area& a : {now ? now->box : Area{}, previewShown_ ? previewShown_->box : Area{}, previewStale_})
+        if (!isEmpty(a) && !inside(a, composed))
+            stale = isEmpty(stale) ? a : united(stale, a);
+    previewShown_ = now;
+    previewStale_ = stale;
 }
 
 void PENTOWINDOW::drawPreview(QImage& buffer) const

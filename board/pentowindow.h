@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -264,7 +265,11 @@ private:
         bool accepted = false;
     };
     std::optional<PreviewSpot> previewSpot() const;
+    /// Adds to the repaint area the outlines that change: the one on the surface and the one to
+    /// show now, unless they are the same.
     void extendByPreview();
+    /// Called once `composed` is on the surface: remembers which outline the surface shows now.
+    void notePreviewShown(const Area& composed);
     void drawPreview(QImage& buffer) const;
     void drawHintMarks(QImage& buffer) const; // board_hint_marks.cpp
     void placeKeyFieldOutOfSight();
@@ -368,6 +373,17 @@ private:
     /// drop the piece (after a turn the piece waits for the next move to come under it again).
     bool pointerOnSurface_ = false;
     QPoint pointerAt_;
+    /// The drop preview the surface shows: its cells, whether it is green, and its box; while
+    /// previewStale_ is not empty, the outline pixels there may show an older preview.
+    struct ShownPreview {
+        std::array<QPoint, 5> cells;
+        bool accepted = false;
+        Area box;
+        bool operator==(const ShownPreview&) const = default;
+    };
+    std::optional<ShownPreview> previewShown_;
+    Area previewStale_;
+    std::optional<ShownPreview> previewNow() const;
     std::vector<HintMark> hintMarks_;
     int32_t keyMark_ = 0;
     bool keyCarry_ = false;

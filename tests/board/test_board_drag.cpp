@@ -429,7 +429,8 @@ void BoardDragTest::previewShowsTheCellsTheDropUses()
 void BoardDragTest::previewFollowsThePieceAndGoesWithIt()
 {
     // Moved about in small steps, with no button and with it held, the preview is redrawn within
-    // the partial repaint: no outline pixel is ever left outside the cells shown now.
+    // the partial repaint: its outline is whole, and no outline pixel is ever left outside the
+    // cells shown now.
     Game g;
     QVERIFY(g.Ready());
     PENTOWINDOW* A = g.host.A;
@@ -439,11 +440,22 @@ void BoardDragTest::previewFollowsThePieceAndGoesWithIt()
     auto check = [&](PENTOWINDOW* board) {
         const QList<QPoint> cells = board->PreviewCells();
         QCOMPARE(cells.size(), 5);
-        const QRect drawn = QRect(board->RepaintArea().Left, board->RepaintArea().Top,
-                                  board->RepaintArea().Right - board->RepaintArea().Left,
-                                  board->RepaintArea().Bottom - board->RepaintArea().Top);
-        for (const QPoint& c : cells)
-            QVERIFY(drawn.contains(QRect(c * T, QSize(T, T))));
+        const QRgb look
+            = board->PreviewAccepted() ? PENTOWINDOW::PreviewAcceptedColour : PENTOWINDOW::PreviewRefusedColour;
+        for (const QPoint& c : cells) {
+            if (c.x() < 0 || c.y() < 0 || c.x() >= 8 || c.y() >= 8)
+                continue;
+            // The middle of each outer edge of the cell that has a figure cell beyond it.
+            const QPoint edges[] = {{c.x() * T + T / 2, c.y() * T},
+                                    {c.x() * T + T / 2, c.y() * T + T - 1},
+                                    {c.x() * T, c.y() * T + T / 2},
+                                    {c.x() * T + T - 1, c.y() * T + T / 2}};
+            const QPoint beyond[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+            for (int e = 0; e < 4; ++e)
+                if (!cells.contains(c + beyond[e]) && QRect(0, 0, 8, 8).contains(c + beyond[e]))
+                    QVERIFY2(g.At(board, edges[e]) == look,
+                             qPrintable(QString("outline missing at %1, %2").arg(edges[e].x()).arg(edges[e].y())));
+        }
         for (const QPoint& p : g.OutlinePixels(board))
             QVERIFY2(InCells(p, cells), qPrintable(QString("stale outline at %1, %2").arg(p.x()).arg(p.y())));
     };
