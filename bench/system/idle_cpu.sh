@@ -6,9 +6,10 @@
 #
 # Usage: bench/system/idle_cpu.sh <build dir with bin/tessorumba> [seconds per window, default 30]
 # BENCH_DISPLAY=N picks the display number (default: the first free one from 170 on).
-# BENCH_PERF=<folder> also records a call-graph profile of the game (perf record) in each window
-# with the pointer moving, as <folder>/play.data, play-empty.data and editor.data; perf's own cost then
-# shows in those windows' figures.
+# BENCH_PERF=<folder> also records a profile of the game (perf record) in each window with the
+# pointer moving, as <folder>/play-empty.data, play.data and editor.data; perf's own cost then
+# shows in those windows' figures. BENCH_PERF_ARGS replaces perf's options (default -g), for
+# example "--call-graph dwarf" for Qt's frames.
 # Prints one line per state: game %, X server %, game context switches per second.
 set -euo pipefail
 build=$(cd "${1:?build dir}" && pwd)
@@ -52,14 +53,15 @@ switches() { cat /proc/"$1"/task/*/status | awk '/_ctxt_switches/ { s += $2 } EN
 
 # batches: how many rounds of 500 pointer moves the mover has finished so far.
 batches() { [[ -e "$work/batches" ]] && wc -l <"$work/batches" || echo 0; }
-# measure <label> [profile name]: game and X server CPU over one window, as percent of one core; while the
-# pointer moves, also the moves a second and the game's CPU per move.
+# measure <label> [profile name]: game and X server CPU over one window, as percent of one core;
+# while the pointer moves, also the moves a second and the game's CPU per move.
 measure() {
     local g0 x0 c0 t0 b0 g1 x1 c1 t1 b1
     g0=$(cpu_ticks "$game") x0=$(cpu_ticks "$xvfb") c0=$(switches "$game") b0=$(batches) t0=$(date +%s%N)
     if [[ -n "${BENCH_PERF:-}" && -n "${2:-}" ]]; then
         # perf in a session of its own, stopped as Ctrl+C would: the signals it sends on the way
-        # out must not reach this script's X server.
+        # out must not reach this script's X server. The options are meant to split into words.
+        # shellcheck disable=SC2086
         setsid perf record -q ${BENCH_PERF_ARGS:--g} -p "$game" -o "$BENCH_PERF/$2.data" &
         local recorder=$!
         sleep "$seconds"
