@@ -121,8 +121,13 @@ void PENTOWINDOW::HideFloatingPento()
 {
     if (!pentoFloating_)
         return;
+    // Hidden already, the surface shows no piece to erase; the other board's Capture comes on
+    // every move over its margin.
+    const bool shown = floatShown_;
     floatShown_ = false;
     updateWatch();
+    if (!shown)
+        return;
     ExtendRepaintArea();
     RedrawArea();
 }

@@ -6,6 +6,10 @@
 #
 # Usage: bench/system/idle_cpu.sh <build dir with bin/tessorumba> [seconds per window, default 30]
 # BENCH_DISPLAY=N picks the display number (default: the first free one from 170 on).
+# BENCH_PERF=<folder> also records a profile of the game (perf record) in each window with the
+# pointer moving, as <folder>/play-empty.data, play.data and editor.data; perf's own cost then
+# shows in those windows' figures. BENCH_PERF_ARGS replaces perf's options (default -g), for
+# example "--call-graph dwarf" for Qt's frames.
 # Prints one line per state: game %, X server %, game context switches per second.
 set -euo pipefail
 build=$(cd "${1:?build dir}" && pwd)
@@ -49,12 +53,23 @@ switches() { cat /proc/"$1"/task/*/status | awk '/_ctxt_switches/ { s += $2 } EN
 
 # batches: how many rounds of 500 pointer moves the mover has finished so far.
 batches() { [[ -e "$work/batches" ]] && wc -l <"$work/batches" || echo 0; }
-# measure <label>: game and X server CPU over one window, as percent of one core; while the
-# pointer moves, also the moves a second and the game's CPU per move.
+# measure <label> [profile name]: game and X server CPU over one window, as percent of one core;
+# while the pointer moves, also the moves a second and the game's CPU per move.
 measure() {
     local g0 x0 c0 t0 b0 g1 x1 c1 t1 b1
     g0=$(cpu_ticks "$game") x0=$(cpu_ticks "$xvfb") c0=$(switches "$game") b0=$(batches) t0=$(date +%s%N)
-    sleep "$seconds"
+    if [[ -n "${BENCH_PERF:-}" && -n "${2:-}" ]]; then
+        # perf in a session of its own, stopped as Ctrl+C would: the signals it sends on the way
+        # out must not reach this script's X server. The options are meant to split into words.
+        # shellcheck disable=SC2086
+        setsid perf record -q ${BENCH_PERF_ARGS:--g} -p "$game" -o "$BENCH_PERF/$2.data" &
+        local recorder=$!
+        sleep "$seconds"
+        kill -INT "$recorder"
+        wait "$recorder" || true
+    else
+        sleep "$seconds"
+    fi
     g1=$(cpu_ticks "$game") x1=$(cpu_ticks "$xvfb") c1=$(switches "$game") b1=$(batches) t1=$(date +%s%N)
     awk -v l="$1" -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v c=$((c1 - c0)) -v ns=$((t1 - t0)) -v hz="$ticks" \
         -v moves=$((500 * (b1 - b0))) 'BEGIN {
@@ -155,6 +170,12 @@ figure_x=$((WX + WW * 3 / 5)) figure_y=$((WY + WH / 2))
 xdotool mousemove "$figure_x" "$figure_y"
 sleep 2
 measure "play window, idle, pointer over the figure"
+# What Qt's delivery of a move costs with nothing to draw: the floor under the moves below.
+move_around "$figure_x" "$figure_y"
+sleep 1
+measure "play window, nothing floating, pointer moving" play-empty
+stop_moving
+xdotool mousemove "$figure_x" "$figure_y"
 import -window root "$work/play.png"
 read -r px py < <(python3 "$find_piece" "$work/play.png" "$WX" "$((WY + 30))" "$((WW / 5))" "$((WH - 40))")
 carry "$px" "$py" "$figure_x" "$figure_y" play
@@ -162,7 +183,7 @@ sleep 1
 measure "play window, piece floating, pointer still"
 move_around "$figure_x" "$figure_y"
 sleep 1
-measure "play window, piece floating, pointer moving"
+measure "play window, piece floating, pointer moving" play
 stop_moving
 # Off the boards, over the menu bar: the board that shows the piece must watch the pointer.
 xdotool mousemove "$figure_x" $((WY + 8))
@@ -201,7 +222,7 @@ sleep 1
 measure "editor, piece floating, pointer still"
 move_around "$field_x" "$field_y"
 sleep 1
-measure "editor, piece floating, pointer moving"
+measure "editor, piece floating, pointer moving" editor
 stop_moving
 # Out of the editor's window, where no event tells where the pointer is.
 if (( WX + WW < 1270 )); then outside_x=1275; else outside_x=$((WX + WW / 2)); fi
