@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace {
@@ -80,24 +81,45 @@ Connection Connect(const char* display)
     return c;
 }
 
+/// A connection of our own to the display the tests run under, a pixmap on it and a putter.
+class SharedImagePutterOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no X display";
+        c = Connect(nullptr);
+        ASSERT_TRUE(c);
+        target = std::make_unique<Target>(c.get());
+        ASSERT_EQ(target->depth, 24);
+        putter = std::make_unique<SharedImagePutter>(c.get());
+        ASSERT_TRUE(putter->Usable());
+    }
+    void TearDown() override
+    {
+        putter.reset();
+        target.reset();
+    }
+
+    bool Put(std::span<const SharedImagePutter::Part> parts)
+    {
+        return putter->Put(target->pixmap, target->gc, target->depth, image, parts);
+    }
+
+    Connection c{nullptr, &xcb_disconnect};
+    std::unique_ptr<Target> target;
+    std::unique_ptr<SharedImagePutter> putter;
+    const QImage image = Pattern(64, 48);
+};
+
 } // namespace
 
-TEST(SharedImagePutter, PutsEachPartWhereAsked)
+TEST_F(SharedImagePutterOnDisplay, PutsEachPartWhereAsked)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "no X display";
-    Connection c = Connect(nullptr);
-    ASSERT_TRUE(c);
-    Target target(c.get());
-    ASSERT_EQ(target.depth, 24);
-    SharedImagePutter putter(c.get());
-    ASSERT_TRUE(putter.Usable());
-
-    const QImage image = Pattern(64, 48);
     const SharedImagePutter::Part parts[] = {{QRect(0, 0, 10, 8), {5, 5}}, {QRect(30, 20, 34, 28), {100, 70}}};
-    ASSERT_TRUE(putter.Put(target.pixmap, target.gc, target.depth, image, parts));
+    ASSERT_TRUE(Put(parts));
     for (const auto& part : parts) {
-        const QImage shown = target.Read(QRect(part.target, part.source.size()));
+        const QImage shown = target->Read(QRect(part.target, part.source.size()));
         const QImage expected = image.copy(part.source);
         ASSERT_EQ(shown.size(), expected.size());
         for (int y = 0; y < shown.height(); ++y)
@@ -106,43 +128,35 @@ TEST(SharedImagePutter, PutsEachPartWhereAsked)
     }
     // Parts outside the image are refused, not read past its end.
     const SharedImagePutter::Part outside[] = {{QRect(60, 40, 10, 10), {0, 0}}};
-    EXPECT_FALSE(putter.Put(target.pixmap, target.gc, target.depth, image, outside));
-    EXPECT_TRUE(putter.Usable());
+    EXPECT_FALSE(Put(outside));
+    EXPECT_TRUE(putter->Usable());
 }
 
-TEST(SharedImagePutter, ReusesASegmentOnlyOnceTheServerHasAnswered)
+TEST_F(SharedImagePutterOnDisplay, ReusesASegmentOnlyOnceTheServerHasAnswered)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "no X display";
-    Connection c = Connect(nullptr);
-    ASSERT_TRUE(c);
-    Target target(c.get());
-    SharedImagePutter putter(c.get());
-    const QImage image = Pattern(64, 48);
-
     // Put after put with nothing read from the server in between: once every segment waits for
     // it, a put is refused (and nothing sent), so no segment is written while it may be read.
     int accepted = 0;
     for (int i = 0; i < 12; ++i) {
         const SharedImagePutter::Part part[] = {{QRect(i, 0, 40, 40), {i * 4, 10}}};
-        if (!putter.Put(target.pixmap, target.gc, target.depth, image, part))
+        if (!Put(part))
             break;
         ++accepted;
     }
     EXPECT_GE(accepted, 3);
     EXPECT_LT(accepted, 12);
-    EXPECT_TRUE(putter.Usable());
+    EXPECT_TRUE(putter->Usable());
 
     // The refused put left the pixmap as the last accepted one made it.
     const int last = accepted - 1;
-    const QImage shown = target.Read(QRect(last * 4, 10, 40, 40));
+    const QImage shown = target->Read(QRect(last * 4, 10, 40, 40));
     EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, image.pixel(last, 0) & 0xFFFFFF);
     EXPECT_EQ(shown.pixel(39, 39) & 0xFFFFFF, image.pixel(last + 39, 39) & 0xFFFFFF);
 
     // Read() was an answer from after every put: all segments are free again.
     for (int i = 0; i < 3; ++i) {
         const SharedImagePutter::Part part[] = {{QRect(0, 0, 20, 20), {i * 20, 80}}};
-        EXPECT_TRUE(putter.Put(target.pixmap, target.gc, target.depth, image, part)) << i;
+        EXPECT_TRUE(Put(part)) << i;
     }
     RoundTrip(c.get());
 }
