@@ -101,6 +101,21 @@ void drawTile(QPainter& p, int x, int y, const QImage& textures, int t, int inde
     p.drawImage(x, y, textures, d * (index % 4), d * (index / 4), d, d);
 }
 
+/// True when tiles can be block-copied into the buffer: both at the same scale and pixel layout.
+bool copiesTiles(const QImage& buffer, const QImage& textures)
+{
+    return scaleOf(textures) == scaleOf(buffer) && buffer.format() == QImage::Format_RGB32
+        && textures.format() == QImage::Format_RGB32;
+}
+
+/// drawTile as a block copy, for a buffer copiesTiles allows.
+void copyTile(QImage& buffer, int x, int y, const QImage& textures, int t, int index)
+{
+    const int s = scaleOf(buffer);
+    const int d = t * s;
+    pixel_blocks::Copy(buffer, QPoint(x * s, y * s), textures, QRect(d * (index % 4), d * (index / 4), d, d));
+}
+
 } // namespace
 
 QString PENTOWINDOW::SetTileSize(int16_t n)
@@ -254,7 +269,7 @@ bool PENTOWINDOW::composeInto(QImage& buffer) const
     if (backTileWidth_ <= 0 || backTileHeight_ <= 0)
         return false;
     const bool cells = tileSize_ > 0 && gridAssigned_ && grid_;
-    if (!drawGround(buffer)) {
+    if (!drawGround(buffer, cells)) {
         // The background tiles cover every pixel of the buffer, so it needs no clearing first.
         QPainter p(&buffer);
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -272,14 +287,12 @@ bool PENTOWINDOW::composeInto(QImage& buffer) const
     return true;
 }
 
-bool PENTOWINDOW::drawGround(QImage& buffer) const
+bool PENTOWINDOW::drawGround(QImage& buffer, bool cells) const
 {
     const int s = scaleOf(buffer);
-    const bool cells = tileSize_ > 0 && gridAssigned_ && grid_;
     // Block copies need the pictures at the buffer's own scale; otherwise a painter scales them.
     if (buffer.format() != QImage::Format_RGB32 || background_.format() != QImage::Format_RGB32
-        || background_.devicePixelRatio() != 1.0
-        || (cells && (scaleOf(textures_) != s || textures_.format() != QImage::Format_RGB32)))
+        || background_.devicePixelRatio() != 1.0 || (cells && !copiesTiles(buffer, textures_)))
         return false;
     const QImage& pattern = backgroundAtScale(s);
     const QPoint phase(repaintArea_.Left * s, repaintArea_.Top * s);
@@ -291,16 +304,15 @@ bool PENTOWINDOW::drawGround(QImage& buffer) const
     const int t = tileSize_;
     const int d = t * s;
     const QSize size = logicalSize(buffer);
-    const int top = walkStart(repaintArea_.Top, t);
-    const int left = walkStart(repaintArea_.Left, t);
-    for (int y = top > 0 ? top - t : top; y < size.height(); y += t) {
+    // Rows and columns before the first walk position lie left of or above the surface, where a
+    // piece sliding off an edge is cut away anyway.
+    for (int y = walkStart(repaintArea_.Top, t); y < size.height(); y += t) {
         const int py = y + repaintArea_.Top;
-        for (int x = left > 0 ? left - t : left; x < size.width(); x += t) {
+        for (int x = walkStart(repaintArea_.Left, t); x < size.width(); x += t) {
             const int px = x + repaintArea_.Left;
             const int index = py < 0 || px < 0 ? -1 : textureAt(px / t, py / t);
             if (index >= 0)
-                pixel_blocks::Copy(buffer, QPoint(x * s, y * s), textures_,
-                                   QRect(d * (index % 4), d * (index / 4), d, d));
+                copyTile(buffer, x, y, textures_, t, index);
             else
                 pixel_blocks::Tile(buffer, QRect(x * s, y * s, d, d), pattern, phase);
         }
@@ -390,20 +402,17 @@ void PENTOWINDOW::drawFloatingPento(QImage& buffer) const
     const int index = piece.PentoType();
     if (index < 0 || index >= PENTO::TypeCount)
         return;
-    const int s = scaleOf(buffer);
-    const bool copies = scaleOf(textures_) == s && buffer.format() == QImage::Format_RGB32
-        && textures_.format() == QImage::Format_RGB32;
+    const bool copies = copiesTiles(buffer, textures_);
     std::optional<QPainter> p;
     if (!copies) {
         p.emplace(&buffer);
         p->setCompositionMode(QPainter::CompositionMode_Source);
     }
-    const int d = t * s;
     for (int i = 0; i < 5; ++i) {
         const int x = piece.X() + piece.GridX(i) * t - repaintArea_.Left;
         const int y = piece.Y() + piece.GridY(i) * t - repaintArea_.Top;
         if (copies)
-            pixel_blocks::Copy(buffer, QPoint(x * s, y * s), textures_, QRect(d * (index % 4), d * (index / 4), d, d));
+            copyTile(buffer, x, y, textures_, t, index);
         else
             drawTile(*p, x, y, textures_, t, index);
     }

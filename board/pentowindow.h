@@ -254,7 +254,7 @@ private:
     void layoutSurface();
     bool composeArea();
     bool composeInto(QImage& buffer) const;
-    bool drawGround(QImage& buffer) const;
+    bool drawGround(QImage& buffer, bool cells) const;
     int textureAt(int c, int r) const; ///< the texture a cell shows, -1 for the background
     const QImage& backgroundAtScale(int scale) const;
     void drawBackground(QPainter& p, const QImage& buffer) const;
