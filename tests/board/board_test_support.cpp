@@ -4,8 +4,11 @@
 #include "board/board_surface.h"
 #include "core/shared_values.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QPainter>
+#include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -141,6 +144,40 @@ QPoint ForeOf(const PENTOWINDOW& board, QPoint surfacePos)
 QPoint ScreenOf(const PENTOWINDOW& board, QPoint surfacePos)
 {
     return board.pctFore()->mapToGlobal(ForeOf(board, surfacePos));
+}
+
+namespace {
+
+platform::Services withMouse(platform::Services services, platform::MouseAndWindows* mouse)
+{
+    if (mouse)
+        services.mouse = mouse;
+    return services;
+}
+
+} // namespace
+
+TwoBoardGame::TwoBoardGame(platform::MouseAndWindows* mouse) : host(withMouse(services.Services(), mouse))
+{
+    QCursor::setPos(30, 30);
+    host.move(100, 100);
+    host.show();
+    host.activateWindow();
+}
+
+bool TwoBoardGame::Ready()
+{
+    return QTest::qWaitForWindowActive(&host);
+}
+
+QWindow* TwoBoardGame::Window() const
+{
+    return host.windowHandle();
+}
+
+QPoint TwoBoardGame::InWindow(PENTOWINDOW* board, QPoint surfacePos) const
+{
+    return Window()->mapFromGlobal(ScreenOf(*board, surfacePos));
 }
 
 } // namespace boardtest

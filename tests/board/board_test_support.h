@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/pentowindow.h"
+#include "platform/mouse_and_windows.h"
 #include "tests/support/fakes.h"
 
 #include <QImage>
@@ -59,6 +60,35 @@ public:
     PENTOWINDOW* B;
     QStringList events;
     int Count(const QString& event) const { return events.count(event); }
+};
+
+/// The real Qt mouse, except that the display server keeps the pointer to itself, as on Wayland:
+/// moving it is asked for, and refused.
+class ServerOwnedPointer final : public platform::MouseAndWindows {
+public:
+    QPoint CursorPos() const override { return real_.CursorPos(); }
+    void SetCursorPos(QPoint p) override { refusedMoves << p; }
+    platform::ScreenRect ScreenRectOf(const QWidget* w) const override { return real_.ScreenRectOf(w); }
+    bool IsActiveWindow(const QWidget* w) const override { return real_.IsActiveWindow(w); }
+    bool OwnsPointer() const override { return false; }
+    QList<QPoint> refusedMoves;
+
+private:
+    platform::QtMouseAndWindows real_;
+};
+
+/// A TwoBoardHost shown and activated on the real cursor (or on `mouse`), which starts away from
+/// the window so that the first hover is a real move.
+struct TwoBoardGame {
+    explicit TwoBoardGame(platform::MouseAndWindows* mouse = nullptr);
+    bool Ready();
+    QWindow* Window() const;
+    /// Window coordinates of a surface position, for presses that go the platform's way.
+    QPoint InWindow(PENTOWINDOW* board, QPoint surfacePos) const;
+
+    ProgramFolder folder;
+    fakes::TestServices services;
+    TwoBoardHost host;
 };
 
 /// Screen position of a surface position of the board (inside the frame).

@@ -16,41 +16,8 @@ namespace {
 
 constexpr int T = 25;
 
-/// The real Qt mouse, except that the display server keeps the pointer to itself, as on Wayland.
-class ServerOwnedPointer final : public platform::MouseAndWindows {
-public:
-    QPoint CursorPos() const override { return real_.CursorPos(); }
-    void SetCursorPos(QPoint p) override { refusedMoves << p; }
-    platform::ScreenRect ScreenRectOf(const QWidget* w) const override { return real_.ScreenRectOf(w); }
-    bool IsActiveWindow(const QWidget* w) const override { return real_.IsActiveWindow(w); }
-    bool OwnsPointer() const override { return false; }
-    QList<QPoint> refusedMoves;
-
-private:
-    platform::QtMouseAndWindows real_;
-};
-
-platform::Services withMouse(platform::Services services, platform::MouseAndWindows* mouse)
-{
-    if (mouse)
-        services.mouse = mouse;
-    return services;
-}
-
-struct Game {
-    explicit Game(platform::MouseAndWindows* mouse = nullptr) : host(withMouse(services.Services(), mouse))
-    {
-        QCursor::setPos(30, 30);
-        host.move(100, 100);
-        host.show();
-        host.activateWindow();
-    }
-    bool Ready() { return QTest::qWaitForWindowActive(&host); }
-    QWindow* Window() { return host.windowHandle(); }
-    QPoint InWindow(PENTOWINDOW* board, QPoint surfacePos)
-    {
-        return Window()->mapFromGlobal(ScreenOf(*board, surfacePos));
-    }
+struct Game : TwoBoardGame {
+    using TwoBoardGame::TwoBoardGame;
 
     /// The pointer itself moves, held buttons and all, as a hand on the mouse moves it.
     void MoveTo(PENTOWINDOW* board, QPoint surfacePos)
@@ -102,10 +69,6 @@ struct Game {
                     found << QPoint(x, y);
         return found;
     }
-
-    ProgramFolder folder;
-    fakes::TestServices services;
-    TwoBoardHost host;
 };
 
 QList<QPoint> CellsOf(const PENTO& piece)

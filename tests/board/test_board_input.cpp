@@ -16,61 +16,27 @@ namespace {
 
 constexpr int T = 25;
 
-/// The real Qt mouse, except that the display server keeps the pointer to itself, as on Wayland:
-/// moving it is asked for, and refused.
-class ServerOwnedPointer final : public platform::MouseAndWindows {
-public:
-    QPoint CursorPos() const override { return real_.CursorPos(); }
-    void SetCursorPos(QPoint p) override { refusedMoves << p; }
-    platform::ScreenRect ScreenRectOf(const QWidget* w) const override { return real_.ScreenRectOf(w); }
-    bool IsActiveWindow(const QWidget* w) const override { return real_.IsActiveWindow(w); }
-    bool OwnsPointer() const override { return false; }
-    QList<QPoint> refusedMoves;
-
-private:
-    platform::QtMouseAndWindows real_;
-};
-
-platform::Services withMouse(platform::Services services, platform::MouseAndWindows* mouse)
-{
-    if (mouse)
-        services.mouse = mouse;
-    return services;
-}
-
-struct Game {
-    explicit Game(platform::MouseAndWindows* mouse = nullptr) : host(withMouse(services.Services(), mouse))
-    {
-        QCursor::setPos(30, 30); // away from the window, so the first hover is a real move
-        host.move(100, 100);
-        host.show();
-        host.activateWindow();
-    }
-    bool Ready() { return QTest::qWaitForWindowActive(&host); }
+struct Game : TwoBoardGame {
+    using TwoBoardGame::TwoBoardGame;
 
     /// Moves the real cursor over a surface position of the board (inside its frame).
     void Hover(PENTOWINDOW* board, QPoint surfacePos)
     {
         QTest::mouseMove(board->pctFore(), ForeOf(*board, surfacePos));
     }
-    /// Window coordinates of a surface position, for presses that go the platform's way.
-    QPoint InWindow(PENTOWINDOW* board, QPoint surfacePos)
-    {
-        return host.windowHandle()->mapFromGlobal(ScreenOf(*board, surfacePos));
-    }
     /// Hover, press and release, the way a player clicks: a pick-up's cursor warp arrives
     /// while the button is still down, as it does on a real display.
     void Press(PENTOWINDOW* board, QPoint surfacePos, Qt::MouseButton button = Qt::LeftButton)
     {
         Hover(board, surfacePos);
-        QTest::mousePress(host.windowHandle(), button, {}, InWindow(board, surfacePos));
+        QTest::mousePress(Window(), button, {}, InWindow(board, surfacePos));
         // Released where the cursor is now, as a hand on a real mouse would.
-        QTest::mouseRelease(host.windowHandle(), button, {}, host.windowHandle()->mapFromGlobal(QCursor::pos()));
+        QTest::mouseRelease(Window(), button, {}, Window()->mapFromGlobal(QCursor::pos()));
     }
     /// Two quick presses: the platform reports the second as a double click.
     void DoubleClick(PENTOWINDOW* board, QPoint surfacePos, Qt::MouseButton button)
     {
-        QTest::mouseDClick(host.windowHandle(), button, {}, InWindow(board, surfacePos));
+        QTest::mouseDClick(Window(), button, {}, InWindow(board, surfacePos));
     }
     /// Puts a piece of the type on B's grid and picks it up there with the left button.
     std::shared_ptr<PENTO> PickUpOnB(int type, QPoint cell, int rotations = 0)
@@ -83,10 +49,6 @@ struct Game {
         return piece;
     }
     QRgb At(PENTOWINDOW* board, int x, int y) const { return board->pctFore()->Image().pixel(x, y); }
-
-    ProgramFolder folder;
-    fakes::TestServices services;
-    TwoBoardHost host;
 };
 
 } // namespace
