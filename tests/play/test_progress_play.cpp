@@ -16,15 +16,11 @@
 #include "play/solution_counter.h"
 #include "progress/puzzle_identity.h"
 #include "tests/support/children.h"
+#include "tests/support/unwritable_folder.h"
 
 #include <QListWidget>
 #include <QMenu>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -32,48 +28,7 @@ using namespace play_test;
 
 namespace {
 
-/// Makes a folder refuse new entries, also for root (which ignores the mode bits), and undoes it.
-class UnwritableFolder {
-public:
-    explicit UnwritableFolder(const QString& path) : path_(path)
-    {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-        if (canWrite())
-            setImmutable(true);
-        ok_ = !canWrite();
-    }
-    ~UnwritableFolder()
-    {
-        setImmutable(false);
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool Ok() const { return ok_; }
-
-private:
-    bool canWrite() const
-    {
-        QFile probe(path_ + QStringLiteral("/probe"));
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-        probe.close();
-        probe.remove();
-        return true;
-    }
-    void setImmutable(bool on)
-    {
-        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(fd);
-    }
-    QString path_;
-    bool ok_ = false;
-};
+using testsupport::UnwritableFolder;
 
 QByteArray readBytes(const QString& path)
 {

@@ -7,6 +7,7 @@
 #include "model/pentogrid.h"
 #include "puzzlefile/puzzle_format.h"
 #include "tests/support/fakes.h"
+#include "tests/support/unwritable_folder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,8 +17,6 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -150,48 +149,7 @@ private:
     Fail how_;
 };
 
-/// Makes a folder refuse new entries, also for root (which ignores the mode bits), and undoes it.
-class UnwritableFolder {
-public:
-    explicit UnwritableFolder(const QString& path) : path_(path)
-    {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-        if (canWrite())
-            setImmutable(true);
-        ok_ = !canWrite();
-    }
-    ~UnwritableFolder()
-    {
-        setImmutable(false);
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool Ok() const { return ok_; }
-
-private:
-    bool canWrite() const
-    {
-        QFile probe(path_ + QStringLiteral("/probe"));
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-        probe.close();
-        probe.remove();
-        return true;
-    }
-    void setImmutable(bool on)
-    {
-        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(fd);
-    }
-    QString path_;
-    bool ok_ = false;
-};
+using testsupport::UnwritableFolder;
 
 /// A small tmpfs on a folder, unmounted again at the end; needs root.
 class SmallTmpfs {
