@@ -20,6 +20,7 @@
 #include "puzzlefile/puzzle_format.h"
 #include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
+#include "tests/play/piece_squares.h"
 #include "tests/support/children.h"
 
 #include <QApplication>
@@ -29,27 +30,11 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <set>
 
 namespace {
 
-using Squares = std::set<std::pair<int, int>>;
-
-Squares squaresOf(const PENTO& p)
-{
-    Squares s;
-    for (int i = 0; i < 5; ++i)
-        s.insert({p.GridX(i), p.GridY(i)});
-    return s;
-}
-
-Squares squaresOf(const puzzle_format::PieceRecord& record)
-{
-    PENTO p;
-    p.SetPentoType(record.PentoType);
-    p.Orient(record.RotationCount, record.FlipCount);
-    return squaresOf(p);
-}
+using play_test::Squares;
+using play_test::SquaresOf;
 
 std::vector<puzzle_format::PieceRecord> recordsOf(const QString& path)
 {
@@ -114,14 +99,14 @@ Step nextStep(frmMain* w, const std::vector<puzzle_format::PieceRecord>& records
     }
     if (!figure->FloatShown() || !piece)
         return step; // still on its way
-    const Squares wanted = squaresOf(*next);
+    const Squares wanted = SquaresOf(*next);
     PENTO turned = *piece;
     bool byTurning = false;
     for (int i = 0; i < 4 && !byTurning; ++i) {
-        byTurning = squaresOf(turned) == wanted;
+        byTurning = SquaresOf(turned) == wanted;
         turned.Rotate();
     }
-    if (squaresOf(*piece) != wanted) {
+    if (SquaresOf(*piece) != wanted) {
         step.keys = byTurning ? QStringLiteral("Next") : QStringLiteral("m");
         return step;
     }

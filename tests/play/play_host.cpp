@@ -32,6 +32,7 @@
 #include "puzzlefile/puzzle_format.h"
 #include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
+#include "tests/play/piece_squares.h"
 #include "tests/play/puzzle_solutions.h"
 #include "tests/support/children.h"
 
@@ -161,14 +162,7 @@ void settle(int ms)
     loop.exec();
 }
 
-std::vector<std::pair<int, int>> squaresOf(const PENTO& piece)
-{
-    std::vector<std::pair<int, int>> s;
-    for (int i = 0; i < 5; ++i)
-        s.push_back({piece.GridX(i), piece.GridY(i)});
-    std::sort(s.begin(), s.end());
-    return s;
-}
+using play_test::SquaresOf;
 
 // Turns the carried piece with the right button (a quarter turn) and the middle one (mirror) until
 // it lies as the record has it.
@@ -179,7 +173,7 @@ void turnTo(PENTOWINDOW* board, QPoint at, const puzzle_format::PieceRecord& rec
     wanted.Orient(record.RotationCount, record.FlipCount);
     for (int step = 0; step < 8; ++step) {
         const std::shared_ptr<PENTO> carried = board->FloatingPento();
-        if (!carried || squaresOf(*carried) == squaresOf(wanted))
+        if (!carried || SquaresOf(*carried) == SquaresOf(wanted))
             return;
         QTest::mouseClick(board->pctFore(), step == 3 ? Qt::MiddleButton : Qt::RightButton, {},
                           board->pctFore()->DrawingArea().topLeft() + at);

@@ -1,4 +1,5 @@
 // Keyboard play and undo in the play window, with real key events on the real boards.
+#include "piece_squares.h"
 #include "play_rig.h"
 
 #include "board/board_surface.h"
@@ -14,29 +15,13 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include <set>
 
 using namespace play_test;
 
 namespace {
 
-using Squares = std::set<std::pair<int, int>>;
-
-Squares squaresOf(const PENTO& p)
-{
-    Squares s;
-    for (int i = 0; i < 5; ++i)
-        s.insert({p.GridX(i), p.GridY(i)});
-    return s;
-}
-
-Squares squaresOf(const puzzle_format::PieceRecord& record)
-{
-    PENTO p;
-    p.SetPentoType(record.PentoType);
-    p.Orient(record.RotationCount, record.FlipCount);
-    return squaresOf(p);
-}
+using play_test::Squares;
+using play_test::SquaresOf;
 
 /// The type of the piece the panel marks, -1 for none.
 int markedType(const PENTOWINDOW* board, const PENTOGRID& grid)
@@ -136,10 +121,10 @@ class PlayKeysTest : public QObject {
     void turnAndMove(frmMain* w, const puzzle_format::PieceRecord& record)
     {
         PENTOWINDOW* figure = w->FigureBoard();
-        const Squares wanted = squaresOf(record);
-        for (int tries = 0; tries < 8 && squaresOf(*figure->FloatingPento()) != wanted; ++tries)
+        const Squares wanted = SquaresOf(record);
+        for (int tries = 0; tries < 8 && SquaresOf(*figure->FloatingPento()) != wanted; ++tries)
             key(w, tries == 3 ? Qt::Key_M : Qt::Key_PageDown);
-        QCOMPARE(squaresOf(*figure->FloatingPento()), wanted);
+        QCOMPARE(SquaresOf(*figure->FloatingPento()), wanted);
         const int t = figure->TileWidth();
         for (int steps = 0; steps < 40; ++steps) {
             const PENTO& p = *figure->FloatingPento();
