@@ -10,17 +10,13 @@
 // first piece is down it plans one ctrl+z, and prints "undone" once that has taken the piece back.
 // "finished" once the finished dialog is up. It never sends an event itself.
 #include "board/pentowindow.h"
-#include "core/program_folders.h"
 #include "core/shared_values.h"
-#include "platform/real_services.h"
 #include "play/frmFinished.h"
 #include "play/frmMain.h"
 #include "play/frmOpen.h"
-#include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/window_registry.h"
-#include "sound/basKelvoMusic.h"
 #include "tests/play/piece_squares.h"
+#include "tests/play/real_play_stack.h"
 #include "tests/support/children.h"
 
 #include <QApplication>
@@ -137,25 +133,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const QString key = app.arguments().value(1, QStringLiteral("tiny box"));
 
-    platform::RealServices real(platform::RealServices::Sound::On, platform::SecondsSinceMidnight());
-    const platform::Services& services = real.bundle;
-    const QString dataDir = qEnvironmentVariable("TR_DATA_DIR");
-    shared::ProgramFolder = dataDir.isEmpty() ? program_folders::ProgramFolder() : dataDir;
-    shared::UserFolder = shared::ProgramFolder + QStringLiteral("/User");
-    shared::HelpFilePath = shared::ProgramFolder + QStringLiteral("/help/index.html");
-    shared::ColorDepth = real.display.ColorDepth(nullptr);
-
-    WindowRegistry windows;
-    QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
-    basKelvoMusic::KelvoMusic music(services);
-    music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
-                         program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
-    basTiles tiles(real.files, real.random);
-    PlayContext context;
-    context.windows = &windows;
-    context.tiles = &tiles;
-    context.music = &music;
-    windows.SetFactory(WindowRegistry::Kind::Play, [&] { return new frmMain(services, context); });
+    play_test::RealPlayStack stack;
+    WindowRegistry& windows = stack.windows;
     frmOpen::EasyChecked = false;
 
     // The selection dialog: the puzzle is chosen for the player, who only plays it.

@@ -20,20 +20,16 @@
 // be taken ("accepted X Y PX PY") and where it would not ("refused X Y PX PY"), for real-pointer drags.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
-#include "core/program_folders.h"
 #include "core/shared_values.h"
 #include "platform/clickable_label.h"
-#include "platform/real_services.h"
 #include "platform/rounding.h"
 #include "play/frmFinished.h"
 #include "play/frmMain.h"
 #include "play/frmOpen.h"
-#include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/window_registry.h"
-#include "sound/basKelvoMusic.h"
 #include "tests/play/piece_squares.h"
 #include "tests/play/puzzle_solutions.h"
+#include "tests/play/real_play_stack.h"
 #include "tests/support/children.h"
 
 #include <QApplication>
@@ -289,26 +285,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const Options options = parse(app.arguments());
 
-    platform::RealServices real(platform::RealServices::Sound::On, platform::SecondsSinceMidnight());
-    const platform::Services& services = real.bundle;
-
-    const QString dataDir = qEnvironmentVariable("TR_DATA_DIR");
-    shared::ProgramFolder = dataDir.isEmpty() ? program_folders::ProgramFolder() : dataDir;
-    shared::UserFolder = shared::ProgramFolder + QStringLiteral("/User");
-    shared::HelpFilePath = shared::ProgramFolder + QStringLiteral("/help/index.html");
-    shared::ColorDepth = real.display.ColorDepth(nullptr);
-
-    WindowRegistry windows;
-    QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, &app, &QApplication::quit);
-    basKelvoMusic::KelvoMusic music(services);
-    music.FindMusicFiles(program_folders::GetProgramFilesFolder() + program_folders::WrongFolder,
-                         program_folders::GetProgramFilesFolder() + program_folders::SongFolder);
-    basTiles tiles(real.files, real.random);
-    PlayContext context;
-    context.windows = &windows;
-    context.tiles = &tiles;
-    context.music = &music;
-    windows.SetFactory(WindowRegistry::Kind::Play, [&] { return new frmMain(services, context); });
+    play_test::RealPlayStack stack;
+    WindowRegistry& windows = stack.windows;
 
     frmOpen::LastTab = static_cast<int16_t>(options.tab);
     frmOpen::EasyChecked = options.easy;

@@ -15,7 +15,6 @@
 #include <QUndoStack>
 #include <QtTest>
 
-
 using namespace play_test;
 
 namespace {
