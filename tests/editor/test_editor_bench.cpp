@@ -9,6 +9,7 @@
 #include "shell/window_registry.h"
 #include "solver/puzzle_analysis.h"
 
+#include "tests/editor/editor_rig.h"
 #include "tests/support/children.h"
 #include "tests/support/fakes.h"
 
@@ -30,6 +31,8 @@
 using Kind = WindowRegistry::Kind;
 using editor_analysis::Analyser;
 using editor_analysis::Puzzle;
+using editor_test::Program;
+using editor_test::ProgramHome;
 
 namespace {
 
@@ -74,42 +77,17 @@ std::set<std::pair<int, int>> coveredBy(const PENTOGRID& grid)
     return cells;
 }
 
-/// The editor with the real registry, reader and writer, doubles for the rest.
-struct Program {
-    Program() : files(ts.files, ts.random)
-    {
-        windows.SetFactory(Kind::Editor, [this] { return new frmEdit(ts.Services(), windows, files, {}); });
-        windows.SetFactory(Kind::Play, [] { return new QWidget; });
-    }
-    ~Program()
-    {
-        for (Kind k : {Kind::Editor, Kind::Play, Kind::Splash})
-            delete windows.Find(k);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    fakes::TestServices ts;
-    WindowRegistry windows;
-    basTiles files;
-};
-
 } // namespace
 
 class EditorBenchTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<ProgramHome> home_;
     std::unique_ptr<Program> program_;
     QString userFolder_;
 
-    frmEdit* openEditor()
-    {
-        auto* e = qobject_cast<frmEdit*>(program_->windows.Show(Kind::Editor));
-        if (!e || !QTest::qWaitForWindowActive(e))
-            return nullptr;
-        return e;
-    }
+    frmEdit* openEditor() { return program_->OpenEditor(); }
 
     static QString panel(frmEdit* e) { return support::Child<QLabel>(e, "lblAnalysis")->text(); }
 
@@ -169,24 +147,10 @@ private:
 private slots:
     void init()
     {
-        home_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(home_->isValid());
-        QDir root(home_->path());
-        QVERIFY(root.mkpath("program/tiles"));
-        QVERIFY(root.mkpath("program/User"));
-        QImage sheet(256, 256, QImage::Format_RGB32);
-        {
-            QPainter p(&sheet);
-            for (int i = 0; i < 16; ++i)
-                p.fillRect((i % 4) * 64, (i / 4) * 64, 64, 64, QColor::fromHsv(i * 22, 180, 200));
-        }
-        QVERIFY(sheet.save(root.filePath("program/tiles/tiles.jpg"), "JPEG", 95));
-        shared::ProgramFolder = root.filePath("program");
-        userFolder_ = root.filePath("program/User");
-        shared::UserFolder = userFolder_;
-        shared::ColorDepth = 32;
+        home_ = std::make_unique<ProgramHome>();
+        QVERIFY(home_->Ok());
+        userFolder_ = home_->UserFolder();
         shared::CurrentPuzzleFile.clear();
-        shared::LastFileError.clear();
         program_ = std::make_unique<Program>();
     }
 

@@ -8,6 +8,7 @@
 #include "puzzlefile/puzzle_format.h"
 #include "shell/window_registry.h"
 
+#include "tests/editor/editor_rig.h"
 #include "tests/support/children.h"
 #include "tests/support/fakes.h"
 
@@ -33,6 +34,8 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using Kind = WindowRegistry::Kind;
+using editor_test::Program;
+using editor_test::ProgramHome;
 
 namespace {
 
@@ -69,61 +72,17 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-/// The editor in a program of its own: real registry, reader and writer, doubles for the rest.
-/// The play window is a plain stand-in that counts how often it was opened.
-struct Program {
-    Program() : files(ts.files, ts.random)
-    {
-        windows.SetFactory(Kind::Editor, [this] {
-            return new frmEdit(ts.Services(), windows, files, [this](QWidget* owner) {
-                aboutOwners << owner;
-                if (onAbout)
-                    onAbout();
-            });
-        });
-        windows.SetFactory(Kind::Play, [this] {
-            ++playOpened;
-            auto* w = new QWidget;
-            w->setWindowTitle("play stand-in");
-            return w;
-        });
-        QObject::connect(&windows, &WindowRegistry::LastWindowUnloaded, [this] { ++ended; });
-    }
-    ~Program()
-    {
-        for (Kind k : {Kind::Editor, Kind::Play, Kind::Splash})
-            delete windows.Find(k);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    frmEdit* Editor() const { return qobject_cast<frmEdit*>(windows.Find(Kind::Editor)); }
-
-    fakes::TestServices ts;
-    WindowRegistry windows;
-    basTiles files;
-    QList<QWidget*> aboutOwners;
-    std::function<void()> onAbout;
-    int playOpened = 0;
-    int ended = 0;
-};
-
 } // namespace
 
 class EditorWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<ProgramHome> home_;
     std::unique_ptr<Program> program_;
     QString userFolder_;
 
-    frmEdit* openEditor()
-    {
-        auto* e = qobject_cast<frmEdit*>(program_->windows.Show(Kind::Editor));
-        if (!e || !QTest::qWaitForWindowActive(e))
-            return nullptr;
-        return e;
-    }
+    frmEdit* openEditor() { return program_->OpenEditor(); }
 
     /// Settles the events a real event loop would run between two player actions.
     static void settle()
@@ -200,27 +159,10 @@ private:
 private slots:
     void init()
     {
-        home_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(home_->isValid());
-        QDir root(home_->path());
-        QVERIFY(root.mkpath("program/tiles"));
-        QVERIFY(root.mkpath("program/User"));
-        // A texture sheet of flat tiles, enough for the board and the piece buttons.
-        QImage sheet(256, 256, QImage::Format_RGB32);
-        {
-            QPainter p(&sheet);
-            for (int i = 0; i < 16; ++i)
-                p.fillRect((i % 4) * 64, (i / 4) * 64, 64, 64, QColor::fromHsv(i * 22, 180, 200));
-        }
-        QVERIFY(sheet.save(root.filePath("program/tiles/tiles.jpg"), "JPEG", 95));
-        QVERIFY(sheet.save(root.filePath("program/tiles/tiles.bmp"), "BMP"));
-        shared::ProgramFolder = root.filePath("program");
-        userFolder_ = root.filePath("program/User");
-        shared::UserFolder = userFolder_;
-        shared::HelpFilePath = root.filePath("program/help/index.html");
-        shared::ColorDepth = 32;
+        home_ = std::make_unique<ProgramHome>();
+        QVERIFY(home_->Ok());
+        userFolder_ = home_->UserFolder();
         shared::CurrentPuzzleFile = "left over from before";
-        shared::LastFileError.clear();
         program_ = std::make_unique<Program>();
     }
 
@@ -729,7 +671,7 @@ private slots:
         frmEdit* e = openEditor();
         QVERIFY(e);
         place(e, 0, 3, 3);
-        const QString nowhere = home_->path() + "/no such folder/castle";
+        const QString nowhere = home_->Path() + "/no such folder/castle";
         program_->ts.fileDialogs.answers.push_back(nowhere);
         support::Child<QAction>(e, "mnuFileSave")->trigger();
         QVERIFY(!e->Saved());
