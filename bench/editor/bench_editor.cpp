@@ -167,7 +167,7 @@ void BM_Fill(benchmark::State& state, const Case& c)
 {
     puzzle_analysis::FillResult r;
     for (auto _ : state)
-        r = puzzle_analysis::Fill(c.figure, editor_analysis::FillBudgetPerAttempt);
+        r = puzzle_analysis::Fill(c.figure, puzzle_analysis::FillBudget);
     state.counters["gave_up"] = r.tiling ? 0 : 1;
     if (r.tiling) {
         solver::PieceCounts pieces{};
