@@ -416,7 +416,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("answer"); // to the question about the drawing
         QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<bool>("iOnTop"); // an I lies on the first five cells of the first row
+        QTest::addColumn<bool>("iOnTop");    // an I lies on the first five cells of the first row
         QTest::addColumn<int>("savedCells"); // -1: nothing written
         QTest::addColumn<int>("savedPieces");
         const QStringList barAndPlus{"#####", "..#..", ".###.", "..#.."};
@@ -470,13 +470,14 @@ private slots:
         const auto& shown = program_->ts.messages.shown;
         const size_t asked = command == "close" ? 1 : 0;
         QVERIFY(shown.size() > asked);
-        QCOMPARE(shown[asked].text, QStringLiteral("Pieces cover %1 of the %2 cells of this drawing, and a puzzle "
-                                                   "file keeps only the covered cells.\n\n"
-                                                   "Yes: Fill the figure with pieces, then save.\n"
-                                                   "No: save only the covered part.\n"
-                                                   "Cancel: do not save.")
-                                        .arg(covered)
-                                        .arg(drawing.size()));
+        QCOMPARE(shown[asked].text,
+                 QStringLiteral("Pieces cover %1 of the %2 cells of this drawing, and a puzzle "
+                                "file keeps only the covered cells.\n\n"
+                                "Yes: Fill the figure with pieces, then save.\n"
+                                "No: save only the covered part.\n"
+                                "Cancel: do not save.")
+                     .arg(covered)
+                     .arg(drawing.size()));
         QCOMPARE(shown[asked].buttons, platform::MsgButtons::YesNoCancel);
         QCOMPARE(shown[asked].icon, platform::MsgIcon::Warning);
         QCOMPARE(shown[asked].defaultButton, MsgAnswer::Yes);
