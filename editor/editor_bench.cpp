@@ -71,7 +71,11 @@ void frmEdit::analyse()
 
 void frmEdit::showAnalysis()
 {
-    lblAnalysis->setText(editor_analysis::Text(analysis_->Current(), analysis_->Result()));
+    QString text = editor_analysis::Text(analysis_->Current(), analysis_->Result());
+    // Draw mode shows here: a click on the board then edits cells, whatever lies on them.
+    if (fDrawing)
+        text += '\n' + tr("Drawing: clicks paint or erase cells; erasing removes pieces too.");
+    lblAnalysis->setText(text);
 }
 
 void frmEdit::applyEdit(const QString& what, const std::function<void()>& change)
@@ -104,8 +108,9 @@ void frmEdit::SetDrawing(bool on)
         return;
     fDrawing = on;
     stroke_ = Stroke::None;
-    if (on && Grid->PentoFloating())
-        Grid->RemoveFloatingPento();
+    // A carried piece goes back first, as Escape puts it: the history starts afresh below.
+    if (on)
+        PutBackFloating();
     // Drawing shows the figure as it is: the cells the pieces cover. Afterwards the editor's field
     // is all free again and the figure is what the pieces cover, as a saved file keeps it.
     for (int y = 1; y < grid_.Height() - 1; ++y)
@@ -205,9 +210,11 @@ void frmEdit::FillFigure()
     const puzzle_analysis::FillResult r = puzzle_analysis::Fill(puzzle.Figure, editor_analysis::FillBudgetPerAttempt);
     if (!r.tiling) {
         tell(QString::fromStdString(puzzle_analysis::RefusalText(r.refusal, r.number)));
+        emit FillFinished(false);
         return;
     }
     applyEdit(QStringLiteral("Fill"), [this, &r] { placeTiling(*r.tiling); });
+    emit FillFinished(true);
 }
 
 void frmEdit::ShowAnotherSolution()

@@ -71,6 +71,7 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
         Grid->PaintAll();
         analyse();
     });
+    connect(this, &frmEdit::FillFinished, this, &frmEdit::saveAfterFill);
     buildMenus();
     buildControls();
     buildAnalysisPanel();
@@ -372,9 +373,52 @@ bool frmEdit::savePuzzle()
         showFileError();
         return false;
     }
-    fFileChanged = false;
+    // A drawing saved in part still holds cells the file lacks.
+    fFileChanged = editor_analysis::Read(grid_, fDrawing).Uncovered > 0;
     RecentFiles.AddRecent(shared::CurrentPuzzleFile);
     return true;
+}
+
+bool frmEdit::drawingMaySave(SaveCommand command)
+{
+    const editor_analysis::Puzzle drawn = editor_analysis::Read(grid_, fDrawing);
+    if (drawn.Uncovered == 0)
+        return true;
+    const int cells = drawn.Figure.CellCount();
+    platform::MessageRequest box;
+    box.text = tr("Pieces cover %1 of the %2 cells of this drawing, and a puzzle file keeps only the covered "
+                  "cells.\n\nYes: Fill the figure with pieces, then save.\nNo: save only the covered part.\n"
+                  "Cancel: do not save.")
+                   .arg(cells - drawn.Uncovered)
+                   .arg(cells);
+    box.buttons = platform::MsgButtons::YesNoCancel;
+    box.icon = platform::MsgIcon::Warning;
+    box.defaultButton = platform::MsgAnswer::Yes;
+    const platform::MsgAnswer answer = services_.messages->Show(this, box);
+    if (answer == platform::MsgAnswer::No)
+        return true;
+    if (command == SaveCommand::Save)
+        fSaved = false; // until the save that follows Fill
+    if (answer == platform::MsgAnswer::Yes) {
+        saveAfterFill_ = command;
+        FillFigure();
+    }
+    return false;
+}
+
+void frmEdit::saveAfterFill(bool covered)
+{
+    const std::optional<SaveCommand> command = std::exchange(saveAfterFill_, std::nullopt);
+    if (!command)
+        return;
+    if (!covered || editor_analysis::Read(grid_, fDrawing).Uncovered > 0) {
+        tell(tr("The puzzle was not saved."));
+        return;
+    }
+    if (*command == SaveCommand::Save)
+        FileSave();
+    else
+        FileSaveAs();
 }
 
 void frmEdit::FileOpen()
@@ -413,6 +457,8 @@ bool frmEdit::OpenPuzzle(const QString& path)
 
 void frmEdit::FileSave()
 {
+    if (!drawingMaySave(SaveCommand::Save))
+        return;
     if (shared::CurrentPuzzleFile.isEmpty()) {
         const std::optional<QString> path = cdlgOpen.ShowSave(this);
         if (!path) {
@@ -426,6 +472,8 @@ void frmEdit::FileSave()
 
 void frmEdit::FileSaveAs()
 {
+    if (!drawingMaySave(SaveCommand::SaveAs))
+        return;
     cdlgOpen.FileName = shared::CurrentPuzzleFile;
     const std::optional<QString> path = cdlgOpen.ShowSave(this);
     if (!path)

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ public:
     /// erases instead, and dragging goes on doing the same; the right button always erases.
     bool Drawing() const { return fDrawing; }
     void SetDrawing(bool on);
-    /// Covers the figure with pieces, or says why it cannot.
+    /// Covers the figure with pieces, or says why it cannot; reports FillFinished either way.
     void FillFigure();
     /// The name of the last edit made through applyEdit.
     const QString& LastEdit() const { return lastEdit_; }
@@ -94,6 +95,10 @@ public:
     // RecentMenuForm
     void SetRecentCaption(int index, const QString& caption) override;
     void SetRecentVisible(int index, bool visible) override;
+
+signals:
+    /// Fill has ended: covered when it laid pieces over the whole figure, false when it refused.
+    void FillFinished(bool covered);
 
 protected:
     bool event(QEvent* e) override;
@@ -119,6 +124,12 @@ private:
     bool loadPuzzle(const QString& path);
     /// Writes the board to CurrentPuzzleFile and keeps the saved state and the recent list; shows a failure.
     bool savePuzzle();
+    enum class SaveCommand { Save, SaveAs };
+    /// A drawing the pieces do not cover whole would lose cells in the file: asks whether to Fill
+    /// first, save the covered part or not save. True when the command goes on now; after Fill it
+    /// goes on once Fill has covered the drawing.
+    bool drawingMaySave(SaveCommand command);
+    void saveAfterFill(bool covered);
     QRect toPixels(double left, double top, double width, double height) const;
     QPushButton* pictureButton(const QRect& place);
 
@@ -180,6 +191,8 @@ private:
 
     std::unique_ptr<editor_analysis::Analyser> analysis_;
     bool fDrawing = false;
+    /// The save that waits for Fill to cover the drawing.
+    std::optional<SaveCommand> saveAfterFill_;
     enum class Stroke { None, Paint, Erase };
     Stroke stroke_ = Stroke::None;
     /// The edit a stroke in progress makes, pushed to the history when the stroke ends.

@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +41,7 @@ using editor_test::ProgramHome;
 namespace {
 
 const QString SaveQuestion = "The current file has changed.\nDo you want to save your changes?";
+const QString DrawingNotice = "Drawing: clicks paint or erase cells; erasing removes pieces too.";
 
 struct PieceAt {
     int16_t type, x, y, rotations, flips;
@@ -948,6 +950,53 @@ private slots:
             QVERIFY(e->EditingGrid().SameAs(two));
             QVERIFY(e->fFileChanged);
         }
+    }
+
+    void drawModeFirstPutsACarriedPieceBack_data()
+    {
+        QTest::addColumn<QString>("floating");
+        QTest::newRow("a lifted piece") << "lifted";
+        QTest::newRow("a new piece") << "new";
+    }
+
+    // Ctrl+D while carrying: the piece goes back where it lay (a new one goes away), as Escape puts
+    // it, before the drawing starts; while drawing, the panel says what a click does there.
+    void drawModeFirstPutsACarriedPieceBack()
+    {
+        QFETCH(QString, floating);
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        PENTOWINDOW* board = e->EditingBoard();
+        QLabel* panel = support::Child<QLabel>(e, "lblAnalysis");
+        place(e, 4, 2, 2, 1); // a Z turned once
+        place(e, 11, 7, 7);   // a T
+        const PENTOGRID two = e->EditingGrid().Clone();
+        program_->ts.fileDialogs.answers.push_back(userFolder_ + "/drawn.pzl");
+        support::Child<QAction>(e, "mnuFileSave")->trigger();
+        QVERIFY(!e->fFileChanged);
+        QVERIFY(!panel->text().contains(DrawingNotice));
+
+        if (floating == "new") {
+            QTest::mouseClick(support::Child<QPushButton>(e, "cmdPento1"), Qt::LeftButton);
+        } else {
+            const QPoint c = cellOf(e->EditingGrid(), 4);
+            pickUp(e, c.x(), c.y());
+            key(e, Qt::Key_PageDown);
+        }
+        QVERIFY(board->PentoFloating());
+        const bool changedBefore = e->fFileChanged;
+
+        key(e, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(e->Drawing());
+        QVERIFY(!board->PentoFloating());
+        QCOMPARE(piecesOn(e->EditingGrid()), piecesOn(two));
+        QVERIFY(panel->text().endsWith("\n" + DrawingNotice));
+        key(e, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!e->Drawing());
+        QVERIFY(e->EditingGrid().SameAs(two));
+        QCOMPARE(e->fFileChanged, changedBefore); // putting back is no edit
+        QVERIFY(!panel->text().contains(DrawingNotice));
+        QTRY_COMPARE(panel->text(), QString("Cells: 10   Pieces: 2\nSolutions: 1, unique\nDifficulty: Novice"));
     }
 
     void refusedShiftsAndLoadingLeaveNoHistory()
