@@ -31,7 +31,8 @@ void Main(const platform::Services& services, const StartupSteps& steps)
 
     // From here on a failing step is skipped quietly.
     shared::UserFolder
-        = program_folders::PrepareUserFolder(steps.programFolder, steps.perUserDataFolder, *services.files);
+        = program_folders::PrepareUserFolder(steps.programFolder, steps.perUserDataFolder, steps.installed,
+                                            *services.files);
     shared::RandomRotation = true;
     shared::RandomFlip = true;
 

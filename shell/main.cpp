@@ -74,6 +74,7 @@ int main(int argc, char* argv[])
     basStartup::StartupSteps steps;
     steps.programFolder = program_folders::ProgramFolder();
     steps.perUserDataFolder = program_folders::PerUserDataFolder();
+    steps.installed = program_folders::Installed();
     steps.findMusicFiles = [&] {
         const QString programFiles = program_folders::GetProgramFilesFolder();
         music.FindMusicFiles(programFiles + program_folders::WrongFolder, programFiles + program_folders::SongFolder);
