@@ -780,6 +780,30 @@ private slots:
         QCOMPARE(!e->EditingBoard()->BackTexture().isNull(), depth >= 16);
     }
 
+    void anAboutBoxThatFindsAnotherDepthLeavesTheEditorUncovered_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("found");
+        QTest::newRow("0, not yet taken, then 24") << 0 << 24;
+        QTest::newRow("8 then 24") << 8 << 24;
+        QTest::newRow("24 then 8") << 24 << 8;
+    }
+
+    void anAboutBoxThatFindsAnotherDepthLeavesTheEditorUncovered()
+    {
+        QFETCH(int, before);
+        QFETCH(int, found);
+        shared::ColorDepth = before;
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        // As the splash does when it loads as the About box.
+        program_->onAbout = [&] { shared::ColorDepth = found; };
+        support::Child<QAction>(e, "mnuHelpAbout")->trigger();
+        QVERIFY(support::Child<QWidget>(e, "fraCover")->isHidden());
+        // The texture goes at 8 bits when the editor loads, and after an About box below 16.
+        QCOMPARE(e->EditingBoard()->BackTexture().isNull(), before == 8 || found < 16);
+    }
+
     void helpMenuEntries()
     {
         frmEdit* e = openEditor();

@@ -68,6 +68,8 @@ private slots:
     void restoringTheMaximisedWindowGivesItsNormalSize();
     void colourDepthSteersTexturesAndCover_data();
     void colourDepthSteersTexturesAndCover();
+    void anAboutBoxThatFindsAnotherDepthLeavesTheWindowUncovered_data();
+    void anAboutBoxThatFindsAnotherDepthLeavesTheWindowUncovered();
     void solvedTestOnlyAfterFigureDropsAtZero();
     void dropErrorSoundsOnlyOnTheFigureBoard();
     void dialogChoicesThatLeavePlayTouchNothingAfterwards_data();
@@ -298,6 +300,34 @@ void PlayWindowTest::colourDepthSteersTexturesAndCover()
     QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
     QCOMPARE(window->FigureBoard()->BackTexture().isNull(), depth < 16);
     QCOMPARE(window->PanelBoard()->BackTexture().isNull(), depth < 16);
+}
+
+void PlayWindowTest::anAboutBoxThatFindsAnotherDepthLeavesTheWindowUncovered_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("found");
+    QTest::newRow("0, not yet taken, then 24") << 0 << 24;
+    QTest::newRow("8 then 24") << 8 << 24;
+    QTest::newRow("24 then 8") << 24 << 8;
+}
+
+void PlayWindowTest::anAboutBoxThatFindsAnotherDepthLeavesTheWindowUncovered()
+{
+    QFETCH(int, before);
+    QFETCH(int, found);
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    shared::ColorDepth = before;
+    window->Layout();
+    // As the splash does when it loads as the About box.
+    rig.aboutHook = [&] { shared::ColorDepth = found; };
+    support::Child<QAction>(window, "mnuHelpAbout")->trigger();
+    QCOMPARE(rig.aboutShown, 1);
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
+    // The textures go at 8 bits when the window is laid out, and after an About box below 16.
+    QCOMPARE(window->FigureBoard()->BackTexture().isNull(), before == 8 || found < 16);
+    QCOMPARE(window->PanelBoard()->BackTexture().isNull(), before == 8 || found < 16);
 }
 
 void PlayWindowTest::solvedTestOnlyAfterFigureDropsAtZero()

@@ -75,6 +75,23 @@ TEST(Startup, AnInstalledProgramKeepsThePuzzlesPerUserWhoeverRunsIt)
     EXPECT_EQ(shared::UserFolder, root.path() + "/home/TessoRumba/User");
 }
 
+TEST(Startup, TakesTheDisplaysDepthBeforeAnyWindow)
+{
+    // A start from the command line opens the play window or the editor without the splash.
+    for (int depth : {8, 16, 24}) {
+        SCOPED_TRACE(depth);
+        QTemporaryDir program;
+        fakes::TestServices t;
+        t.display.depth = depth;
+        shared::ColorDepth = 0;
+        int seen = -1;
+        auto steps = stepsFor(program.path(), program.path() + "/peruser");
+        steps.showSplash = [&] { seen = shared::ColorDepth; };
+        basStartup::Main(t.Services(), steps);
+        EXPECT_EQ(seen, depth);
+    }
+}
+
 TEST(Startup, APlainFileNamedUserIsLeftAndStillNamed)
 {
     QTemporaryDir program;
