@@ -615,7 +615,7 @@ private slots:
         QCOMPARE(e->RecentFiles.FileName(1), gone);
         support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->trigger();
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
-        QCOMPARE(program_->ts.messages.shown[0].text, QString("File does not exist."));
+        QCOMPARE(program_->ts.messages.shown[0].text, gone + ": File does not exist.");
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::None);
         QCOMPARE(program_->ts.messages.shown[0].buttons, MsgButtons::Ok);
         QCOMPARE(shared::CurrentPuzzleFile, QString());

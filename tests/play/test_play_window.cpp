@@ -515,7 +515,7 @@ void PlayWindowTest::openFileReportsTheReadersMessage_data()
     QTest::newRow("a puzzle") << "good.pzl" << true << "" << true;
     QTest::newRow("not a puzzle file") << "bad.pzl" << false << "This is not a valid TessoRumba Puzzle file." << false;
     QTest::newRow("unknown lock") << "lock.pzl" << false << "This is not a valid TessoRumba puzzle." << true;
-    QTest::newRow("missing") << "missing.pzl" << false << "File does not exist." << false;
+    QTest::newRow("missing") << "missing.pzl" << false << "%1: File does not exist." << false;
     QTest::newRow("cancelled") << "" << false << "" << false;
 }
 
@@ -556,7 +556,7 @@ void PlayWindowTest::openFileReportsTheReadersMessage()
         QVERIFY(rig.doubles.messages.shown.empty());
     } else {
         QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(rig.doubles.messages.shown.front().text, message);
+        QCOMPARE(rig.doubles.messages.shown.front().text, (message.contains("%1") ? message.arg(folder + file) : message));
         QCOMPARE(rig.doubles.messages.shown.front().icon, MsgIcon::None);
         QCOMPARE(rig.doubles.messages.shown.front().buttons, platform::MsgButtons::Ok);
     }
@@ -577,7 +577,7 @@ void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog_data()
     QTest::newRow("not a puzzle file") << "bad.pzl"
                                        << "This is not a valid TessoRumba Puzzle file." << 1;
     QTest::newRow("missing") << "missing.pzl"
-                             << "File does not exist." << 1;
+                             << "%1: File does not exist." << 1;
 }
 
 void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog()
@@ -609,7 +609,7 @@ void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog()
         QVERIFY(rig.doubles.messages.shown.empty());
     } else {
         QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(rig.doubles.messages.shown.front().text, message);
+        QCOMPARE(rig.doubles.messages.shown.front().text, (message.contains("%1") ? message.arg(folder + file) : message));
         QCOMPARE(rig.doubles.messages.shown.front().buttons, platform::MsgButtons::Ok);
     }
 }
