@@ -114,8 +114,8 @@ public:
         struct stat old { };
         const bool replacing = ::stat(target_.constData(), &old) == 0;
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            QByteArray name = folder + ".tessorumba-save-"
-                + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            QByteArray name
+                = folder + ".tessorumba-save-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
             // As a new file would be made: 0666 less the umask, or the old file's own mode.
             fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ >= 0)

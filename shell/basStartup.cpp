@@ -30,9 +30,8 @@ void Main(const platform::Services& services, const StartupSteps& steps)
     shared::HelpFilePath = steps.programFolder + QStringLiteral("/help/index.html");
 
     // From here on a failing step is skipped quietly.
-    shared::UserFolder
-        = program_folders::PrepareUserFolder(steps.programFolder, steps.perUserDataFolder, steps.installed,
-                                            *services.files);
+    shared::UserFolder = program_folders::PrepareUserFolder(steps.programFolder, steps.perUserDataFolder,
+                                                            steps.installed, *services.files);
     shared::RandomRotation = true;
     shared::RandomFlip = true;
 

@@ -160,7 +160,7 @@ TEST(NativeName, EveryByteComesBackAndUtf8ReadsAsUsual)
         {"plain", "plus.pzl", true},
         {"UTF-8", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80.pzl", true},
         {"Latin-1", "caf\xe9.pzl", false},
-        {"overlong slash", "a\xc0\xaf" "b", false},
+        {"overlong slash", "a\xc0\xaf.pzl", false},
         {"an encoded surrogate", "\xed\xa0\x80.pzl", false},
         {"cut short", "x\xe2\x82", false},
         {"past U+10FFFF", "\xf4\x90\x80\x80", false},
@@ -214,7 +214,7 @@ TEST(FileSystem, ReadsAndReplacesAFileWhoseNameIsNotUtf8)
 {
     QTemporaryDir dir;
     const QByteArray folder = platform::NativeName(dir.path()) + "/caf\xe9";
-    const QByteArray file = folder + "/m\xfc" "ller.pzl";
+    const QByteArray file = folder + "/m\xfcller.pzl";
     ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
     {
         const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0640);
@@ -240,7 +240,7 @@ TEST(FileSystem, ReadsAndReplacesAFileWhoseNameIsNotUtf8)
     } // dropped without Commit: the old file stays, nothing is left beside it
     ASSERT_TRUE(fs.ReadAll(name, content, error));
     EXPECT_EQ(content, QByteArray("old content"));
-    EXPECT_EQ(entriesOf(folder), std::vector<QByteArray>{"m\xfc" "ller.pzl"});
+    EXPECT_EQ(entriesOf(folder), std::vector<QByteArray>{"m\xfcller.pzl"});
 
     auto replacement = fs.BeginReplace(name, error);
     ASSERT_TRUE(replacement) << error.toStdString();
@@ -248,7 +248,7 @@ TEST(FileSystem, ReadsAndReplacesAFileWhoseNameIsNotUtf8)
     ASSERT_TRUE(replacement->Commit()) << replacement->ErrorText().toStdString();
     ASSERT_TRUE(fs.ReadAll(name, content, error));
     EXPECT_EQ(content, QByteArray("new"));
-    EXPECT_EQ(entriesOf(folder), std::vector<QByteArray>{"m\xfc" "ller.pzl"});
+    EXPECT_EQ(entriesOf(folder), std::vector<QByteArray>{"m\xfcller.pzl"});
     struct stat info { };
     ASSERT_EQ(::stat(file.constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);

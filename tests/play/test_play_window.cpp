@@ -556,7 +556,8 @@ void PlayWindowTest::openFileReportsTheReadersMessage()
         QVERIFY(rig.doubles.messages.shown.empty());
     } else {
         QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(rig.doubles.messages.shown.front().text, (message.contains("%1") ? message.arg(folder + file) : message));
+        QCOMPARE(rig.doubles.messages.shown.front().text,
+                 (message.contains("%1") ? message.arg(folder + file) : message));
         QCOMPARE(rig.doubles.messages.shown.front().icon, MsgIcon::None);
         QCOMPARE(rig.doubles.messages.shown.front().buttons, platform::MsgButtons::Ok);
     }
@@ -609,7 +610,8 @@ void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog()
         QVERIFY(rig.doubles.messages.shown.empty());
     } else {
         QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(rig.doubles.messages.shown.front().text, (message.contains("%1") ? message.arg(folder + file) : message));
+        QCOMPARE(rig.doubles.messages.shown.front().text,
+                 (message.contains("%1") ? message.arg(folder + file) : message));
         QCOMPARE(rig.doubles.messages.shown.front().buttons, platform::MsgButtons::Ok);
     }
 }

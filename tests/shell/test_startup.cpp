@@ -213,10 +213,8 @@ TEST(ProgramFolders, OnlyAnInstallLayoutWithoutTheBuildTreesMarkerIsInstalled)
         bool installed;
     };
     const Case cases[] = {
-        {"cmake --install", "bin", true, false, true},
-        {"the package in /usr/games", "games", true, false, true},
-        {"the build tree", "bin", true, true, false},
-        {"a portable copy", "TessoRumba", false, false, false},
+        {"cmake --install", "bin", true, false, true},    {"the package in /usr/games", "games", true, false, true},
+        {"the build tree", "bin", true, true, false},     {"a portable copy", "TessoRumba", false, false, false},
         {"bin without data", "bin", false, false, false},
     };
     for (const Case& c : cases) {
