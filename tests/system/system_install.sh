@@ -19,6 +19,7 @@ done
 [[ ! -e "$prefix/share/tessorumba/.tessorumba-build-tree" ]] || { echo "the build tree's marker was installed"; exit 1; }
 
 start_game "$prefix/bin/tessorumba"
+trap cleanup_prefix EXIT # start_game set its own; the prefix must go too
 splash=$(wait_window TessoRumba)
 shot system_install_1_splash
 xdotool windowactivate --sync "$splash" key Return
