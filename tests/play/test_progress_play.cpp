@@ -310,6 +310,9 @@ void ProgressPlayTest::solveWithHintsSetsNoBestTime()
         [&](frmFinished* dialog) {
             auto* label = support::Child<QLabel>(dialog, "lblProgress");
             line = label->isVisible() ? label->text() : QStringLiteral("(hidden)");
+            const QString shots = qEnvironmentVariable("TR_BUILD_DIR") + QStringLiteral("/screenshots");
+            QDir().mkpath(shots);
+            dialog->grab().save(shots + QStringLiteral("/finished_with_hints.png"));
             finished = true;
             support::Child<ClickableLabel>(dialog, "lblRetry")->clicked();
         },
