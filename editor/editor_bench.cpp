@@ -79,6 +79,9 @@ void frmEdit::showAnalysis()
     QString text = editor_analysis::Text(analysis_->Current(), analysis_->Result());
     if (fill_->Running())
         text = text.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + FillRunner::RunningText();
+    // Draw mode shows here: a click on the board then edits cells, whatever lies on them.
+    if (fDrawing)
+        text += '\n' + tr("Drawing: clicks paint or erase cells; erasing removes pieces too.");
     lblAnalysis->setText(text);
 }
 
@@ -112,8 +115,9 @@ void frmEdit::SetDrawing(bool on)
         return;
     fDrawing = on;
     stroke_ = Stroke::None;
-    if (on && Grid->PentoFloating())
-        Grid->RemoveFloatingPento();
+    // A carried piece goes back first, as Escape puts it: the history starts afresh below.
+    if (on)
+        PutBackFloating();
     // Drawing shows the figure as it is: the cells the pieces cover. Afterwards the editor's field
     // is all free again and the figure is what the pieces cover, as a saved file keeps it.
     for (int y = 1; y < grid_.Height() - 1; ++y)

@@ -71,6 +71,7 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
         Grid->PaintAll();
         analyse();
     });
+    connect(this, &frmEdit::FillFinished, this, &frmEdit::saveAfterFill);
     buildMenus();
     buildControls();
     buildAnalysisPanel();
@@ -372,9 +373,54 @@ bool frmEdit::savePuzzle()
         showFileError();
         return false;
     }
-    fFileChanged = false;
+    // A drawing saved in part still holds cells the file lacks.
+    fFileChanged = editor_analysis::Read(grid_, fDrawing).Uncovered > 0;
     RecentFiles.AddRecent(shared::CurrentPuzzleFile);
     return true;
+}
+
+bool frmEdit::drawingMaySave(SaveCommand command)
+{
+    const editor_analysis::Puzzle drawn = editor_analysis::Read(grid_, fDrawing);
+    if (drawn.Uncovered == 0)
+        return true;
+    const int cells = drawn.Figure.CellCount();
+    platform::MessageRequest box;
+    box.text = tr("Pieces cover %1 of the %2 cells of this drawing, and a puzzle file keeps only the covered "
+                  "cells.\n\nYes: Fill the figure with pieces, then save.\nNo: save only the covered part.\n"
+                  "Cancel: do not save.")
+                   .arg(cells - drawn.Uncovered)
+                   .arg(cells);
+    box.buttons = platform::MsgButtons::YesNoCancel;
+    box.icon = platform::MsgIcon::Warning;
+    box.defaultButton = platform::MsgAnswer::Yes;
+    const platform::MsgAnswer answer = services_.messages->Show(this, box);
+    if (answer == platform::MsgAnswer::No)
+        return true;
+    if (command == SaveCommand::Save)
+        fSaved = false; // until the save that follows Fill
+    if (answer == platform::MsgAnswer::Yes) {
+        // A fill already running ends first, so its end does not stand for this one.
+        stopFill();
+        saveAfterFill_ = command;
+        FillFigure();
+    }
+    return false;
+}
+
+void frmEdit::saveAfterFill(bool covered)
+{
+    const std::optional<SaveCommand> command = std::exchange(saveAfterFill_, std::nullopt);
+    if (!command)
+        return;
+    if (!covered || editor_analysis::Read(grid_, fDrawing).Uncovered > 0) {
+        tell(tr("The puzzle was not saved."));
+        return;
+    }
+    if (*command == SaveCommand::Save)
+        FileSave();
+    else
+        FileSaveAs();
 }
 
 void frmEdit::FileOpen()
@@ -413,6 +459,8 @@ bool frmEdit::OpenPuzzle(const QString& path)
 
 void frmEdit::FileSave()
 {
+    if (!drawingMaySave(SaveCommand::Save))
+        return;
     if (shared::CurrentPuzzleFile.isEmpty()) {
         const std::optional<QString> path = cdlgOpen.ShowSave(this);
         if (!path) {
@@ -426,6 +474,8 @@ void frmEdit::FileSave()
 
 void frmEdit::FileSaveAs()
 {
+    if (!drawingMaySave(SaveCommand::SaveAs))
+        return;
     cdlgOpen.FileName = shared::CurrentPuzzleFile;
     const std::optional<QString> path = cdlgOpen.ShowSave(this);
     if (!path)
@@ -479,16 +529,21 @@ void frmEdit::PentoClicked(int pentoType)
 
 void frmEdit::About()
 {
-    if (shared::ColorDepth < 16) {
+    // The About box takes the display's depth anew, so the cover that went up comes down again
+    // whatever depth it found.
+    const bool covered = shared::ColorDepth < 16;
+    if (covered) {
         fraCover->raise();
         fraCover->show();
     }
     if (showAbout_)
         showAbout_(this);
-    if (shared::ColorDepth >= 16)
+    if (shared::ColorDepth < 16) {
+        // As after loading on a palette display: the background texture goes (there is no palette to take).
+        Grid->SetBackTexture(QImage());
+    } else if (!covered) {
         return;
-    // As after loading on a palette display: the background texture goes (there is no palette to take).
-    Grid->SetBackTexture(QImage());
+    }
     fraCover->hide();
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,12 @@ private:
     bool loadPuzzle(const QString& path);
     /// Writes the board to CurrentPuzzleFile and keeps the saved state and the recent list; shows a failure.
     bool savePuzzle();
+    enum class SaveCommand { Save, SaveAs };
+    /// A drawing the pieces do not cover whole would lose cells in the file: asks whether to Fill
+    /// first, save the covered part or not save. True when the command goes on now; after Fill it
+    /// goes on once Fill has covered the drawing.
+    bool drawingMaySave(SaveCommand command);
+    void saveAfterFill(bool covered);
     QRect toPixels(double left, double top, double width, double height) const;
     QPushButton* pictureButton(const QRect& place);
 
@@ -192,6 +199,8 @@ private:
     std::unique_ptr<editor_analysis::Analyser> analysis_;
     std::unique_ptr<FillRunner> fill_;
     bool fDrawing = false;
+    /// The save that waits for Fill to cover the drawing.
+    std::optional<SaveCommand> saveAfterFill_;
     enum class Stroke { None, Paint, Erase };
     Stroke stroke_ = Stroke::None;
     /// The edit a stroke in progress makes, pushed to the history when the stroke ends.

@@ -5,9 +5,11 @@
 //   --carry TYPE  takes a new piece of that type from its button and holds it over the board
 //   --menu        opens the File menu once the window is up
 //   --recent PATH puts PATH into the recent list (up to four, the first one newest)
-//   --report FILE after every drop, writes the pieces on the field ("type x y rotations flips" lines)
-// Once up it prints "ready", then "button8 X Y" (the X piece's button) and "holdX81 X Y" (where to
-// hold a new X piece so that it lands with its corner on cell 8, 1), in screen coordinates.
+//   --report FILE after every drop, pick-up and switch of draw mode, writes "drawing 0" or
+//                 "drawing 1", then the pieces on the field ("type x y rotations flips" lines)
+// Once up it prints "ready", then "button8 X Y" (the X piece's button), "holdX81 X Y" (where to
+// hold a new X piece so that it lands with its corner on cell 8, 1) and "panel X Y W H" (the
+// analysis panel), in screen coordinates.
 // The settings store is the real one: run it with XDG_CONFIG_HOME pointing at a scratch folder.
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
@@ -108,22 +110,29 @@ int main(int argc, char* argv[])
                        [&] { return new frmEdit(services, windows, tiles, [](QWidget*) {}); });
 
     auto* editor = qobject_cast<frmEdit*>(windows.Show(WindowRegistry::Kind::Editor));
-    if (!report.isEmpty())
-        QObject::connect(editor->EditingBoard(), &PENTOWINDOW::Drop, editor, [editor, report] {
-            QFile out(report);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return;
-            for (const auto& entry : editor->EditingGrid().PentoCollection()) {
-                const PENTO& p = *entry.Pento;
-                out.write(QStringLiteral("%1 %2 %3 %4 %5\n")
-                              .arg(p.PentoType())
-                              .arg(p.X())
-                              .arg(p.Y())
-                              .arg(p.RotationCount)
-                              .arg(p.FlipCount)
-                              .toLatin1());
-            }
-        });
+    const auto writeReport = [editor, report] {
+        QFile out(report);
+        if (report.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        out.write(QStringLiteral("drawing %1\n").arg(editor->Drawing() ? 1 : 0).toLatin1());
+        for (const auto& entry : editor->EditingGrid().PentoCollection()) {
+            const PENTO& p = *entry.Pento;
+            out.write(QStringLiteral("%1 %2 %3 %4 %5\n")
+                          .arg(p.PentoType())
+                          .arg(p.X())
+                          .arg(p.Y())
+                          .arg(p.RotationCount)
+                          .arg(p.FlipCount)
+                          .toLatin1());
+        }
+    };
+    QObject::connect(editor->EditingBoard(), &PENTOWINDOW::Drop, editor, writeReport);
+    // Queued: a lifted piece leaves the grid after Float, and the switch has put a carried piece
+    // back by the time the report is written.
+    QObject::connect(editor->EditingBoard(), &PENTOWINDOW::Float, editor,
+                     [editor, writeReport] { QMetaObject::invokeMethod(editor, writeReport, Qt::QueuedConnection); });
+    QObject::connect(support::Child<QAction>(editor, "mnuPuzzleDraw"), &QAction::toggled, editor, writeReport,
+                     Qt::QueuedConnection);
     QTimer::singleShot(800, editor, [&, editor] {
         if (halfBuilt)
             layHalfBuilt(editor);
@@ -147,6 +156,9 @@ int main(int argc, char* argv[])
         const BoardSurface* fore = editor->EditingBoard()->pctFore();
         const QPoint hold = fore->mapToGlobal(fore->DrawingArea().topLeft() + QPoint(8 * t + grab, 1 * t + grab));
         std::printf("holdX81 %d %d\n", hold.x(), hold.y());
+        const QWidget* panel = support::Child<QWidget>(editor, "lblAnalysis");
+        const QPoint panelAt = panel->mapToGlobal(QPoint(0, 0));
+        std::printf("panel %d %d %d %d\n", panelAt.x(), panelAt.y(), panel->width(), panel->height());
         std::fflush(stdout);
     });
     return QApplication::exec();

@@ -7,6 +7,7 @@
 #include "editor/fill_runner.h"
 #include "editor/frmEdit.h"
 #include "puzzlefile/basTiles.h"
+#include "puzzlefile/puzzle_format.h"
 #include "shell/window_registry.h"
 #include "solver/puzzle_analysis.h"
 
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,12 +32,14 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 
 using Kind = WindowRegistry::Kind;
 using editor_analysis::Analyser;
 using editor_analysis::Puzzle;
 using editor_test::Program;
 using editor_test::ProgramHome;
+using platform::MsgAnswer;
 
 namespace {
 
@@ -427,7 +431,8 @@ private slots:
         trigger(e, "mnuPuzzleFill");
         QVERIFY(e->Filling());
         QVERIFY(e->EditingGrid().PentoCollection().empty());
-        QCOMPARE(panel(e), QString("Cells: 60   Pieces: 0\nFill: looking for a covering..."));
+        QCOMPARE(panel(e), QString("Cells: 60   Pieces: 0\nFill: looking for a covering...\n"
+                                         "Drawing: clicks paint or erase cells; erasing removes pieces too."));
         QVERIFY(finished.wait(60000));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.front().front().toBool(), true);
@@ -485,7 +490,8 @@ private slots:
             QSignalSpy finished(e, &frmEdit::FillFinished);
             trigger(e, "mnuPuzzleFill");
             QVERIFY2(e->Filling(), c.name);
-            QCOMPARE(panel(e), QString("Cells: 70   Pieces: 0\nFill: looking for a covering..."));
+            QCOMPARE(panel(e), QString("Cells: 70   Pieces: 0\nFill: looking for a covering...\n"
+                                         "Drawing: clicks paint or erase cells; erasing removes pieces too."));
             // The worker has taken the figure while this thread is back in its event loop.
             QTRY_COMPARE(e->Filler().Begun(), begun + 1);
             QVERIFY2(e->Filling(), c.name);
@@ -578,6 +584,124 @@ private slots:
             QVERIFY2(!e->fFileChanged, c.name);
             trigger(e, "mnuPuzzleDraw");
         }
+    }
+
+    void savingADrawingNotAllCovered_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer"); // to the question about the drawing
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("iOnTop");    // an I lies on the first five cells of the first row
+        QTest::addColumn<int>("savedCells"); // -1: nothing written
+        QTest::addColumn<int>("savedPieces");
+        const QStringList barAndPlus{"#####", "..#..", ".###.", "..#.."};
+        const QStringList noTiling{"#.#.#", "#####", "#...#"};
+        const int yes = int(MsgAnswer::Yes), no = int(MsgAnswer::No), cancel = int(MsgAnswer::Cancel);
+        QTest::newRow("Fill, then save") << "save" << yes << barAndPlus << true << 10 << 2;
+        QTest::newRow("Fill on nothing covered") << "save as" << yes << barAndPlus << false << 10 << 2;
+        QTest::newRow("the covered part only") << "save" << no << barAndPlus << true << 5 << 1;
+        QTest::newRow("nothing covered, saved as it is") << "save as" << no << barAndPlus << false << 0 << 0;
+        QTest::newRow("cancel") << "save" << cancel << barAndPlus << true << -1 << 0;
+        QTest::newRow("Fill finds no covering") << "save" << yes << noTiling << false << -1 << 0;
+        QTest::newRow("closing, cancel") << "close" << cancel << barAndPlus << true << -1 << 0;
+        QTest::newRow("closing, Fill finds no covering") << "close" << yes << noTiling << false << -1 << 0;
+    }
+
+    // A drawing the pieces do not cover whole: Save asks first (Fill, the covered part only, or
+    // cancel), and the file on disk and the changed flag say what was kept.
+    void savingADrawingNotAllCovered()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, iOnTop);
+        QFETCH(int, savedCells);
+        QFETCH(int, savedPieces);
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        trigger(e, "mnuPuzzleDraw");
+        std::vector<std::string> drawn;
+        for (const QString& r : rows)
+            drawn.push_back(r.toStdString());
+        drawRows(e, drawn, 2, 2);
+        if (iOnTop) {
+            auto bar = std::make_shared<PENTO>();
+            bar->SetPentoType(1);
+            if (bar->Height() > bar->Width())
+                bar->Rotate();
+            QVERIFY(e->EditingGrid().AddPento(bar, 2, 2));
+        }
+        e->fFileChanged = true;
+        const auto drawing = figureCells(e->EditingGrid());
+        const int covered = iOnTop ? 5 : 0;
+
+        const QString path = userFolder_ + "/drawn.pzl";
+        program_->ts.fileDialogs.answers.push_back(path);
+        if (command == "close")
+            program_->ts.messages.answers.push_back(MsgAnswer::Yes); // to "save your changes?"
+        program_->ts.messages.answers.push_back(MsgAnswer(answer));
+        QSignalSpy fillEnded(e, &frmEdit::FillFinished);
+        trigger(e, command == "save" ? "mnuFileSave" : command == "save as" ? "mnuFileSaveAs" : "mnuFileClose");
+        // Fill answers from its worker; the save, or the word that there was none, follows it.
+        if (answer == int(MsgAnswer::Yes))
+            QTRY_COMPARE_WITH_TIMEOUT(fillEnded.count(), 1, 60000);
+
+        const auto& shown = program_->ts.messages.shown;
+        const size_t asked = command == "close" ? 1 : 0;
+        QVERIFY(shown.size() > asked);
+        QCOMPARE(shown[asked].text,
+                 QStringLiteral("Pieces cover %1 of the %2 cells of this drawing, and a puzzle "
+                                "file keeps only the covered cells.\n\n"
+                                "Yes: Fill the figure with pieces, then save.\n"
+                                "No: save only the covered part.\n"
+                                "Cancel: do not save.")
+                     .arg(covered)
+                     .arg(drawing.size()));
+        QCOMPARE(shown[asked].buttons, platform::MsgButtons::YesNoCancel);
+        QCOMPARE(shown[asked].icon, platform::MsgIcon::Warning);
+        QCOMPARE(shown[asked].defaultButton, MsgAnswer::Yes);
+
+        if (savedCells < 0) {
+            // Nothing written, no file name asked for, the drawing kept as it was and still a change.
+            QVERIFY(!QFile::exists(path));
+            QVERIFY(program_->ts.fileDialogs.shown.empty());
+            QVERIFY(!e->Saved());
+            QVERIFY(e->fFileChanged);
+            QCOMPARE(figureCells(e->EditingGrid()), drawing);
+            QCOMPARE(program_->ended, 0);
+            QCOMPARE(program_->Editor(), e);
+            if (answer == int(MsgAnswer::Yes)) {
+                QCOMPARE(shown.size(), asked + 3);
+                QCOMPARE(shown[asked + 1].text, QString("No covering by pentominoes exists for this figure."));
+                QCOMPARE(shown[asked + 2].text, QString("The puzzle was not saved."));
+            } else {
+                QCOMPARE(shown.size(), asked + 1);
+            }
+            return;
+        }
+
+        QCOMPARE(shown.size(), asked + 1);
+        QVERIFY(e->Saved());
+        QCOMPARE(shared::CurrentPuzzleFile, path);
+        QCOMPARE(e->RecentFiles.FileName(0), path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const puzzle_format::DecodeResult read = puzzle_format::Decode(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
+        QCOMPARE(read.Error, puzzle_format::DecodeError::None);
+        std::set<std::pair<int, int>> cells;
+        for (int x = 0; x < puzzle_format::Width; ++x)
+            for (int y = 0; y < puzzle_format::Height; ++y)
+                if (read.Data.Cells[puzzle_format::CellIndex(x, y)] == 0)
+                    cells.insert({x, y});
+        QCOMPARE(int(cells.size()), savedCells);
+        QCOMPARE(int(read.Data.Pieces.size()), savedPieces);
+        QCOMPARE(cells, coveredBy(e->EditingGrid()));
+        // The drawing stays on the board; only a file that holds all of it clears the change.
+        QCOMPARE(figureCells(e->EditingGrid()), drawing);
+        QCOMPARE(e->fFileChanged, savedCells < int(drawing.size()));
+        QCOMPARE(e->Drawing(), true);
     }
 
     void anotherSolutionCyclesThroughDifferentCoverings()

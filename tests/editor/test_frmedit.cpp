@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +41,7 @@ using editor_test::ProgramHome;
 namespace {
 
 const QString SaveQuestion = "The current file has changed.\nDo you want to save your changes?";
+const QString DrawingNotice = "Drawing: clicks paint or erase cells; erasing removes pieces too.";
 
 struct PieceAt {
     int16_t type, x, y, rotations, flips;
@@ -615,7 +617,7 @@ private slots:
         QCOMPARE(e->RecentFiles.FileName(1), gone);
         support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->trigger();
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
-        QCOMPARE(program_->ts.messages.shown[0].text, QString("File does not exist."));
+        QCOMPARE(program_->ts.messages.shown[0].text, gone + ": File does not exist.");
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::None);
         QCOMPARE(program_->ts.messages.shown[0].buttons, MsgButtons::Ok);
         QCOMPARE(shared::CurrentPuzzleFile, QString());
@@ -778,6 +780,30 @@ private slots:
         QVERIFY(!support::Child<QWidget>(e, "fraCover")->isVisible());
         // Below 16 bits the background texture is gone after the About box.
         QCOMPARE(!e->EditingBoard()->BackTexture().isNull(), depth >= 16);
+    }
+
+    void anAboutBoxThatFindsAnotherDepthLeavesTheEditorUncovered_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("found");
+        QTest::newRow("0, not yet taken, then 24") << 0 << 24;
+        QTest::newRow("8 then 24") << 8 << 24;
+        QTest::newRow("24 then 8") << 24 << 8;
+    }
+
+    void anAboutBoxThatFindsAnotherDepthLeavesTheEditorUncovered()
+    {
+        QFETCH(int, before);
+        QFETCH(int, found);
+        shared::ColorDepth = before;
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        // As the splash does when it loads as the About box.
+        program_->onAbout = [&] { shared::ColorDepth = found; };
+        support::Child<QAction>(e, "mnuHelpAbout")->trigger();
+        QVERIFY(support::Child<QWidget>(e, "fraCover")->isHidden());
+        // The texture goes at 8 bits when the editor loads, and after an About box below 16.
+        QCOMPARE(e->EditingBoard()->BackTexture().isNull(), before == 8 || found < 16);
     }
 
     void helpMenuEntries()
@@ -948,6 +974,53 @@ private slots:
             QVERIFY(e->EditingGrid().SameAs(two));
             QVERIFY(e->fFileChanged);
         }
+    }
+
+    void drawModeFirstPutsACarriedPieceBack_data()
+    {
+        QTest::addColumn<QString>("floating");
+        QTest::newRow("a lifted piece") << "lifted";
+        QTest::newRow("a new piece") << "new";
+    }
+
+    // Ctrl+D while carrying: the piece goes back where it lay (a new one goes away), as Escape puts
+    // it, before the drawing starts; while drawing, the panel says what a click does there.
+    void drawModeFirstPutsACarriedPieceBack()
+    {
+        QFETCH(QString, floating);
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        PENTOWINDOW* board = e->EditingBoard();
+        QLabel* panel = support::Child<QLabel>(e, "lblAnalysis");
+        place(e, 4, 2, 2, 1); // a Z turned once
+        place(e, 11, 7, 7);   // a T
+        const PENTOGRID two = e->EditingGrid().Clone();
+        program_->ts.fileDialogs.answers.push_back(userFolder_ + "/drawn.pzl");
+        support::Child<QAction>(e, "mnuFileSave")->trigger();
+        QVERIFY(!e->fFileChanged);
+        QVERIFY(!panel->text().contains(DrawingNotice));
+
+        if (floating == "new") {
+            QTest::mouseClick(support::Child<QPushButton>(e, "cmdPento1"), Qt::LeftButton);
+        } else {
+            const QPoint c = cellOf(e->EditingGrid(), 4);
+            pickUp(e, c.x(), c.y());
+            key(e, Qt::Key_PageDown);
+        }
+        QVERIFY(board->PentoFloating());
+        const bool changedBefore = e->fFileChanged;
+
+        key(e, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(e->Drawing());
+        QVERIFY(!board->PentoFloating());
+        QCOMPARE(piecesOn(e->EditingGrid()), piecesOn(two));
+        QVERIFY(panel->text().endsWith("\n" + DrawingNotice));
+        key(e, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!e->Drawing());
+        QVERIFY(e->EditingGrid().SameAs(two));
+        QCOMPARE(e->fFileChanged, changedBefore); // putting back is no edit
+        QVERIFY(!panel->text().contains(DrawingNotice));
+        QTRY_COMPARE(panel->text(), QString("Cells: 10   Pieces: 2\nSolutions: 1, unique\nDifficulty: Novice"));
     }
 
     void refusedShiftsAndLoadingLeaveNoHistory()

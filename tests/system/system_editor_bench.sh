@@ -75,6 +75,27 @@ text=$(analysis system_editor_bench_2_drawn)
 echo "analysis while drawn: $text"
 [[ "$text" == *"Cells: 5 Pieces: 0"* && "$text" == *"not covered"* ]] || { echo "unexpected analysis"; exit 1; }
 
+# Save before Fill: the pieces cover nothing of the drawing, so the program asks first; Cancel
+# (Escape) saves nothing and leaves the drawing as it is.
+xdotool windowactivate --sync "$editor" key alt+f s
+question=$(wait_window TessoRumba 10)
+shot system_editor_bench_2_question
+window_geometry "$question"
+convert "$SHOTS/system_editor_bench_2_question.png" -crop "${WW}x${WH}+$WX+$WY" +repage -resize 300% \
+    "$SHOTS/system_editor_bench_2_question_box.png"
+text=$(tesseract "$SHOTS/system_editor_bench_2_question_box.png" - 2>/dev/null | tr -s ' \n' ' ')
+echo "question: $text"
+for want in "Pieces cover 0 of the 5 cells" "Yes: Fill the figure" "No: save only the covered part" "Cancel: do not save"; do
+    [[ "$text" == *"$want"* ]] || { echo "the question lacks '$want'"; exit 1; }
+done
+xdotool key Escape
+wait_gone TessoRumba
+window_geometry "$editor"
+! xdotool search --onlyvisible --name "^Open Puzzle\$" >/dev/null 2>&1 || { echo "Cancel went on to the save dialog"; exit 1; }
+shot system_editor_bench_2_cancelled
+cell 6 6
+[[ "$(pixel system_editor_bench_2_cancelled "$CX" "$CY")" == "$centre_drawn" ]] || { echo "the drawing changed"; exit 1; }
+
 xdotool key ctrl+f
 sleep 0.5
 xdotool mousemove $((WX + 60)) $((WY + WH - 60))
