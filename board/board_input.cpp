@@ -87,8 +87,29 @@ void PENTOWINDOW::turnKeyText()
     keyField_->setText(QString::number(next, 'f', 0));
 }
 
+bool PENTOWINDOW::pressInDragElsewhere(QPoint pos, Qt::MouseButton button, bool doubleClick)
+{
+    // While the left button is held, Qt gives every other press to the surface the drag began on;
+    // it is meant for the board under the pointer, which holds the piece there, and over no board's
+    // surface it is meant for nothing.
+    if (!dragArmed_ || button == Qt::LeftButton)
+        return false;
+    const PointerSpot spot = spotUnder(pos);
+    if (spot.board == this && spot.onSurface)
+        return false;
+    if (spot.board && spot.onSurface) {
+        if (doubleClick)
+            spot.board->surfaceDoubleClick();
+        else
+            spot.board->surfacePress(spot.pos, button);
+    }
+    return true;
+}
+
 void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
 {
+    if (pressInDragElsewhere(pos, button, false))
+        return;
     const int16_t b = buttonNumber(button);
     lastButton_ = b;
     pointerOnSurface_ = true;

@@ -33,14 +33,18 @@ void fillPixels(QImage& buffer, const QRect& r, QRgb colour)
 
 std::optional<PENTOWINDOW::PreviewSpot> PENTOWINDOW::previewSpot() const
 {
-    // Only where a left press would drop the piece: it floats here, shown, and the pointer is over
-    // this board's surface; the cells are those the press would give it.
-    if (!DropPreview || !pentoFloating_ || !floatShown_ || !captured_ || !pointerOnSurface_ || !floatingPento_
-        || !gridAssigned_ || !grid_ || tileSize_ <= 0)
-        return std::nullopt;
-    if (!QRect(QPoint(0, 0), surface_->DrawingArea().size()).contains(pointerAt_))
+    // Only where the next drop would go: while the keys carry the piece, where Enter puts it down
+    // (where it lies, whatever the pointer does); else where a left press would, with the pointer
+    // over this board's surface.
+    if (!DropPreview || !pentoFloating_ || !floatShown_ || !floatingPento_ || !gridAssigned_ || !grid_ || tileSize_ <= 0)
         return std::nullopt;
     const PENTO& piece = *floatingPento_;
+    if (keyCarry_) {
+        const QPoint cell = dropCellFor(QPoint(piece.X(), piece.Y()));
+        return PreviewSpot{cell, grid_->CanAddPento(piece, cell.x(), cell.y())};
+    }
+    if (!captured_ || !pointerOnSurface_ || !QRect(QPoint(0, 0), surface_->DrawingArea().size()).contains(pointerAt_))
+        return std::nullopt;
     const QPoint cell = dropCellFor(pointerAt_ - QPoint(grabX_, grabY_));
     return PreviewSpot{cell, grid_->CanAddPento(piece, cell.x(), cell.y())};
 }

@@ -302,9 +302,10 @@ void BoardSurface::mousePressEvent(QMouseEvent* event)
     board_->surfacePress(toSurface(event->position()), event->button());
 }
 
-void BoardSurface::mouseDoubleClickEvent(QMouseEvent*)
+void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    board_->surfaceDoubleClick();
+    if (!board_->pressInDragElsewhere(toSurface(event->position()), event->button(), true))
+        board_->surfaceDoubleClick();
 }
 
 void BoardSurface::mouseMoveEvent(QMouseEvent* event)

@@ -284,6 +284,9 @@ private:
 
     // Input (board_input.cpp).
     void surfacePress(QPoint pos, Qt::MouseButton button);
+    /// A press of another button during a held drag, handed to the board under the pointer; true
+    /// when it is not this board's.
+    bool pressInDragElsewhere(QPoint pos, Qt::MouseButton button, bool doubleClick);
     void surfaceDoubleClick();
     void surfaceMove(QPoint pos, Qt::MouseButtons buttons);
     void surfaceRelease(QPoint pos, Qt::MouseButton button);

@@ -993,18 +993,10 @@ class EveryInputTest : public QObject {
     static QString knownFault(Win win, State s, Input i)
     {
         const bool play = win == Win::Play;
-        const bool floats = s != State::Idle;
         const bool keyMove = i == Input::Arrows || i == Input::PageUp || i == Input::PageDown;
         const bool press = i == Input::Click || i == Input::Drag || i == Input::RightTurn || i == Input::MiddleMirror
             || i == Input::WheelTurn;
         QStringList faults;
-        if (play && s == State::HeldInDrag && i == Input::RightTurn)
-            faults << QStringLiteral("a right press in a held drag goes to the board the drag began on, which throws "
-                                     "the pointer from its own position");
-        if (play && s == State::HeldInDrag && (i == Input::RightTurn || i == Input::MiddleMirror))
-            faults << QStringLiteral("a turn in a held drag is not drawn until the next move");
-        if (s == State::ByKeys || (floats && (keyMove || (play && i == Input::F6))))
-            faults << QStringLiteral("while the keys carry, the preview stays at the pointer or is missing");
         if ((s == State::Idle
              && (i == Input::Click || i == Input::Drag || i == Input::RightTurn || i == Input::MiddleMirror))
             || s == State::FromFigure || (!play && s == State::HeldInDrag))
@@ -1015,7 +1007,8 @@ class EveryInputTest : public QObject {
         if (play && s == State::OutsideWindow && keyMove)
             faults << QStringLiteral("with the pointer outside, the other board goes on showing the piece the keys "
                                      "carry");
-        if (s == State::ByKeys && press)
+        // (in the editor a click there puts the piece down, so nothing is left to look at)
+        if (s == State::ByKeys && press && (play || (i != Input::Click && i != Input::Drag)))
             faults << QStringLiteral("a press while the keys carry throws the pointer onto the piece, or leaves the "
                                      "piece away from the pointer");
         return faults.join(QStringLiteral("; "));
