@@ -74,10 +74,20 @@ Result Generate(const Options& options, const Controls& controls)
     Rng rng = Rng::FromWords({options.Version, options.Seed, static_cast<uint64_t>(options.Grade),
                               static_cast<uint64_t>(options.Pieces), options.Unique ? 1u : 0u,
                               static_cast<uint64_t>(options.Set)});
-    const PieceRange range = PiecesFor(options.Grade);
+    PieceRange range = PiecesFor(options.Grade);
+    // One solution with 9 pieces or more is Expert unless it is forced, and forced ones are rare:
+    // a drawn unique Intermediate puzzle has 8.
+    if (options.Unique && options.Grade == Grade::Intermediate)
+        range.Max = range.Min;
     const int pieces = options.Pieces != 0 ? options.Pieces : rng.Between(range.Min, range.Max);
     solver::CountOptions count;
     count.MaxNodes = kCountBudget;
+    // A count that reaches the cap is not complete, so the figure is dropped sooner; one that
+    // stays below it searched the whole tree, so its nodes are those of an uncapped count.
+    if (options.Unique)
+        count.Cap = 2;
+    else if (options.Grade == Grade::Expert)
+        count.Cap = kCountBudget / HardPerSolution + 1;
     count.Cancel = controls.Cancel;
     count.Threads = 1;
 

@@ -108,14 +108,14 @@ const std::vector<Glyph> kAlphabet = {
            "##....",
            "######",
            "######"}},
-    {'M', {"##...##",
-           "###.###",
-           "#######",
-           "##.#.##",
-           "##...##",
-           "##...##",
-           "##...##",
-           "##...##"}},
+    {'M', {"##....##",
+           "###..###",
+           "########",
+           "##.##.##",
+           "##....##",
+           "##....##",
+           "##....##",
+           "##....##"}},
     {'N', {"##..##",
            "###.##",
            "######",
@@ -188,14 +188,14 @@ const std::vector<Glyph> kAlphabet = {
            "######",
            ".####.",
            "..##.."}},
-    {'W', {"##...##",
-           "##...##",
-           "##...##",
-           "##.#.##",
-           "##.#.##",
-           "#######",
-           "###.###",
-           "##...##"}},
+    {'W', {"##....##",
+           "##....##",
+           "##....##",
+           "##.##.##",
+           "##.##.##",
+           "########",
+           "###..###",
+           "##....##"}},
     {'X', {"##..##",
            "##..##",
            "######",
@@ -228,8 +228,8 @@ const std::vector<Glyph> kAlphabet = {
            "##.##",
            "#####",
            "#####"}},
-    {'1', {"..##..",
-           ".###..",
+    {'1', {".###..",
+           "####..",
            "####..",
            "..##..",
            "..##..",
@@ -323,12 +323,31 @@ Grid transposed(const Grid& g)
     return t;
 }
 
+// Whether copying row r keeps every stroke as thick as it was: in each column the row's cell is
+// empty or inside a vertical run of three or more (a stroke being lengthened), never part of a
+// two-cell bar that would grow to three.
+bool copyKeepsThickness(const Grid& g, size_t r)
+{
+    for (size_t x = 0; x < g[r].size(); ++x) {
+        if (g[r][x] != '#')
+            continue;
+        size_t top = r, bottom = r;
+        while (top > 0 && g[top - 1][x] == '#')
+            --top;
+        while (bottom + 1 < g.size() && g[bottom + 1][x] == '#')
+            ++bottom;
+        if (bottom - top + 1 < 3)
+            return false;
+    }
+    return true;
+}
+
 // Copies row r (stretching), or drops it when it and both neighbours are alike, so that no
-// stroke gets thinner than two cells.
+// stroke gets thinner or thicker than it was.
 bool editRow(Grid& g, size_t r, bool copy)
 {
     if (copy) {
-        if (g.size() >= FieldSize)
+        if (g.size() >= FieldSize || !copyKeepsThickness(g, r))
             return false;
         g.insert(g.begin() + static_cast<std::ptrdiff_t>(r), g[r]);
         return true;
@@ -360,33 +379,55 @@ std::string GlyphName(char symbol)
     return (symbol >= '0' && symbol <= '9' ? "Digit " : "Letter ") + std::string(1, symbol);
 }
 
+namespace {
+
+struct Edit {
+    bool columns;
+    size_t line;
+};
+
+// Up to `depth` more edits, each towards the size asked, tried in a drawn order; gives up after
+// `budget` grids.
+bool reach(Grid& g, int cells, int depth, Rng& rng, int& budget)
+{
+    const int now = cellsOf(g);
+    if (now == cells)
+        return true;
+    if (depth == 0 || --budget < 0)
+        return false;
+    const bool copy = now < cells;
+    std::vector<Edit> edits;
+    for (int columns = 0; columns < 2; ++columns) {
+        const size_t lines = columns ? g.front().size() : g.size();
+        for (size_t i = 0; i < lines; ++i)
+            edits.push_back({columns == 1, i});
+    }
+    rng.Shuffle(edits);
+    for (const Edit& e : edits) {
+        Grid next = e.columns ? transposed(g) : g;
+        if (!editRow(next, e.line, copy))
+            continue;
+        if (e.columns)
+            next = transposed(next);
+        if (next.front().size() > static_cast<size_t>(FieldSize))
+            continue;
+        if (reach(next, cells, depth - 1, rng, budget)) {
+            g = next;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<solver::Figure> GlyphVariant(const Glyph& glyph, int cells, Rng& rng)
 {
-    const Grid base = toGrid(glyph);
-    const int baseCells = cellsOf(base);
-    // A line holds at most 12 cells and at most four edits are made.
-    if (cells < baseCells - 4 * FieldSize || cells > baseCells + 4 * FieldSize)
+    Grid g = toGrid(glyph);
+    int budget = 400;
+    if (!reach(g, cells, 6, rng, budget))
         return std::nullopt;
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        Grid g = base;
-        const int edits = static_cast<int>(rng.Below(5));
-        for (int e = 0; e < edits; ++e) {
-            const bool columns = rng.Chance(1, 2);
-            const bool copy = cellsOf(g) < cells;
-            if (columns)
-                g = transposed(g);
-            editRow(g, rng.Below(static_cast<uint32_t>(g.size())), copy);
-            if (columns)
-                g = transposed(g);
-            if (g.front().size() > static_cast<size_t>(FieldSize))
-                break;
-        }
-        if (cellsOf(g) != cells || g.size() > static_cast<size_t>(FieldSize)
-            || g.front().size() > static_cast<size_t>(FieldSize))
-            continue;
-        return solver::Figure::FromRows(g);
-    }
-    return std::nullopt;
+    return solver::Figure::FromRows(g);
 }
 
 } // namespace generator

@@ -98,17 +98,18 @@ struct Drawn {
 
 Drawn house(Rng& rng)
 {
+    // A roof overhanging the walls by one step, a door in the middle of a wide front.
     Stack s(rng.Chance(1, 2));
     const int walls = rng.Between(2, 4), ridge = rng.Between(0, 1);
-    s.Taper(ridge, walls + rng.Between(0, 1), 1);
+    s.Taper(ridge, walls + 1, 1);
     s.Block(walls, rng.Between(2, 4));
     if (walls >= 3)
-        s.Cut(0, rng.Between(0, 1), 2); // the door
+        s.Cut(0, 0, 2);
     Drawn d{{}, "House"};
     s.Draw(d.canvas, 2);
-    if (rng.Chance(1, 2)) { // a chimney on the right slope, two rows above the roof
-        const int roofRow = 2 + (walls - 1 - ridge);
-        d.canvas.Rect(s.Right(walls - 2), roofRow - 2, 2, 2);
+    if (rng.Chance(1, 2)) { // a chimney standing on the right slope
+        const int step = ridge + 1;
+        d.canvas.Rect(s.Right(step + 1), 1, 1, 3);
     }
     return d;
 }
@@ -264,10 +265,11 @@ Drawn car(Rng& rng)
 
 Drawn arrow(Rng& rng)
 {
+    // A head and a shaft at least as long as the head is deep.
     Stack s(rng.Chance(1, 2));
     const int head = rng.Between(2, 4), shaft = rng.Between(0, 1);
     s.Taper(0, head, 1);
-    s.Block(shaft, rng.Between(2, 6));
+    s.Block(shaft, rng.Between(head + 1, head + 5));
     Drawn d{{}, "Arrow"};
     s.Draw(d.canvas, 0);
     return d;

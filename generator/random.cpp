@@ -40,6 +40,13 @@ Rng Rng::FromWords(std::initializer_list<uint64_t> words)
     return Rng(folded);
 }
 
+Rng Rng::FromState(const std::array<uint64_t, 4>& state)
+{
+    Rng rng(0);
+    rng.s_ = state;
+    return rng;
+}
+
 uint64_t Rng::Next()
 {
     const uint64_t result = rotl(s_[1] * 5, 7) * 9;

@@ -20,6 +20,8 @@ public:
     explicit Rng(uint64_t seed);
     /// A seed folded from several words in order, each mixed with splitmix64 in turn.
     static Rng FromWords(std::initializer_list<uint64_t> words);
+    /// The raw state, as the published test vectors give it (not all zero).
+    static Rng FromState(const std::array<uint64_t, 4>& state);
 
     uint64_t Next();
     /// A number from 0 to n - 1 (n >= 1), by rejection: the top of the range that would favour

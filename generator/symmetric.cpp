@@ -87,13 +87,16 @@ std::vector<Span> vase(Rng& rng)
     return rows;
 }
 
+// A knob, a round crown, straight sides and a flared lip.
 std::vector<Span> bell(Rng& rng)
 {
     std::vector<Span> rows;
-    const int wide = rng.Between(2, 4);
-    add(rows, 0, rng.Between(1, 2));
-    ramp(rows, 1, wide, rng.Between(1, 2));
-    add(rows, wide + 1, rng.Between(1, 2));
+    const int side = rng.Between(1, 3);
+    add(rows, 0, rng.Between(0, 1));
+    add(rows, side, 1);
+    add(rows, side, rng.Between(1, 4));
+    add(rows, side + 1, 1);
+    add(rows, side + 2, rng.Between(1, 2));
     return rows;
 }
 
