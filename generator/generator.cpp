@@ -11,10 +11,15 @@ namespace generator {
 namespace {
 
 // Placements the covering search may try on one figure before the figure is dropped.
-constexpr uint64_t kTilingBudget = 4000;
+constexpr uint64_t kTilingBudget = 1500;
 // Counts that need more than this are not finished, and the figure is dropped: every puzzle
 // offered is counted to the end.
-constexpr uint64_t kCountBudget = 3000000;
+constexpr uint64_t kCountBudget = 1500000;
+// Above these counts a figure is dropped without counting on: an Intermediate puzzle that
+// forgiving is no puzzle (the catalogue's have up to 141, bar the 6 x 10 box), and an Expert one
+// that many solutions would need far more search than the budget to be hard.
+constexpr uint64_t kIntermediateCap = 500;
+constexpr uint64_t kExpertCap = 400;
 // Piece sets tried on one figure.
 constexpr int kSetsPerFigure = 3;
 
@@ -86,8 +91,10 @@ Result Generate(const Options& options, const Controls& controls)
     // stays below it searched the whole tree, so its nodes are those of an uncapped count.
     if (options.Unique)
         count.Cap = 2;
+    else if (options.Grade == Grade::Intermediate)
+        count.Cap = kIntermediateCap;
     else if (options.Grade == Grade::Expert)
-        count.Cap = kCountBudget / HardPerSolution + 1;
+        count.Cap = kExpertCap;
     count.Cancel = controls.Cancel;
     count.Threads = 1;
 

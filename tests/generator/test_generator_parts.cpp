@@ -243,14 +243,14 @@ TEST(GeneratorVectors, Version1GivesThesePuzzles)
     using G = generator::Grade;
     using S = generator::PieceSet;
     const Vector vectors[] = {
-        {1, G::Novice, 0, false, S::Any, "", 0, "", 0},
-        {2, G::Novice, 3, true, S::Any, "", 0, "", 0},
-        {3, G::Easy, 0, false, S::Any, "", 0, "", 0},
-        {4, G::Easy, 7, false, S::Repeats, "", 0, "", 0},
-        {5, G::Intermediate, 0, false, S::Any, "", 0, "", 0},
-        {6, G::Intermediate, 12, false, S::Distinct, "", 0, "", 0},
-        {7, G::Expert, 0, true, S::Any, "", 0, "", 0},
-        {20240517, G::Expert, 10, false, S::Any, "", 0, "", 0},
+        {1, G::Novice, 0, false, S::Any, "Tower 1", 1, "WPNUT", 0xed664c43c83a2bfdULL},
+        {2, G::Novice, 3, true, S::Any, "Arch 2", 1, "IPP", 0x5b9dcb56f5cafa9cULL},
+        {3, G::Easy, 0, false, S::Any, "Arrow 3", 2, "YYIIPP", 0x42642477aa297036ULL},
+        {4, G::Easy, 7, false, S::Repeats, "Boat 4", 2, "LLPPFFN", 0x24994ce4d0a2b326ULL},
+        {5, G::Intermediate, 0, false, S::Any, "Robot 5", 3, "YYIILLPPVNNU", 0x4bd93677759512fcULL},
+        {6, G::Intermediate, 12, false, S::Distinct, "Castle 6", 13, "YILWZPVFXNUT", 0xf70e230f2e8f2981ULL},
+        {7, G::Expert, 0, true, S::Any, "Letter R 7", 1, "YILWPVFXUT", 0xe398dbde3785c7b6ULL},
+        {20240517, G::Expert, 10, false, S::Any, "Tower 20240517", 1, "YLZPVFXNUT", 0xc9f4c5ef450ca6bbULL},
     };
     for (const Vector& v : vectors) {
         generator::Options o;
@@ -262,12 +262,6 @@ TEST(GeneratorVectors, Version1GivesThesePuzzles)
         const generator::Result r = generator::Generate(o);
         ASSERT_TRUE(r.Puzzle) << v.seed;
         const generator::Puzzle& p = *r.Puzzle;
-        std::printf("        {%llu, G::%s, %d, %s, S::%s, \"%s\", %llu, \"%s\", 0x%016llxULL},\n",
-                    static_cast<unsigned long long>(v.seed), std::string(generator::GradeCaption(v.grade)).c_str(), v.pieces,
-                    v.unique ? "true" : "false",
-                    v.set == S::Any ? "Any" : v.set == S::Distinct ? "Distinct" : "Repeats", p.Title.c_str(),
-                    static_cast<unsigned long long>(p.Solutions), solver::FormatCounts(p.Pieces).c_str(),
-                    static_cast<unsigned long long>(fingerprint(p)));
         EXPECT_EQ(p.Title, v.title) << v.seed;
         EXPECT_EQ(p.Solutions, v.solutions) << v.seed;
         EXPECT_EQ(solver::FormatCounts(p.Pieces), v.letters) << v.seed;
