@@ -25,9 +25,9 @@ struct Batch {
 // 1000 puzzles. The large grades take the longest to make and to count, so fewer of them: the
 // whole test stays within tens of seconds under the sanitizers on two cores.
 constexpr Batch kBatches[] = {
-    {Grade::Novice, 270, false},      {Grade::Novice, 140, true},      {Grade::Easy, 270, false},
-    {Grade::Easy, 140, true},         {Grade::Intermediate, 90, false}, {Grade::Intermediate, 50, true},
-    {Grade::Expert, 25, false},       {Grade::Expert, 15, true},
+    {Grade::Novice, 285, false},      {Grade::Novice, 150, true},      {Grade::Easy, 285, false},
+    {Grade::Easy, 145, true},         {Grade::Intermediate, 70, false}, {Grade::Intermediate, 40, true},
+    {Grade::Expert, 15, false},       {Grade::Expert, 10, true},
 };
 
 TEST(GeneratedPuzzles, AThousandCountedAgainAndGradedAsAsked)
