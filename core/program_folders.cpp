@@ -10,15 +10,24 @@
 
 namespace program_folders {
 
-QString ProgramFolderFor(const QString& exeDir)
+namespace {
+
+// <prefix>/share/tessorumba for an executable in <prefix>/bin or <prefix>/games; empty otherwise.
+QString prefixDataFolder(const QString& exeDir)
 {
     const QDir dir(exeDir);
-    const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral("../share/tessorumba")));
+    const QString data = QDir::cleanPath(dir.filePath(QStringLiteral("../share/tessorumba")));
     // Debian keeps games in <prefix>/games, everything else in <prefix>/bin.
     const bool inPrefix = dir.dirName() == QLatin1String("bin") || dir.dirName() == QLatin1String("games");
-    if (inPrefix && QFileInfo(installed).isDir())
-        return installed;
-    return QDir::cleanPath(exeDir);
+    return inPrefix && QFileInfo(data).isDir() ? data : QString();
+}
+
+} // namespace
+
+QString ProgramFolderFor(const QString& exeDir)
+{
+    const QString data = prefixDataFolder(exeDir);
+    return data.isEmpty() ? QDir::cleanPath(exeDir) : data;
 }
 
 QString ProgramFolder()
@@ -26,12 +35,28 @@ QString ProgramFolder()
     return ProgramFolderFor(QCoreApplication::applicationDirPath());
 }
 
-QString PrepareUserFolder(const QString& programFolder, const QString& perUserDataFolder, platform::FileSystem& fs)
+bool InstalledAt(const QString& exeDir)
+{
+    // The build tree is laid out like an install, so only its marker tells them apart. Should the
+    // marker go missing, a build tree merely keeps its puzzles per user; an install never writes
+    // into its prefix, whoever runs it and whatever the packager left out.
+    const QString data = prefixDataFolder(exeDir);
+    return !data.isEmpty() && !QFileInfo::exists(data + QLatin1Char('/') + BuildTreeMarker);
+}
+
+bool Installed()
+{
+    return InstalledAt(QCoreApplication::applicationDirPath());
+}
+
+QString PrepareUserFolder(const QString& programFolder, const QString& perUserDataFolder, bool installed,
+                          platform::FileSystem& fs)
 {
     const QString beside = programFolder + QStringLiteral("/User");
-    if (fs.Exists(beside) || fs.CreateFolder(beside))
+    if (!installed && (fs.Exists(beside) || fs.CreateFolder(beside)))
         return beside;
-    // A system install cannot be written: keep the player's puzzles in their own data folder.
+    // An install is the system's (root could write into it, but apt would not remove what it
+    // wrote), and a read-only copy cannot take them: the player's own data folder.
     const QString perUser = perUserDataFolder + QStringLiteral("/User");
     if (!fs.Exists(perUser))
         fs.CreateFolder(perUser);

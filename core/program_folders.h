@@ -16,10 +16,23 @@ QString ProgramFolderFor(const QString& exeDir);
 /// The program's folder of the running executable.
 QString ProgramFolder();
 
-/// The player's puzzle folder: the program's folder + "/User" when something of that name is there
-/// or can be created, else perUserDataFolder + "/User" (created when missing). A plain file named
-/// User still counts as the folder's name and is left alone.
-QString PrepareUserFolder(const QString& programFolder, const QString& perUserDataFolder, platform::FileSystem& fs);
+/// The file the build tree keeps in its program folder and an install never has.
+inline const QString BuildTreeMarker = QStringLiteral(".tessorumba-build-tree");
+
+/// True for an installed program in exeDir: <prefix>/bin or <prefix>/games with its data in
+/// <prefix>/share/tessorumba, which holds no BuildTreeMarker. A build tree and a portable copy
+/// (data beside the executable) are not installed.
+bool InstalledAt(const QString& exeDir);
+
+/// Whether the running executable is installed.
+bool Installed();
+
+/// The player's puzzle folder. Installed, always perUserDataFolder + "/User", whoever runs it.
+/// Otherwise the program's folder + "/User" when something of that name is there or can be
+/// created, else the per-user one. The per-user folder is created when missing. A plain file
+/// named User beside the program still counts as the folder's name and is left alone.
+QString PrepareUserFolder(const QString& programFolder, const QString& perUserDataFolder, bool installed,
+                          platform::FileSystem& fs);
 
 /// The per-user data folder: ~/.local/share/Kelvo Software/TessoRumba.
 QString PerUserDataFolder();

@@ -22,7 +22,8 @@ inline bool DeveloperBuild = TR_DEVELOPER_BUILD != 0;
 /// Scramble the pieces when a puzzle is loaded for play; cleared in easy mode.
 inline bool RandomRotation = true;
 inline bool RandomFlip = true;
-/// Bits per pixel of the display, set when the splash window loads; 0 until then.
+/// Bits per pixel of the display: taken at startup, before any window, and again each time the
+/// splash window loads; 0 only before startup.
 inline int32_t ColorDepth = 0;
 /// The reason the last puzzle file operation failed; empty after a success.
 inline QString LastFileError;

@@ -5,6 +5,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace editor_analysis {
 
 Puzzle Read(const PENTOGRID& grid, bool drawing)
@@ -57,7 +59,7 @@ QString Text(const Puzzle& puzzle, const std::optional<Count>& count)
     if (!count)
         return text + QStringLiteral("Solutions: counting...");
     if (!count->Complete)
-        text += QStringLiteral("Solutions: more than %1").arg(CountCap);
+        text += QStringLiteral("Solutions: more than %1").arg(count->Solutions);
     else if (count->Solutions == 1)
         text += QStringLiteral("Solutions: 1, unique");
     else
@@ -67,7 +69,7 @@ QString Text(const Puzzle& puzzle, const std::optional<Count>& count)
 }
 
 Count CountSolutions(const solver::Figure& figure, const solver::PieceCounts& pieces, const std::atomic<bool>* cancel,
-                     bool* stopped)
+                     bool* stopped, uint64_t cap)
 {
     // The same search hands over its first solutions, for "Show another solution".
     Count count;
@@ -75,15 +77,17 @@ Count CountSolutions(const solver::Figure& figure, const solver::PieceCounts& pi
         if (count.Tilings.size() < SolutionLimit)
             count.Tilings.push_back(t);
     };
+    // One more than the cap tells "exactly cap" from "more than cap".
     solver::CountOptions options;
-    options.Cap = CountCap;
+    options.Cap = cap + 1;
     options.Cancel = cancel;
     options.OnTiling = &keep;
     const solver::CountResult r = solver::PreparedFigure(figure).Count(pieces, solver::Counting::UpToSymmetry, options);
-    count.Solutions = r.Count;
+    const bool cancelled = !r.Complete && r.Count <= cap;
+    count.Solutions = std::min(r.Count, cap);
     count.Complete = r.Complete;
     if (stopped)
-        *stopped = !r.Complete;
+        *stopped = cancelled;
     return count;
 }
 

@@ -19,11 +19,8 @@
 
 namespace editor_analysis {
 
-/// The count stops here and the panel says "more than" this many.
+/// Counts above this many show as "more than" it.
 inline constexpr uint64_t CountCap = 10000;
-/// Fill runs on the user-interface thread, so its search is budgeted: far more than any
-/// catalogue figure needs, and still a short wait at worst.
-inline constexpr uint64_t FillBudgetPerAttempt = 4'000'000;
 /// "Show another solution" looks for this many solutions at most, on the same thread, budgeted.
 inline constexpr size_t SolutionLimit = 200;
 inline constexpr uint64_t SolutionBudget = 8'000'000;
@@ -47,17 +44,18 @@ solver::Tiling PiecesOf(const PENTOGRID& grid);
 
 /// A finished count.
 struct Count {
+    /// The cap when there are more.
     uint64_t Solutions = 0;
-    /// False when it stopped at the cap.
+    /// False when there are more solutions than the cap.
     bool Complete = true;
     /// The first SolutionLimit solutions counted, one of each class.
     std::vector<solver::Tiling> Tilings;
 };
 
-/// The count as the panel shows it: up to the figure's symmetry, stopping at CountCap or once
-/// cancel reads true (then *stopped is set, and also at the cap).
+/// The count as the panel shows it: up to the figure's symmetry, exact up to cap and incomplete
+/// above it, or stopped once cancel reads true (then *stopped is set).
 Count CountSolutions(const solver::Figure& figure, const solver::PieceCounts& pieces,
-                     const std::atomic<bool>* cancel = nullptr, bool* stopped = nullptr);
+                     const std::atomic<bool>* cancel = nullptr, bool* stopped = nullptr, uint64_t cap = CountCap);
 
 /// The panel's lines; no count yet means it is still counting.
 QString Text(const Puzzle& puzzle, const std::optional<Count>& count);

@@ -4,6 +4,7 @@
 
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
+#include "editor/fill_runner.h"
 #include "solver/puzzle_analysis.h"
 
 #include <QAction>
@@ -54,6 +55,8 @@ void frmEdit::buildAnalysisPanel()
 {
     analysis_ = std::make_unique<editor_analysis::Analyser>();
     connect(analysis_.get(), &editor_analysis::Analyser::Changed, this, &frmEdit::showAnalysis);
+    fill_ = std::make_unique<FillRunner>();
+    connect(fill_.get(), &FillRunner::Finished, this, &frmEdit::fillAnswered);
     lblAnalysis = new QLabel(centralWidget());
     lblAnalysis->setObjectName(QStringLiteral("lblAnalysis"));
     lblAnalysis->setGeometry(toPixels(editor_layout::AnalysisLeft, editor_layout::AnalysisTop,
@@ -66,12 +69,16 @@ void frmEdit::buildAnalysisPanel()
 
 void frmEdit::analyse()
 {
+    // Every change of the board comes here: a covering for the figure as it was is no answer.
+    stopFill();
     analysis_->Start(editor_analysis::Read(grid_, fDrawing));
 }
 
 void frmEdit::showAnalysis()
 {
     QString text = editor_analysis::Text(analysis_->Current(), analysis_->Result());
+    if (fill_->Running())
+        text = text.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + FillRunner::RunningText();
     // Draw mode shows here: a click on the board then edits cells, whatever lies on them.
     if (fDrawing)
         text += '\n' + tr("Drawing: clicks paint or erase cells; erasing removes pieces too.");
@@ -206,14 +213,39 @@ void frmEdit::placeTiling(const solver::Tiling& tiling)
 
 void frmEdit::FillFigure()
 {
-    const editor_analysis::Puzzle puzzle = editor_analysis::Read(grid_, fDrawing);
-    const puzzle_analysis::FillResult r = puzzle_analysis::Fill(puzzle.Figure, editor_analysis::FillBudgetPerAttempt);
-    if (!r.tiling) {
-        tell(QString::fromStdString(puzzle_analysis::RefusalText(r.refusal, r.number)));
+    stopFill();
+    fill_->Start(editor_analysis::Read(grid_, fDrawing).Figure);
+    showAnalysis();
+}
+
+bool frmEdit::Filling() const
+{
+    return fill_->Running();
+}
+
+void frmEdit::stopFill()
+{
+    if (!fill_->Running())
+        return;
+    fill_->Cancel();
+    showAnalysis();
+    emit FillFinished(false);
+}
+
+void frmEdit::fillAnswered(const puzzle_analysis::FillResult& result)
+{
+    showAnalysis();
+    // A carried piece put back changes the figure without an edit.
+    if (editor_analysis::Read(grid_, fDrawing).Figure != fill_->Figure()) {
         emit FillFinished(false);
         return;
     }
-    applyEdit(QStringLiteral("Fill"), [this, &r] { placeTiling(*r.tiling); });
+    if (!result.tiling) {
+        tell(FillRunner::RefusalText(result.refusal, result.number));
+        emit FillFinished(false);
+        return;
+    }
+    applyEdit(QStringLiteral("Fill"), [this, &result] { placeTiling(*result.tiling); });
     emit FillFinished(true);
 }
 

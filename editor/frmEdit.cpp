@@ -400,6 +400,8 @@ bool frmEdit::drawingMaySave(SaveCommand command)
     if (command == SaveCommand::Save)
         fSaved = false; // until the save that follows Fill
     if (answer == platform::MsgAnswer::Yes) {
+        // A fill already running ends first, so its end does not stand for this one.
+        stopFill();
         saveAfterFill_ = command;
         FillFigure();
     }
@@ -527,16 +529,21 @@ void frmEdit::PentoClicked(int pentoType)
 
 void frmEdit::About()
 {
-    if (shared::ColorDepth < 16) {
+    // The About box takes the display's depth anew, so the cover that went up comes down again
+    // whatever depth it found.
+    const bool covered = shared::ColorDepth < 16;
+    if (covered) {
         fraCover->raise();
         fraCover->show();
     }
     if (showAbout_)
         showAbout_(this);
-    if (shared::ColorDepth >= 16)
+    if (shared::ColorDepth < 16) {
+        // As after loading on a palette display: the background texture goes (there is no palette to take).
+        Grid->SetBackTexture(QImage());
+    } else if (!covered) {
         return;
-    // As after loading on a palette display: the background texture goes (there is no palette to take).
-    Grid->SetBackTexture(QImage());
+    }
     fraCover->hide();
 }
 

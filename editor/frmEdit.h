@@ -4,6 +4,7 @@
 #include "editor/editor_analysis.h"
 #include "editor/editor_file_dialog.h"
 #include "editor/editor_layout.h"
+#include "editor/fill_runner.h"
 #include "editor/zorecent.h"
 #include "model/pentogrid.h"
 #include "platform/services.h"
@@ -79,8 +80,11 @@ public:
     /// erases instead, and dragging goes on doing the same; the right button always erases.
     bool Drawing() const { return fDrawing; }
     void SetDrawing(bool on);
-    /// Covers the figure with pieces, or says why it cannot; reports FillFinished either way.
+    /// Covers the figure with pieces, or says why it cannot. The search runs on a worker thread
+    /// while the panel says so; any change of the board stops it. FillFinished tells the end.
     void FillFigure();
+    bool Filling() const;
+    const FillRunner& Filler() const { return *fill_; }
     /// The name of the last edit made through applyEdit.
     const QString& LastEdit() const { return lastEdit_; }
 
@@ -97,7 +101,8 @@ public:
     void SetRecentVisible(int index, bool visible) override;
 
 signals:
-    /// Fill has ended: covered when it laid pieces over the whole figure, false when it refused.
+    /// Once for every FillFigure: covered when its pieces now lie on the board; not when it was
+    /// refused (after saying why), stopped by a change, or replaced by another FillFigure.
     void FillFinished(bool covered);
 
 protected:
@@ -144,6 +149,8 @@ private:
     bool drawingInput(QEvent* e);
     void drawAt(const QPoint& surfacePos);
     void placeTiling(const solver::Tiling& tiling);
+    void fillAnswered(const puzzle_analysis::FillResult& result);
+    void stopFill();
     void tell(const QString& text);
 
     // Controls.
@@ -190,6 +197,7 @@ private:
     editor_layout::Twips boardTwips_;
 
     std::unique_ptr<editor_analysis::Analyser> analysis_;
+    std::unique_ptr<FillRunner> fill_;
     bool fDrawing = false;
     /// The save that waits for Fill to cover the drawing.
     std::optional<SaveCommand> saveAfterFill_;

@@ -1,14 +1,17 @@
 // File system operations on QFile/QDir and the system's file calls; replacements go through QSaveFile.
 #include "file_system.h"
 
+#include "native_name.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,7 +23,7 @@ namespace {
 
 QString named(const QString& path, const QString& reason)
 {
-    return path + QStringLiteral(": ") + reason;
+    return DisplayName(path) + QStringLiteral(": ") + reason;
 }
 
 QString systemText(int error)
@@ -92,6 +95,92 @@ private:
     QString error_;
 };
 
+// The same for a name Qt cannot spell (bytes that are not UTF-8), through the system's calls: a
+// new file beside the target, on the disk before it is renamed over the target.
+class NativeReplacementFile final : public ReplacementFile {
+public:
+    explicit NativeReplacementFile(const QString& path) : path_(path), target_(NativeName(path)) { }
+    ~NativeReplacementFile() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!temp_.isEmpty())
+            ::unlink(temp_.constData());
+    }
+    bool Open()
+    {
+        const qsizetype slash = target_.lastIndexOf('/');
+        const QByteArray folder = slash >= 0 ? target_.left(slash + 1) : QByteArray();
+        struct stat old { };
+        const bool replacing = ::stat(target_.constData(), &old) == 0;
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            QByteArray name
+                = folder + ".tessorumba-save-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            // As a new file would be made: 0666 less the umask, or the old file's own mode.
+            fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0)
+                temp_ = name;
+            else if (errno != EEXIST)
+                return fail(systemText(errno));
+        }
+        if (fd_ < 0)
+            return fail(systemText(EEXIST));
+        if (replacing && ::fchmod(fd_, old.st_mode & 07777) != 0)
+            return fail(systemText(errno));
+        return true;
+    }
+    bool Write(const QByteArray& bytes) override
+    {
+        if (!error_.isEmpty())
+            return false;
+        const char* at = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t written = ::write(fd_, at, static_cast<size_t>(left));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return fail(written < 0 ? systemText(errno) : systemText(ENOSPC));
+            at += written;
+            left -= written;
+        }
+        return true;
+    }
+    bool Commit() override
+    {
+        if (!error_.isEmpty())
+            return false;
+        if (::fsync(fd_) != 0)
+            return fail(systemText(errno));
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0)
+            return fail(systemText(errno));
+        if (::rename(temp_.constData(), target_.constData()) != 0)
+            return fail(systemText(errno));
+        temp_.clear();
+        return true;
+    }
+    QString ErrorText() const override { return named(path_, error_); }
+
+private:
+    bool fail(const QString& reason)
+    {
+        error_ = reason.isEmpty() ? QStringLiteral("Write error") : reason;
+        return false;
+    }
+
+    QString path_;
+    QByteArray target_;
+    QByteArray temp_;
+    int fd_ = -1;
+    QString error_;
+};
+
+bool statOf(const QString& path, struct stat& info)
+{
+    return ::stat(NativeName(path).constData(), &info) == 0;
+}
+
 } // namespace
 
 bool FileSystem::ReadStart(const QString& path, qint64 maxBytes, QByteArray& content, QString& error) const
@@ -102,14 +191,17 @@ bool FileSystem::ReadStart(const QString& path, qint64 maxBytes, QByteArray& con
     return true;
 }
 
+// By the name's own bytes, so that a name that is not UTF-8 is found too.
 bool QtFileSystem::Exists(const QString& path) const
 {
-    return QFileInfo::exists(path);
+    struct stat info { };
+    return !path.isEmpty() && statOf(path, info);
 }
 
 bool QtFileSystem::IsFolder(const QString& path) const
 {
-    return QFileInfo(path).isDir();
+    struct stat info { };
+    return !path.isEmpty() && statOf(path, info) && S_ISDIR(info.st_mode);
 }
 
 bool QtFileSystem::CreateFolder(const QString& path)
@@ -135,7 +227,7 @@ bool QtFileSystem::ReadAll(const QString& path, QByteArray& content, QString& er
 bool QtFileSystem::ReadStart(const QString& path, qint64 maxBytes, QByteArray& content, QString& error) const
 {
     content.clear();
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativeName(path);
     struct stat info { };
     if (::stat(native.constData(), &info) != 0) {
         error = named(path, systemText(errno));
@@ -185,6 +277,14 @@ bool QtFileSystem::ReadStart(const QString& path, qint64 maxBytes, QByteArray& c
 
 std::unique_ptr<ReplacementFile> QtFileSystem::BeginReplace(const QString& path, QString& error)
 {
+    if (!QtCanSpell(path)) {
+        auto file = std::make_unique<NativeReplacementFile>(path);
+        if (!file->Open()) {
+            error = file->ErrorText();
+            return nullptr;
+        }
+        return file;
+    }
     auto file = std::make_unique<QtReplacementFile>(path);
     if (!file->Open()) {
         error = file->ErrorText();

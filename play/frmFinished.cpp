@@ -61,7 +61,7 @@ QRect frmFinished::twips(int left, int top, int width, int height) const
 
 frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
 {
-    setWindowTitle(QStringLiteral("Congratulations!"));
+    setWindowTitle(tr("Congratulations!"));
     // A title bar and nothing else: no close box, no system menu, no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -79,49 +79,25 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
     imgWayToGo->setScaledContents(true);
     imgWayToGo->setPixmap(pictureAt(pictureResource_, devicePixelRatioF()));
 
-    lblSolve = new QLabel(SolvedText, this);
+    lblSolve = new QLabel(tr("Congratulations!  You have solved the puzzle! "), this);
     lblSolve->setObjectName(QStringLiteral("lblSolve"));
     lblSolve->setGeometry(twips(1380, 1500, 3495, 615));
     makeTransparentText(lblSolve, textFont());
-    Label1 = new QLabel(ChooseText, this);
+    Label1 = new QLabel(tr("Please choose an option below."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips(1320, 2340, 3495, 615));
     makeTransparentText(Label1, textFont());
-    // One line between the two texts, centred under them; a long one gets a smaller font.
-    lblProgress = new QLabel(main_.SolveNote(), this);
-    lblProgress->setObjectName(QStringLiteral("lblProgress"));
-    lblProgress->setGeometry(twips(1027, 2115, 4200, 225));
-    makeTransparentText(lblProgress, captionFont());
-    lblProgress->setWordWrap(false);
-    QFont noteFont = lblProgress->font();
-    while (QFontMetrics(noteFont).horizontalAdvance(lblProgress->text()) > lblProgress->width()
-           && noteFont.pointSizeF() > 5.0) {
-        noteFont.setPointSizeF(noteFont.pointSizeF() - 0.25);
-        lblProgress->setFont(noteFont);
-    }
-    lblProgress->setVisible(!main_.SolveNote().isEmpty());
-
     // The etched divider under the picture.
-    const QRect line1 = twips(-60, 3000, 8060, 15);
-    const QRect line2 = twips(-60, 3015, 8060, 15);
-    const int y2 = std::max(line2.top(), line1.top() + 1);
-    for (const auto& [y, colour] : {std::pair{line1.top(), QColor(128, 128, 255)}, std::pair{y2, QColor(Qt::white)}}) {
-        auto* line = new QFrame(this);
-        line->setGeometry(line1.left(), y, line1.width(), 1);
-        QPalette linePalette = line->palette();
-        linePalette.setColor(QPalette::Window, colour);
-        line->setPalette(linePalette);
-        line->setAutoFillBackground(true);
-    }
+    addDivider(twips(-60, 3000, 8060, 15), twips(-60, 3015, 8060, 15));
 
     imgRetry = addChoiceIcon(QStringLiteral(":/images/icon_redo.png"), 480, 3180);
-    lblRetry = addChoiceCaption(QStringLiteral("Redo this puzzle"), twips(180, 3660, 1215, 495));
+    lblRetry = addChoiceCaption(tr("Redo this puzzle"), twips(180, 3660, 1215, 495));
     imgOpen = addChoiceIcon(QStringLiteral(":/images/icon_open.png"), 1980, 3180);
-    lblOpen = addChoiceCaption(QStringLiteral("Another puzzle"), twips(1620, 3660, 1215, 435));
+    lblOpen = addChoiceCaption(tr("Another puzzle"), twips(1620, 3660, 1215, 435));
     imgEdit = addChoiceIcon(QStringLiteral(":/images/icon_edit.png"), 3420, 3180);
-    lblEdit = addChoiceCaption(QStringLiteral("Create/edit puzzles"), twips(3120, 3660, 1215, 435));
+    lblEdit = addChoiceCaption(tr("Create/edit puzzles"), twips(3120, 3660, 1215, 435));
     imgQuit = addChoiceIcon(QStringLiteral(":/images/icon_exit.png"), 4980, 3180);
-    lblQuit = addChoiceCaption(QStringLiteral("Exit TessoRumba"), twips(4620, 3660, 1215, 435));
+    lblQuit = addChoiceCaption(tr("Exit TessoRumba"), twips(4620, 3660, 1215, 435));
     imgRetry->setObjectName(QStringLiteral("imgRetry"));
     lblRetry->setObjectName(QStringLiteral("lblRetry"));
     imgOpen->setObjectName(QStringLiteral("imgOpen"));
@@ -140,7 +116,52 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
     for (ClickableLabel* choice : {imgQuit, lblQuit})
         connect(choice, &ClickableLabel::clicked, this, [this] { Quit(); });
 
+    placeNote(main_.SolveNote());
     platform::CentreOnScreen(*this, main_.screen());
+}
+
+void frmFinished::addDivider(QRect line1, QRect line2)
+{
+    const int y2 = std::max(line2.top(), line1.top() + 1);
+    for (const auto& [y, colour] : {std::pair{line1.top(), QColor(128, 128, 255)}, std::pair{y2, QColor(Qt::white)}}) {
+        auto* line = new QFrame(this);
+        line->setGeometry(line1.left(), y, line1.width(), 1);
+        QPalette linePalette = line->palette();
+        linePalette.setColor(QPalette::Window, colour);
+        line->setPalette(linePalette);
+        line->setAutoFillBackground(true);
+    }
+}
+
+void frmFinished::placeNote(const QString& note)
+{
+    lblProgress = new QLabel(note, this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    makeTransparentText(lblProgress, captionFont());
+    lblProgress->setVisible(!note.isEmpty());
+    if (note.isEmpty())
+        return;
+    // One line between the two texts, centred under them, when it fits there, if need be a little
+    // smaller; the picture leaves room for no more.
+    lblProgress->setGeometry(twips(1027, 2115, 4200, 225));
+    lblProgress->setWordWrap(false);
+    QFont lineFont = lblProgress->font();
+    while (QFontMetrics(lineFont).horizontalAdvance(note) > lblProgress->width()
+           && lineFont.pointSizeF() - 0.25 >= MinLinePoints)
+        lineFont.setPointSizeF(lineFont.pointSizeF() - 0.25);
+    if (QFontMetrics(lineFont).horizontalAdvance(note) <= lblProgress->width()) {
+        lblProgress->setFont(lineFont);
+        return;
+    }
+    // Longer, such as why the progress could not be saved: whole, wrapped, at the captions' size,
+    // in a band of its own under the choices that the dialog grows by; the designed part stays.
+    const QRect designed = rect();
+    const QRect band = twips(120, 0, 5748, 0).adjusted(0, designed.height() + 8, 0, designed.height() + 8);
+    addDivider(QRect(0, designed.height(), designed.width(), 1), QRect(0, designed.height() + 1, designed.width(), 1));
+    lblProgress->setWordWrap(true);
+    const int height = lblProgress->heightForWidth(band.width());
+    lblProgress->setGeometry(band.left(), band.top(), band.width(), height);
+    setFixedSize(designed.width(), band.top() + height + 8);
 }
 
 ClickableLabel* frmFinished::addChoiceIcon(const QString& resource, int left, int top)

@@ -22,8 +22,9 @@ public:
     /// The resource the top picture comes from (the 256-colour one below 16 bits per pixel).
     QString PictureResource() const { return pictureResource_; }
 
-    static inline const QString SolvedText = QStringLiteral("Congratulations!  You have solved the puzzle! ");
-    static inline const QString ChooseText = QStringLiteral("Please choose an option below.");
+    /// The smallest letters the line between the texts is given; a note that needs smaller ones
+    /// goes under the choices instead.
+    static constexpr qreal MinLinePoints = 6.5;
 
 public slots:
     void reject() override;
@@ -33,6 +34,8 @@ protected:
 
 private:
     void finish();
+    void addDivider(QRect line1, QRect line2);
+    void placeNote(const QString& note);
     ClickableLabel* addChoiceIcon(const QString& resource, int left, int top);
     ClickableLabel* addChoiceCaption(const QString& caption, QRect place);
     QRect twips(int left, int top, int width, int height) const;
@@ -40,7 +43,8 @@ private:
     QLabel* imgWayToGo = nullptr;
     QLabel* lblSolve = nullptr;
     QLabel* Label1 = nullptr;
-    /// What the solve meant for the player's progress, between the two designed texts.
+    /// What the solve meant for the player's progress: a line between the two designed texts, or
+    /// a longer text wrapped in a band under the choices.
     QLabel* lblProgress = nullptr;
     ClickableLabel* imgRetry = nullptr;
     ClickableLabel* lblRetry = nullptr;

@@ -507,16 +507,23 @@ void frmMain::showFileError()
 
 void frmMain::About()
 {
-    if (shared::ColorDepth < 16)
+    // The About box takes the display's depth anew, so the cover that went up comes down again
+    // whatever depth it found.
+    const bool covered = shared::ColorDepth < 16;
+    if (covered)
         showCover();
     QPointer<frmMain> self(this);
     if (context_.showAbout)
         waitInModal([this] { context_.showAbout(this); });
-    if (!self || closed_ || shared::ColorDepth >= 16)
+    if (!self || closed_)
         return;
-    // No palette to take here; the background textures stay off while the window is loaded.
-    Grid->SetBackTexture(QImage());
-    PentoPanel->SetBackTexture(QImage());
+    if (shared::ColorDepth < 16) {
+        // No palette to take here; the background textures stay off while the window is loaded.
+        Grid->SetBackTexture(QImage());
+        PentoPanel->SetBackTexture(QImage());
+    } else if (!covered) {
+        return;
+    }
     fraCover->hide();
 }
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-const QString BlockedText = QStringLiteral("These pieces cannot all stay where they are.");
-const QString TooHardText = QStringLiteral("This position is too hard to check; take a piece off and ask again.");
-
 std::vector<QPoint> cellsOf(const std::array<solver::Cell, 5>& cells)
 {
     std::vector<QPoint> points;
@@ -116,13 +113,13 @@ void frmMain::showHint(hint_ladder::Step step)
         }
         Grid->SetHintMarks(std::move(marks));
         PentoPanel->ClearHintMarks();
-        hintMessage(BlockedText);
+        hintMessage(tr("These pieces cannot all stay where they are."));
         return;
     }
     case hint_ladder::Step::TooHard:
         Grid->ClearHintMarks();
         PentoPanel->ClearHintMarks();
-        hintMessage(TooHardText);
+        hintMessage(tr("This position is too hard to check; take a piece off and ask again."));
         return;
     }
 }

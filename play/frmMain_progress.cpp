@@ -95,7 +95,7 @@ void frmMain::recordSolve()
         },
         error);
     solveNote_ = saved ? progress_store::OutcomeText(outcome, total, millis)
-                       : QStringLiteral("Your progress could not be saved: ") + error;
+                       : tr("Your progress could not be saved: %1").arg(error);
 }
 
 void frmMain::ResetProgress()
@@ -104,7 +104,7 @@ void frmMain::ResetProgress()
     PentoPanel->HideFloatingPento();
     runModal([this] {
         platform::MessageRequest question;
-        question.text = QStringLiteral("Forget every solved puzzle, every solution found and every best time?");
+        question.text = tr("Forget every solved puzzle, every solution found and every best time?");
         question.buttons = platform::MsgButtons::YesNo;
         question.icon = platform::MsgIcon::Warning;
         question.defaultButton = platform::MsgAnswer::No;
@@ -115,7 +115,7 @@ void frmMain::ResetProgress()
         if (store.Update([](progress::Record& r) { r.Clear(); }, error))
             return;
         platform::MessageRequest failed;
-        failed.text = QStringLiteral("The progress could not be reset: ") + error;
+        failed.text = tr("The progress could not be reset: %1").arg(error);
         failed.icon = platform::MsgIcon::Warning;
         services_.messages->Show(this, failed);
     });

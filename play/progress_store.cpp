@@ -4,8 +4,10 @@
 #include "core/program_folders.h"
 #include "progress/puzzle_identity.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,8 +17,41 @@ namespace progress_store {
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(progress_store)
+};
+
 // A record this large is not the game's; it is left alone rather than cut and rewritten.
 constexpr qint64 MaxRecordBytes = 16 * 1024 * 1024;
+
+// Two games can finish at once: each reads, changes and replaces the record holding a lock file
+// beside it. A game that died holding it leaves a lock seen as stale at once (no such process);
+// one that hangs loses it after StaleLockMs, and the other waits a little longer than that.
+constexpr int StaleLockMs = 10000;
+constexpr int LockWaitMs = 12000;
+
+// Nothing outside the data folder is ever written: a record or lock that is a link, even one to
+// nowhere, is refused rather than followed.
+QString linkError(const QString& path)
+{
+    return path + QStringLiteral(": ")
+        + Texts::tr("this is a link to another file; the game keeps your progress only in a file of its own");
+}
+
+// Why the lock could not be made, in the system's words: an exclusive create, as the lock's own,
+// which never follows a link and is removed at once should it succeed after all.
+QString lockError(const QString& lockPath, QLockFile::LockError error)
+{
+    if (error == QLockFile::LockFailedError)
+        return lockPath + QStringLiteral(": ") + Texts::tr("another game is still saving its progress");
+    QFile probe(lockPath);
+    if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        probe.close();
+        probe.remove();
+        return lockPath + QStringLiteral(": ") + Texts::tr("the file could not be locked");
+    }
+    return lockPath + QStringLiteral(": ") + probe.errorString();
+}
 
 const std::vector<progress::ShippedCount>& shipped()
 {
@@ -29,11 +64,13 @@ const std::vector<progress::ShippedCount>& shipped()
     return table;
 }
 
+const QString Separator = QStringLiteral(" \u00b7 ");
+
 QString totalText(const std::optional<progress::SolutionCount>& total)
 {
     if (!total)
         return {};
-    return total->many ? QStringLiteral("many") : QString::number(total->count);
+    return total->many ? Texts::tr("many") : QString::number(total->count);
 }
 
 } // namespace
@@ -46,6 +83,11 @@ QString DefaultPath()
 ProgressStore::Loaded ProgressStore::Load() const
 {
     Loaded loaded;
+    if (QFileInfo(path_).isSymLink()) {
+        loaded.ok = false;
+        loaded.error = linkError(path_);
+        return loaded;
+    }
     if (!files_.Exists(path_))
         return loaded;
     QByteArray bytes;
@@ -57,7 +99,7 @@ ProgressStore::Loaded ProgressStore::Load() const
     }
     if (bytes.size() > MaxRecordBytes) {
         loaded.ok = false;
-        loaded.error = path_ + QStringLiteral(": too large for a progress record");
+        loaded.error = path_ + QStringLiteral(": ") + Texts::tr("too large for a progress record");
         return loaded;
     }
     loaded.record = progress::Record::Parse(bytes.toStdString());
@@ -66,17 +108,29 @@ ProgressStore::Loaded ProgressStore::Load() const
 
 bool ProgressStore::Update(const std::function<void(progress::Record&)>& change, QString& error)
 {
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!files_.IsFolder(folder) && !files_.CreateFolder(folder)) {
+        error = folder + QStringLiteral(": ") + Texts::tr("the folder cannot be created");
+        return false;
+    }
+    const QString lockPath = path_ + QStringLiteral(".lock");
+    if (QFileInfo(lockPath).isSymLink()) {
+        error = linkError(lockPath);
+        return false;
+    }
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(StaleLockMs);
+    if (!lock.tryLock(LockWaitMs)) {
+        error = lockError(lockPath, lock.error());
+        return false;
+    }
+    // Read under the lock, so a solve another game saved a moment ago is part of what is written.
     Loaded loaded = Load();
     if (!loaded.ok) {
         error = loaded.error;
         return false;
     }
     change(loaded.record);
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!files_.IsFolder(folder) && !files_.CreateFolder(folder)) {
-        error = folder + QStringLiteral(": the folder cannot be created");
-        return false;
-    }
     std::unique_ptr<platform::ReplacementFile> file = files_.BeginReplace(path_, error);
     if (!file)
         return false;
@@ -125,24 +179,25 @@ QString ProgressText(const progress::Summary& summary)
     if (!summary.solved)
         return {};
     const QString found = summary.total
-        ? QStringLiteral("%1 of %2 solutions").arg(summary.found).arg(totalText(summary.total))
-        : QStringLiteral("%1 %2 found")
-              .arg(summary.found)
-              .arg(summary.found == 1 ? QStringLiteral("solution") : QStringLiteral("solutions"));
+        ? Texts::tr("%1 of %2 solutions").arg(summary.found).arg(totalText(summary.total))
+        : summary.found == 1 ? Texts::tr("1 solution found")
+                             : Texts::tr("%1 solutions found").arg(summary.found);
     if (!summary.bestMillis)
         return found;
-    return found + QStringLiteral(" \u00b7 best ") + DurationText(*summary.bestMillis);
+    return found + Separator + Texts::tr("best %1").arg(DurationText(*summary.bestMillis));
 }
 
 QString OutcomeText(const progress::SolveOutcome& outcome, const std::optional<progress::SolutionCount>& total,
                     int64_t millis)
 {
-    const QString found = total ? QStringLiteral("%1 of %2 found").arg(outcome.found).arg(totalText(total))
-                                : QStringLiteral("%1 found").arg(outcome.found);
-    QString text
-        = (outcome.newSolution ? QStringLiteral("A new solution! ") : QStringLiteral("Found before \u00b7 ")) + found;
+    const QString found = total ? Texts::tr("%1 of %2 found").arg(outcome.found).arg(totalText(total))
+                                : Texts::tr("%1 found").arg(outcome.found);
+    QString text = outcome.newSolution ? Texts::tr("A new solution! %1").arg(found)
+                                       : Texts::tr("Found before").append(Separator).append(found);
     if (outcome.newBest)
-        text += QStringLiteral(" \u00b7 New best time ") + DurationText(millis);
+        text += Separator + Texts::tr("New best time %1").arg(DurationText(millis));
+    if (outcome.hints)
+        text += Separator + Texts::tr("Solved with hints: no best time");
     return text;
 }
 

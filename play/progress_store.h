@@ -1,5 +1,5 @@
 // The player's progress on disk: the record file in the per-user data folder, read defensively and
-// replaced atomically, and the texts the dialogs show for it.
+// replaced atomically under a lock, never through a link, and the texts the dialogs show for it.
 #pragma once
 
 #include "platform/file_system.h"
@@ -27,10 +27,11 @@ public:
         bool ok = true;
         QString error;
     };
-    /// A missing file is an empty record.
+    /// A missing file is an empty record; a link in its place is refused, as is a folder.
     Loaded Load() const;
-    /// Reads the record, changes it and writes it back through a replacement file. False (with
-    /// error) when the file could not be read or written: the file on disk is then as it was.
+    /// Takes the lock beside the record (progress.txt.lock), reads the record, changes it and
+    /// writes it back through a replacement file, so a second game's solve is never lost. False
+    /// (with error) when the file could not be locked, read or written: it is then as it was.
     bool Update(const std::function<void(progress::Record&)>& change, QString& error);
 
     const QString& Path() const { return path_; }
@@ -52,7 +53,8 @@ QString DurationText(int64_t millis);
 /// "3 of 9 solutions · best 1:42" ("of many", or no total while it is not known); empty when unsolved.
 QString ProgressText(const progress::Summary& summary);
 /// What a solve meant, for the finished dialog: "A new solution! 3 of 9 found" or
-/// "Found before · 3 of 9 found", and " · New best time 1:42".
+/// "Found before · 3 of 9 found", and " · New best time 1:42", or for a solve with hints
+/// " · Solved with hints: no best time".
 QString OutcomeText(const progress::SolveOutcome& outcome, const std::optional<progress::SolutionCount>& total,
                     int64_t millis);
 

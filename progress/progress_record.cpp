@@ -1,29 +1,43 @@
-// Tab-separated lines, one record a line: "solve" lines and "count" lines; '#' starts a comment.
+// The record is text, one entry a line, fields separated by tabs, each line ended by LF (a CR before
+// it is read too):
+//   solve <puzzle key> <date> <millis> <easy 0|1> <hints 0|1> <canonical solution>
+//   count <puzzle key> <n>           or   count <puzzle key> more than <n>
+// The header line comes first. Any other line, a comment, a hand edit or damage, is kept as it was.
 #include "progress_record.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <sstream>
+#include <string_view>
 
 namespace progress {
 
 namespace {
 
-constexpr char kHeader[] = "# TessoRumba progress: one record a line, fields separated by tabs";
+constexpr std::string_view kHeader = "# TessoRumba progress: one record a line, fields separated by tabs";
+constexpr std::string_view kMany = "more than ";
 
-std::vector<std::string> fields(const std::string& line)
+// Up to eight fields; `size` counts them all, so a line with too many is seen as such.
+struct Fields {
+    std::array<std::string_view, 8> f;
+    size_t size = 0;
+};
+
+Fields fields(std::string_view line)
 {
-    std::vector<std::string> out;
-    size_t start = 0;
+    Fields out;
     for (;;) {
-        const size_t tab = line.find('\t', start);
-        out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
+        const size_t tab = line.find('\t');
+        if (out.size < out.f.size())
+            out.f[out.size] = line.substr(0, tab);
+        ++out.size;
+        if (tab == std::string_view::npos)
             return out;
-        start = tab + 1;
+        line.remove_prefix(tab + 1);
     }
 }
 
-std::optional<int64_t> number(const std::string& s)
+std::optional<int64_t> number(std::string_view s)
 {
     int64_t v = 0;
     const char* end = s.data() + s.size();
@@ -33,7 +47,7 @@ std::optional<int64_t> number(const std::string& s)
     return v;
 }
 
-std::optional<bool> flag(const std::string& s)
+std::optional<bool> flag(std::string_view s)
 {
     if (s == "0")
         return false;
@@ -43,21 +57,39 @@ std::optional<bool> flag(const std::string& s)
 }
 
 // Keys and texts never hold tabs or line breaks; a field that did would break its line.
-bool plain(const std::string& s)
+bool plain(std::string_view s)
 {
-    return !s.empty() && s.find_first_of("\t\r\n") == std::string::npos;
+    return !s.empty() && s.find_first_of("\t\r\n") == std::string_view::npos;
 }
 
-std::optional<Solve> parseSolve(const std::vector<std::string>& f)
+std::optional<Solve> parseSolve(const Fields& l)
 {
-    if (f.size() != 7 || f[0] != "solve" || !plain(f[1]) || !plain(f[2]) || !plain(f[6]))
+    const auto& f = l.f;
+    if (l.size != 7 || f[0] != "solve" || !plain(f[1]) || !plain(f[2]) || !plain(f[6]))
         return std::nullopt;
     const auto millis = number(f[3]);
     const auto easy = flag(f[4]);
     const auto hints = flag(f[5]);
     if (!millis || !easy || !hints)
         return std::nullopt;
-    return Solve{f[1], f[2], *millis, *easy, *hints, f[6]};
+    return Solve{std::string(f[1]), std::string(f[2]), *millis, *easy, *hints, std::string(f[6])};
+}
+
+struct CountLine {
+    std::string_view puzzle;
+    SolutionCount count;
+};
+
+std::optional<CountLine> parseCount(const Fields& l)
+{
+    const auto& f = l.f;
+    if (l.size != 3 || f[0] != "count" || !plain(f[1]))
+        return std::nullopt;
+    const bool many = f[2].substr(0, kMany.size()) == kMany;
+    const auto n = number(many ? f[2].substr(kMany.size()) : f[2]);
+    if (!n)
+        return std::nullopt;
+    return CountLine{f[1], {*n, many}};
 }
 
 } // namespace
@@ -65,108 +97,126 @@ std::optional<Solve> parseSolve(const std::vector<std::string>& f)
 Record Record::Parse(const std::string& text)
 {
     Record r;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
+    // Room for the solves at once; a solve line is well over 64 bytes, so a file of empty lines
+    // reserves no more than its real solves would take.
+    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const size_t room = std::min(lines, text.size() / 64);
+    r.lines_.reserve(room);
+    r.solves_.reserve(room);
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        const std::string_view raw = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        // One CR before the LF is the line's end; any other byte belongs to the line.
+        std::string_view line = raw;
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         if (line.empty() || line == kHeader)
             continue;
-        const std::vector<std::string> f = fields(line);
+        const Fields f = fields(line);
         if (auto solve = parseSolve(f)) {
-            r.lines_.push_back({Line::Kind::Solve, r.solves_.size()});
-            r.solves_.push_back(std::move(*solve));
+            r.addLine(std::move(*solve));
             continue;
         }
-        if (f.size() == 3 && f[0] == "count" && plain(f[1])) {
-            const bool many = f[2].rfind("more than ", 0) == 0;
-            if (const auto n = number(many ? f[2].substr(10) : f[2])) {
-                r.SetCount(f[1], {*n, many});
-                continue;
-            }
+        if (const auto count = parseCount(f)) {
+            r.SetCount(std::string(count->puzzle), count->count);
+            continue;
         }
         r.lines_.push_back({Line::Kind::Unread, r.unread_.size()});
-        r.unread_.push_back(line);
+        r.unread_.emplace_back(raw);
     }
     return r;
 }
 
 std::string Record::Serialize() const
 {
-    std::string out = std::string(kHeader) + "\n";
+    std::string out;
+    size_t size = kHeader.size() + 1;
+    for (const Solve& s : solves_)
+        size += s.puzzle.size() + s.date.size() + s.solution.size() + 40;
+    for (const Counted& c : counts_)
+        size += c.puzzle.size() + 40;
+    for (const std::string& u : unread_)
+        size += u.size() + 1;
+    out.reserve(size);
+    out.append(kHeader).push_back('\n');
     for (const Line& l : lines_) {
         switch (l.kind) {
         case Line::Kind::Solve: {
             const Solve& s = solves_[l.index];
-            out += "solve\t" + s.puzzle + "\t" + s.date + "\t" + std::to_string(s.millis) + "\t" + (s.easy ? "1" : "0")
-                + "\t" + (s.hints ? "1" : "0") + "\t" + s.solution + "\n";
+            out.append("solve\t").append(s.puzzle).append("\t").append(s.date).append("\t");
+            out.append(std::to_string(s.millis)).append(s.easy ? "\t1" : "\t0").append(s.hints ? "\t1\t" : "\t0\t");
+            out.append(s.solution).push_back('\n');
             break;
         }
         case Line::Kind::Count: {
             const Counted& c = counts_[l.index];
-            out += "count\t" + c.puzzle + "\t" + (c.count.many ? "more than " : "") + std::to_string(c.count.count)
-                + "\n";
+            out.append("count\t").append(c.puzzle).append("\t");
+            if (c.count.many)
+                out.append(kMany);
+            out.append(std::to_string(c.count.count)).push_back('\n');
             break;
         }
         case Line::Kind::Unread:
-            out += unread_[l.index] + "\n";
+            out.append(unread_[l.index]).push_back('\n');
             break;
         }
     }
     return out;
 }
 
+void Record::addLine(Solve solve)
+{
+    Tally& t = tallies_[solve.puzzle];
+    t.solutions.insert(solve.solution);
+    if (!solve.hints && (!t.bestMillis || solve.millis < *t.bestMillis))
+        t.bestMillis = solve.millis;
+    lines_.push_back({Line::Kind::Solve, solves_.size()});
+    solves_.push_back(std::move(solve));
+}
+
 SolveOutcome Record::AddSolve(const Solve& solve)
 {
     const Summary before = SummaryOf(solve.puzzle);
-    bool seen = false;
-    for (const Solve& s : solves_)
-        seen = seen || (s.puzzle == solve.puzzle && s.solution == solve.solution);
-    lines_.push_back({Line::Kind::Solve, solves_.size()});
-    solves_.push_back(solve);
+    const auto known = tallies_.find(solve.puzzle);
+    const bool seen = known != tallies_.end() && known->second.solutions.count(solve.solution) > 0;
+    addLine(solve);
     SolveOutcome o;
     o.newSolution = !seen;
-    o.newBest = !before.bestMillis || solve.millis < *before.bestMillis;
+    o.hints = solve.hints;
+    o.newBest = !solve.hints && (!before.bestMillis || solve.millis < *before.bestMillis);
     o.found = before.found + (seen ? 0 : 1);
     return o;
 }
 
 void Record::SetCount(const std::string& puzzle, SolutionCount count)
 {
-    for (Counted& c : counts_)
-        if (c.puzzle == puzzle) {
-            c.count = count;
-            return;
-        }
+    const auto [at, added] = countAt_.try_emplace(puzzle, counts_.size());
+    if (!added) {
+        counts_[at->second].count = count;
+        return;
+    }
     lines_.push_back({Line::Kind::Count, counts_.size()});
     counts_.push_back({puzzle, count});
 }
 
 std::optional<SolutionCount> Record::Count(const std::string& puzzle) const
 {
-    for (const Counted& c : counts_)
-        if (c.puzzle == puzzle)
-            return c.count;
-    return std::nullopt;
+    const auto at = countAt_.find(puzzle);
+    if (at == countAt_.end())
+        return std::nullopt;
+    return counts_[at->second].count;
 }
 
 Summary Record::SummaryOf(const std::string& puzzle) const
 {
     Summary s;
-    std::vector<const std::string*> distinct;
-    for (const Solve& v : solves_) {
-        if (v.puzzle != puzzle)
-            continue;
+    if (const auto t = tallies_.find(puzzle); t != tallies_.end()) {
         s.solved = true;
-        if (!s.bestMillis || v.millis < *s.bestMillis)
-            s.bestMillis = v.millis;
-        bool seen = false;
-        for (const std::string* d : distinct)
-            seen = seen || *d == v.solution;
-        if (!seen)
-            distinct.push_back(&v.solution);
+        s.found = static_cast<int>(t->second.solutions.size());
+        s.bestMillis = t->second.bestMillis;
     }
-    s.found = static_cast<int>(distinct.size());
     s.total = Count(puzzle);
     return s;
 }

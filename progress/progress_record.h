@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace progress {
@@ -14,7 +16,7 @@ struct Solve {
     std::string date;   ///< ISO 8601, as the caller's clock gives it
     int64_t millis = 0; ///< time taken, pauses left out
     bool easy = false;
-    bool hints = false;
+    bool hints = false;   ///< a hint was asked for on the way: the solve counts, its time does not
     std::string solution; ///< solution_key::CanonicalSolution
 };
 
@@ -27,20 +29,22 @@ struct SolutionCount {
 /// What a puzzle's record says, for the selection dialog.
 struct Summary {
     bool solved = false;
-    int found = 0; ///< distinct solutions found
-    std::optional<int64_t> bestMillis;
+    int found = 0;                     ///< distinct solutions found
+    std::optional<int64_t> bestMillis; ///< of the solves made without hints
     std::optional<SolutionCount> total;
 };
 
 /// What a new solve meant.
 struct SolveOutcome {
     bool newSolution = false;
-    bool newBest = false;
+    bool newBest = false; ///< never for a solve with hints
     int found = 0;
+    bool hints = false; ///< the solve was made with hints, so its time is no best time
 };
 
-/// Read defensively: a line that does not parse is kept as it is and written back unchanged, so a
-/// damaged or hand-edited record never costs the rest.
+/// Read defensively: a line that does not parse is kept as it is, byte for byte, and written back
+/// unchanged, so a damaged or hand-edited record never costs the rest. Reading, adding and summing
+/// take time in proportion to the record's size, whatever the number of solves of one puzzle.
 class Record {
 public:
     static Record Parse(const std::string& text);
@@ -65,11 +69,20 @@ private:
         std::string puzzle;
         SolutionCount count;
     };
+    /// One puzzle's solves, summed as they are added.
+    struct Tally {
+        std::unordered_set<std::string> solutions;
+        std::optional<int64_t> bestMillis;
+    };
+
+    void addLine(Solve solve);
 
     std::vector<Line> lines_;
     std::vector<Solve> solves_;
     std::vector<Counted> counts_;
     std::vector<std::string> unread_;
+    std::unordered_map<std::string, Tally> tallies_;
+    std::unordered_map<std::string, size_t> countAt_; ///< index into counts_
 };
 
 } // namespace progress

@@ -4,6 +4,7 @@
 #include "core/shared_values.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
+#include "platform/native_name.h"
 #include "puzzlefile/puzzle_format.h"
 
 #include <QByteArray>
@@ -101,7 +102,8 @@ int basTiles::randomBelow(int n)
 bool basTiles::LoadPuzzle(const QString& path, bool EditMode, const PuzzleGrids& grids)
 {
     if (!files_.Exists(path)) {
-        shared::LastFileError = kNoFile;
+        // Named as the file system's own messages name their file.
+        shared::LastFileError = platform::DisplayName(path) + QStringLiteral(": ") + kNoFile;
         return false;
     }
     shared::LastFileError.clear();

@@ -30,8 +30,8 @@ void Main(const platform::Services& services, const StartupSteps& steps)
     shared::HelpFilePath = steps.programFolder + QStringLiteral("/help/index.html");
 
     // From here on a failing step is skipped quietly.
-    shared::UserFolder
-        = program_folders::PrepareUserFolder(steps.programFolder, steps.perUserDataFolder, *services.files);
+    shared::UserFolder = program_folders::PrepareUserFolder(steps.programFolder, steps.perUserDataFolder,
+                                                            steps.installed, *services.files);
     shared::RandomRotation = true;
     shared::RandomFlip = true;
 
@@ -41,7 +41,10 @@ void Main(const platform::Services& services, const StartupSteps& steps)
         warning.icon = platform::MsgIcon::Warning;
         services.messages->Show(nullptr, warning);
     }
-    const QString sheetProblem = CheckTextureSheet(steps.programFolder, services.display->ColorDepth(nullptr));
+    // Whichever window comes first, the boards and dialogs already see the display's depth; the
+    // splash takes it again for its own window each time it loads.
+    shared::ColorDepth = services.display->ColorDepth(nullptr);
+    const QString sheetProblem = CheckTextureSheet(steps.programFolder, shared::ColorDepth);
     if (!sheetProblem.isEmpty()) {
         platform::MessageRequest missing;
         missing.text = sheetProblem;

@@ -14,6 +14,8 @@ namespace basStartup {
 struct StartupSteps {
     QString programFolder;
     QString perUserDataFolder;
+    /// An installed program keeps the player's puzzles per user, never in its program folder.
+    bool installed = false;
     std::function<void()> findMusicFiles;
     std::function<void()> showSplash;
 };

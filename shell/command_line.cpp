@@ -4,6 +4,8 @@
 
 #include "tr_version.h"
 
+#include "platform/native_name.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QUrl>
@@ -53,11 +55,22 @@ Request Parse(const QStringList& arguments, const QString& workingFolder)
         return r;
     }
     r.action = parser.isSet(edit) ? Request::Action::Edit : Request::Action::Play;
-    // A file manager may hand over a file: address instead of a path.
+    // A file manager may hand over a file: address instead of a path; its escaped bytes are the
+    // name's own, UTF-8 or not.
     const QUrl url(files.first());
-    const QString path = url.isLocalFile() ? url.toLocalFile() : files.first();
+    const QString path = url.isLocalFile()
+        ? platform::NameFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()))
+        : files.first();
     r.file = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
     return r;
+}
+
+QStringList ArgumentsFrom(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << platform::NameFromNative(QByteArray(argv[i]));
+    return arguments;
 }
 
 } // namespace command_line

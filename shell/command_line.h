@@ -21,4 +21,8 @@ struct Request {
 /// Never exits and never prints: the caller does both.
 Request Parse(const QStringList& arguments, const QString& workingFolder);
 
+/// The program's arguments with every byte of a file name kept, also where it is not UTF-8
+/// (QCoreApplication::arguments() would turn such bytes into U+FFFD, a name no file has).
+QStringList ArgumentsFrom(int argc, const char* const* argv);
+
 } // namespace command_line

@@ -9,13 +9,13 @@
 #include "core/program_folders.h"
 #include "core/shared_values.h"
 #include "editor/frmEdit.h"
+#include "platform/native_name.h"
 #include "platform/real_services.h"
 #include "play/frmMain.h"
 #include "puzzlefile/basTiles.h"
 #include "sound/basKelvoMusic.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 
 #include <cstdio>
@@ -25,7 +25,8 @@ int main(int argc, char* argv[])
     // --help and --version answer without a display: asked before any window system is opened.
     {
         const QCoreApplication probe(argc, argv);
-        const command_line::Request early = command_line::Parse(QCoreApplication::arguments(), QDir::currentPath());
+        const command_line::Request early
+            = command_line::Parse(command_line::ArgumentsFrom(argc, argv), platform::CurrentFolder());
         if (early.action == command_line::Request::Action::Print && early.exitCode == 0) {
             std::fputs(early.text.toLocal8Bit().constData(), stdout);
             return 0;
@@ -37,7 +38,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(TR_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral("org.example.TessoRumba"));
 
-    const command_line::Request request = command_line::Parse(QCoreApplication::arguments(), QDir::currentPath());
+    // What Qt left of argv once it took its own options (-platform, -display and the like).
+    const command_line::Request request
+        = command_line::Parse(command_line::ArgumentsFrom(argc, argv), platform::CurrentFolder());
     if (request.action == command_line::Request::Action::Print) {
         std::fputs(request.text.toLocal8Bit().constData(), request.exitCode == 0 ? stdout : stderr);
         return request.exitCode;
@@ -74,6 +77,7 @@ int main(int argc, char* argv[])
     basStartup::StartupSteps steps;
     steps.programFolder = program_folders::ProgramFolder();
     steps.perUserDataFolder = program_folders::PerUserDataFolder();
+    steps.installed = program_folders::Installed();
     steps.findMusicFiles = [&] {
         const QString programFiles = program_folders::GetProgramFilesFolder();
         music.FindMusicFiles(programFiles + program_folders::WrongFolder, programFiles + program_folders::SongFolder);

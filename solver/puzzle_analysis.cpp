@@ -67,29 +67,7 @@ Difficulty Rate(int pieces, uint64_t solutions, bool complete)
     return Difficulty::Intermediate;
 }
 
-std::string RefusalText(Refusal r, int number)
-{
-    const std::string n = std::to_string(number);
-    switch (r) {
-    case Refusal::None:
-        return {};
-    case Refusal::Empty:
-        return "The figure has no cells yet: paint some first.";
-    case Refusal::NotMultipleOfFive:
-        return "The figure has " + n + " cells; pentominoes cover a multiple of 5.";
-    case Refusal::CutOffPart:
-        return "A part of " + n + " cells is cut off from the rest; every part needs a multiple of 5 cells.";
-    case Refusal::TooManyPieces:
-        return "The figure needs " + n + " pieces; a puzzle holds at most 15.";
-    case Refusal::NoTiling:
-        return "No covering by pentominoes exists for this figure.";
-    case Refusal::TooHard:
-        return "No covering was found in time; try a simpler figure.";
-    }
-    return {};
-}
-
-FillResult Fill(const solver::Figure& figure, uint64_t maxNodesPerAttempt)
+FillResult Fill(const solver::Figure& figure, uint64_t maxNodes, const std::atomic<bool>* cancel)
 {
     FillResult r;
     const int cells = figure.CellCount();
@@ -112,7 +90,8 @@ FillResult Fill(const solver::Figure& figure, uint64_t maxNodesPerAttempt)
         r.number = cells / 5;
         return r;
     }
-    const solver::FindResult found = solver::FindTilingFewestRepeats(figure, maxNodesPerAttempt);
+    const solver::FindResult found = solver::FindTilingFewestRepeats(figure, maxNodes, cancel);
+    r.nodes = found.Nodes;
     if (found.Tiling) {
         r.tiling = found.Tiling;
         return r;

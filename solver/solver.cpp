@@ -1306,7 +1306,7 @@ FindResult PreparedFigure::Find(const PieceCounts& pieces, uint64_t maxNodes) co
     return find(pr, pieces, std::numeric_limits<int>::max(), maxNodes);
 }
 
-FindResult PreparedFigure::FindFewestRepeats(uint64_t maxNodesPerAttempt) const
+FindResult PreparedFigure::FindFewestRepeats(uint64_t maxNodes, const std::atomic<bool>* cancel) const
 {
     const Problem& pr = tables_->problem();
     if (pr.cellCount == 0 || pr.cellCount % 5 != 0)
@@ -1314,16 +1314,28 @@ FindResult PreparedFigure::FindFewestRepeats(uint64_t maxNodesPerAttempt) const
     const int pieces = pr.cellCount / 5;
     FindResult total;
     for (int repeats = std::max(0, pieces - TypeCount); repeats < pieces; ++repeats) {
-        FindResult attempt = find(pr, EveryType(pieces), repeats, maxNodesPerAttempt);
+        // Each attempt gets what the ones before it left of the budget.
+        uint64_t left = 0;
+        if (maxNodes != 0) {
+            if (total.Nodes >= maxNodes) {
+                total.Complete = false;
+                return total;
+            }
+            left = maxNodes - total.Nodes;
+        }
+        FindResult attempt = find(pr, EveryType(pieces), repeats, left, cancel);
         total.Nodes += attempt.Nodes;
-        total.Complete = total.Complete && attempt.Complete;
         if (attempt.Tiling) {
             total.Tiling = std::move(attempt.Tiling);
-            total.Complete = true;
             return total;
         }
-        // With no tiling at all for this many repeats on a decided search, more freedom can still
-        // help, so carry on; a figure with no tiling ends after the last attempt.
+        // Undecided whether this many repeats do: a tiling with more would be no answer.
+        if (!attempt.Complete) {
+            total.Complete = false;
+            return total;
+        }
+        // No tiling with this many repeats: one more can still help; a figure with no tiling at
+        // all ends after the last attempt.
     }
     return total;
 }
@@ -1392,9 +1404,9 @@ FindResult FindTiling(const Figure& figure, const PieceCounts& pieces, uint64_t 
     return find(pr, pieces, std::numeric_limits<int>::max(), maxNodes, cancel);
 }
 
-FindResult FindTilingFewestRepeats(const Figure& figure, uint64_t maxNodesPerAttempt)
+FindResult FindTilingFewestRepeats(const Figure& figure, uint64_t maxNodes, const std::atomic<bool>* cancel)
 {
-    return PreparedFigure(figure).FindFewestRepeats(maxNodesPerAttempt);
+    return PreparedFigure(figure).FindFewestRepeats(maxNodes, cancel);
 }
 
 CountResult CountTilings(const Figure& figure, const PieceCounts& pieces, Counting counting, uint64_t cap,

@@ -70,8 +70,11 @@ FindResult FindTiling(const Figure& figure, const PieceCounts& pieces, uint64_t 
                       const std::atomic<bool>* cancel);
 
 /// One tiling with free choice of pieces, using as few repeated types as the figure allows:
-/// first every piece different, then one repeat more at a time. The budget is per attempt.
-FindResult FindTilingFewestRepeats(const Figure& figure, uint64_t maxNodesPerAttempt = 0);
+/// first every piece different, then one repeat more at a time. maxNodes (0: none) is one budget
+/// for the whole search. Once it runs out, or cancel reads true, the answer is undecided: no
+/// tiling and not Complete, since a tiling found with more repeats might not be the fewest.
+FindResult FindTilingFewestRepeats(const Figure& figure, uint64_t maxNodes = 0,
+                                   const std::atomic<bool>* cancel = nullptr);
 
 enum class Counting {
     /// Every tiling counts, so a rectangle's tilings come in groups of four mirrored and turned
@@ -136,7 +139,7 @@ public:
     CountResult Count(const PieceCounts& pieces, Counting counting, const CountOptions& options = {}) const;
     /// As FindTiling and FindTilingFewestRepeats, with the same results.
     FindResult Find(const PieceCounts& pieces, uint64_t maxNodes = 0) const;
-    FindResult FindFewestRepeats(uint64_t maxNodesPerAttempt = 0) const;
+    FindResult FindFewestRepeats(uint64_t maxNodes = 0, const std::atomic<bool>* cancel = nullptr) const;
     /// Tilings with exactly the given pieces, one of each class that UpToSymmetry counts once
     /// (the count's own search), stopping after `limit` of them (0: no limit), after maxNodes
     /// placements (0: no budget) or once cancel reads true.

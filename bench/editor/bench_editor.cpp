@@ -2,7 +2,7 @@
 // for every catalogue figure with its pieces and for 15-piece figures, the count reached within one
 // second where the exact one takes longer, the largest gap between ticks of a 1 ms timer in a shown
 // window while the count runs, the search behind "Show another solution", and Fill on the
-// catalogue's figures given as cells only.
+// catalogue's figures given as cells only and on drawn figures that need long searches.
 //
 // tr_bench_editor [Google Benchmark arguments]; run it on an X display to measure in a real window.
 #include "editor/editor_analysis.h"
@@ -68,6 +68,25 @@ std::vector<Case> fifteenPieceCases()
         cases.push_back({std::string(name) + " " + solver::FormatCounts(pieces), figure, pieces});
     }
     return cases;
+}
+
+// Drawn figures for Fill: two on which a budget per repeat count used to run out (the first was
+// refused, the second got four repeats for three), and one with no covering that no budget decides.
+std::vector<Case> drawnCases()
+{
+    return {
+        {"70 cells, refused before",
+         solver::Figure::FromRows({"......#.....", "..#...##....", "..###.#.....", ".######.....", "...#.######.",
+                                   "...#..######", "...##.######", "..##.#######", "..#...######", ".##..###.###",
+                                   "##...####.##", "........#..#"})},
+        {"75 cells, 4 repeats for 3 before",
+         solver::Figure::FromRows({"...##.....#.", "...##.....#.", "############", ".#.#########", ".#.##...#.##",
+                                   "..#####.#..#", "......###..#", "......####..", ".##########.", ".#######.#..",
+                                   ".#######.#..", "............"})},
+        {"70 cells, no covering",
+         solver::Figure::FromRows({"##########", "##########", "##########", "##########", "##########",
+                                   "##########", "..........", "#.#.#.....", "#####.....", "#...#....."})},
+    };
 }
 
 editor_analysis::Count liveCount(const Case& c, const std::atomic<bool>* cancel)
@@ -167,8 +186,9 @@ void BM_Fill(benchmark::State& state, const Case& c)
 {
     puzzle_analysis::FillResult r;
     for (auto _ : state)
-        r = puzzle_analysis::Fill(c.figure, editor_analysis::FillBudgetPerAttempt);
+        r = puzzle_analysis::Fill(c.figure, puzzle_analysis::FillBudget);
     state.counters["gave_up"] = r.tiling ? 0 : 1;
+    state.counters["nodes"] = static_cast<double>(r.nodes);
     if (r.tiling) {
         solver::PieceCounts pieces{};
         for (const auto& p : *r.tiling)
@@ -212,6 +232,9 @@ int main(int argc, char** argv)
     for (const Case& c : catalogue)
         benchmark::RegisterBenchmark(("Fill/" + c.name).c_str(), BM_Fill, Case{c.name, c.figure, {}})
             ->Unit(benchmark::kMillisecond);
+    static const std::vector<Case> drawn = drawnCases();
+    for (const Case& c : drawn)
+        benchmark::RegisterBenchmark(("Fill/" + c.name).c_str(), BM_Fill, c)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 #include "model/pentogrid.h"
 #include "play/catalogue.h"
 #include "puzzlefile/puzzle_format.h"
+#include "solver/puzzle_analysis.h"
 #include "tools/catalogue/catalogue_build.h"
 #include "tools/catalogue/puzzle_icon.h"
 
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,35 @@ std::vector<uint8_t> readBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The rows of the committed difficulty table, each cell trimmed:
+// | Key | Title | Tab | Cells | Pieces | Piece set | Solutions | Rated |
+std::vector<std::vector<std::string>> difficultyRows()
+{
+    std::ifstream table(sourceDir() / "tools" / "catalogue" / "difficulty.md");
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(table, line);) {
+        if (line.rfind("| ", 0) != 0 || line.rfind("| Key ", 0) == 0)
+            continue;
+        std::vector<std::string> columns;
+        for (size_t at = 1; at < line.size();) {
+            const size_t bar = line.find('|', at);
+            if (bar == std::string::npos)
+                break;
+            const size_t b = line.find_first_not_of(' ', at), e = line.find_last_not_of(' ', bar - 1);
+            columns.push_back(b < bar ? line.substr(b, e - b + 1) : "");
+            at = bar + 1;
+        }
+        rows.push_back(columns);
+    }
+    return rows;
 }
 
 fs::path puzzleFile(std::string_view key)
@@ -169,29 +200,16 @@ TEST(CatalogueFiles, AreUpToDateWithTheFigures)
 }
 
 // Every figure counted in full, up to its symmetry, matches the committed difficulty table
-// (whose counts the generator prints, capped at 100000 tilings: none reaches the cap).
+// (whose counts the generator prints, capped at 100000 tilings: none reaches the cap), and so does
+// the rating the editor's rules give it.
 TEST(CatalogueFiles, SolutionCountsMatchTheDifficultyTable)
 {
     std::ifstream figuresIn(sourceDir() / "tools" / "catalogue" / "figures.txt");
     const std::string text((std::istreambuf_iterator<char>(figuresIn)), std::istreambuf_iterator<char>());
     const auto figures = catalogue_build::ParseFigures(text);
-    std::ifstream table(sourceDir() / "tools" / "catalogue" / "difficulty.md");
-    ASSERT_TRUE(table);
     int rows = 0;
-    for (std::string line; std::getline(table, line);) {
-        // | Key | Title | Tab | Cells | Pieces | Piece set | Solutions |
-        if (line.rfind("| ", 0) != 0 || line.rfind("| Key ", 0) == 0)
-            continue;
-        std::vector<std::string> columns;
-        for (size_t at = 1; at < line.size();) {
-            const size_t bar = line.find('|', at);
-            if (bar == std::string::npos)
-                break;
-            const size_t b = line.find_first_not_of(' ', at), e = line.find_last_not_of(' ', bar - 1);
-            columns.push_back(b < bar ? line.substr(b, e - b + 1) : "");
-            at = bar + 1;
-        }
-        ASSERT_EQ(columns.size(), 7u) << line;
+    for (const std::vector<std::string>& columns : difficultyRows()) {
+        ASSERT_EQ(columns.size(), 8u);
         SCOPED_TRACE(columns[0]);
         const auto it
             = std::find_if(figures.begin(), figures.end(), [&](const auto& f) { return f.Key == columns[0]; });
@@ -200,13 +218,40 @@ TEST(CatalogueFiles, SolutionCountsMatchTheDifficultyTable)
         ASSERT_EQ(columns[6].find(">="), std::string::npos) << "a capped count cannot be checked";
         solver::CountOptions options;
         options.Threads = 0;
-        const auto counted = solver::PreparedFigure(it->Figure)
-                                 .Count(solver::ParseCounts(it->Pieces), solver::Counting::UpToSymmetry, options);
+        const solver::PieceCounts pieces = solver::ParseCounts(it->Pieces);
+        const auto counted
+            = solver::PreparedFigure(it->Figure).Count(pieces, solver::Counting::UpToSymmetry, options);
         EXPECT_TRUE(counted.Complete);
         EXPECT_EQ(std::to_string(counted.Count), columns[6]);
+        EXPECT_EQ(columns[7], puzzle_analysis::DifficultyName(
+                                  puzzle_analysis::Rate(solver::PieceTotal(pieces), counted.Count, counted.Complete)));
         ++rows;
     }
     EXPECT_EQ(rows, static_cast<int>(catalogue::Entries.size()));
+}
+
+// The editor's label is the rules' rating, which is not always the tab: the help says what the
+// label means and lists exactly the built-in puzzles whose tab the rules do not give.
+TEST(CatalogueTable, TheHelpListsEveryPuzzleRatedOffItsTab)
+{
+    std::set<std::string> offTab;
+    for (const std::vector<std::string>& c : difficultyRows()) {
+        ASSERT_EQ(c.size(), 8u);
+        if (c[7] != c[2])
+            offTab.insert("<li><b>" + c[1] + "</b>: " + c[4] + " pieces, " + c[6] + " solutions: rated " + c[7]
+                          + ", on the " + c[2] + " tab.</li>");
+    }
+    const std::string help = readText(sourceDir() / "data" / "help" / "create.html");
+    const size_t from = help.find("<ul class=\"offtab\">"), to = help.find("</ul>", from);
+    ASSERT_NE(from, std::string::npos) << "the help lists no puzzle rated off its tab";
+    std::set<std::string> listed;
+    std::istringstream items(help.substr(from, to - from));
+    for (std::string line; std::getline(items, line);)
+        if (line.rfind("<li>", 0) == 0)
+            listed.insert(line);
+    EXPECT_EQ(listed, offTab);
+    // What the label is: the rules' rating, not the tab.
+    EXPECT_EQ(help.find("the puzzle would belong on"), std::string::npos);
 }
 
 TEST(FiguresFile, MalformedInputIsRefusedNamingTheLine)

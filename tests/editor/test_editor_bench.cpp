@@ -4,6 +4,7 @@
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
 #include "editor/editor_analysis.h"
+#include "editor/fill_runner.h"
 #include "editor/frmEdit.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
@@ -22,10 +23,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -61,6 +64,13 @@ solver::Figure holedBox()
             f.Set(x, y, false);
     return f;
 }
+
+// 70 cells with no covering: every way of covering the box above is tried before the part below
+// fails, which no budget Fill would be given comes near.
+const std::vector<std::string> EndlessRows = {
+    "##########", "##########", "##########", "##########", "##########",
+    "##########", "..........", "#.#.#.....", "#####.....", "#...#.....",
+};
 
 std::multiset<int> typesOn(const PENTOGRID& grid)
 {
@@ -137,6 +147,20 @@ private:
         return cells;
     }
 
+    /// Paints the rows' cells with the mouse, one stroke for each run of cells in a row.
+    static void strokeRows(frmEdit* e, const std::vector<std::string>& rows)
+    {
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (size_t x = 0; x < rows[y].size(); ++x) {
+                if (rows[y][x] != '#' || (x > 0 && rows[y][x - 1] == '#'))
+                    continue;
+                size_t end = x;
+                while (end + 1 < rows[y].size() && rows[y][end + 1] == '#')
+                    ++end;
+                stroke(e, Qt::LeftButton, row(static_cast<int>(y) + 1, static_cast<int>(x) + 1, static_cast<int>(end) + 1));
+            }
+    }
+
     /// Paints the rows' cells straight into the grid of a drawing editor, as strokes would.
     static void drawRows(frmEdit* e, const std::vector<std::string>& rows, int left = 1, int top = 1)
     {
@@ -147,6 +171,16 @@ private:
     }
 
     void trigger(frmEdit* e, const char* action) { support::Child<QAction>(e, action)->trigger(); }
+
+    /// Fill from the menu and its end, which arrives from the event loop: true when it covered.
+    bool fill(frmEdit* e)
+    {
+        QSignalSpy finished(e, &frmEdit::FillFinished);
+        trigger(e, "mnuPuzzleFill");
+        if (finished.isEmpty() && !finished.wait(120000))
+            return false;
+        return finished.size() == 1 && finished.front().front().toBool();
+    }
 
 private slots:
     void init()
@@ -200,6 +234,46 @@ private slots:
             QVERIFY(!classes.count({}));
             QVERIFY2(editor_analysis::Text(analyser.Current(), analyser.Result()).contains(c.line), c.name);
         }
+    }
+
+    // A count of exactly the cap is exact; one more is "more than" the cap.
+    void countIsExactAtTheCapAndMoreAboveIt()
+    {
+        struct Case {
+            const char* name;
+            Puzzle puzzle;
+            uint64_t cap;
+            uint64_t solutions;
+            bool complete;
+            QString line;
+        };
+        const Case cases[] = {
+            {"3 x 20 capped at its 2", puzzleOf(solver::Figure::Rectangle(20, 3), "FILNPTUVWXYZ"), 2, 2, true,
+             "Solutions: 2\n"},
+            {"3 x 20 capped at 1", puzzleOf(solver::Figure::Rectangle(20, 3), "FILNPTUVWXYZ"), 1, 1, false,
+             "Solutions: more than 1\n"},
+            {"5 x 12 capped at its 1010", puzzleOf(solver::Figure::Rectangle(12, 5), "FILNPTUVWXYZ"), 1010, 1010, true,
+             "Solutions: 1010\n"},
+            {"5 x 12 capped at 1009", puzzleOf(solver::Figure::Rectangle(12, 5), "FILNPTUVWXYZ"), 1009, 1009, false,
+             "Solutions: more than 1009\n"},
+            {"3 x 5 with YLT capped at its 1", puzzleOf(solver::Figure::Rectangle(5, 3), "YLT"), 1, 1, true,
+             "Solutions: 1, unique\n"},
+        };
+        for (const Case& c : cases) {
+            bool stopped = true;
+            const editor_analysis::Count count
+                = editor_analysis::CountSolutions(c.puzzle.Figure, c.puzzle.Pieces, nullptr, &stopped, c.cap);
+            QVERIFY2(!stopped, c.name);
+            QCOMPARE(count.Solutions, c.solutions);
+            QCOMPARE(count.Complete, c.complete);
+            QVERIFY2(editor_analysis::Text(c.puzzle, count).contains(c.line), c.name);
+        }
+        // A cancelled count says it stopped.
+        const std::atomic<bool> cancel{true};
+        bool stopped = false;
+        editor_analysis::CountSolutions(solver::Figure::Rectangle(12, 5), solver::ParseCounts("FILNPTUVWXYZ"), &cancel,
+                                        &stopped);
+        QVERIFY(stopped);
     }
 
     // The label follows the catalogue's rules from the pieces and the measured count.
@@ -327,7 +401,7 @@ private slots:
         e->Redo();
         QCOMPARE(figureCells(e->EditingGrid()), plus);
 
-        trigger(e, "mnuPuzzleFill");
+        QVERIFY(fill(e));
         QCOMPARE(e->EditingGrid().PentoID(3, 3) > 0, true);
         e->Undo();
         QCOMPARE(e->EditingGrid().PentoID(3, 3), 0);
@@ -352,7 +426,17 @@ private slots:
         QCOMPARE(figure.size(), size_t(60));
         e->fFileChanged = false;
 
+        // The answer comes from the worker through the event loop; until then the panel says so.
+        QSignalSpy finished(e, &frmEdit::FillFinished);
         trigger(e, "mnuPuzzleFill");
+        QVERIFY(e->Filling());
+        QVERIFY(e->EditingGrid().PentoCollection().empty());
+        QCOMPARE(panel(e), QString("Cells: 60   Pieces: 0\nFill: looking for a covering...\n"
+                                         "Drawing: clicks paint or erase cells; erasing removes pieces too."));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.front().front().toBool(), true);
+        QVERIFY(!e->Filling());
         QVERIFY(program_->ts.messages.shown.empty());
         QCOMPARE(e->LastEdit(), QString("Fill"));
         QVERIFY(e->fFileChanged);
@@ -374,6 +458,97 @@ private slots:
         QCOMPARE(coveredBy(e->EditingGrid()), figure);
         QCOMPARE(typesOn(e->EditingGrid()), twelve);
         QTRY_VERIFY_WITH_TIMEOUT(panel(e).contains("Solutions: 1010"), 60000);
+    }
+
+    // The search runs on the worker while the window goes on; each kind of edit stops it, and its
+    // answer never arrives.
+    void fillRunsOnAWorkerAndAnyEditStopsIt()
+    {
+        struct Case {
+            const char* name;
+            std::function<void(frmEdit*)> edit;
+        };
+        const Case cases[] = {
+            {"paint a cell", [](frmEdit* e) { stroke(e, Qt::LeftButton, {{12, 12}}); }},
+            {"erase a cell", [](frmEdit* e) { stroke(e, Qt::RightButton, {{1, 1}}); }},
+            {"shift the figure",
+             [](frmEdit* e) { QTest::mouseClick(support::Child<QPushButton>(e, "cmdDown"), Qt::LeftButton); }},
+            {"undo", [](frmEdit* e) { e->Undo(); }},
+            {"leave the drawing", [this](frmEdit* e) { trigger(e, "mnuPuzzleDraw"); }},
+            {"new file", [this](frmEdit* e) { trigger(e, "mnuFileNew"); }},
+        };
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        for (const Case& c : cases) {
+            e->fFileChanged = false;
+            trigger(e, "mnuFileNew");
+            trigger(e, "mnuPuzzleDraw");
+            strokeRows(e, EndlessRows);
+            e->fFileChanged = false;
+            program_->ts.messages.shown.clear();
+            const int begun = e->Filler().Begun(), cancelled = e->Filler().Cancelled();
+            QSignalSpy finished(e, &frmEdit::FillFinished);
+            trigger(e, "mnuPuzzleFill");
+            QVERIFY2(e->Filling(), c.name);
+            QCOMPARE(panel(e), QString("Cells: 70   Pieces: 0\nFill: looking for a covering...\n"
+                                         "Drawing: clicks paint or erase cells; erasing removes pieces too."));
+            // The worker has taken the figure while this thread is back in its event loop.
+            QTRY_COMPARE(e->Filler().Begun(), begun + 1);
+            QVERIFY2(e->Filling(), c.name);
+            QVERIFY(finished.isEmpty());
+
+            c.edit(e);
+            QVERIFY2(!e->Filling(), c.name);
+            QCOMPARE(e->Filler().Cancelled(), cancelled + 1);
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.front().front().toBool(), false);
+            QVERIFY2(!panel(e).contains("Fill:"), c.name);
+            QVERIFY2(e->EditingGrid().PentoCollection().empty(), c.name);
+            QVERIFY2(program_->ts.messages.shown.empty(), c.name);
+            if (e->Drawing())
+                trigger(e, "mnuPuzzleDraw");
+        }
+    }
+
+    // Fill chosen again while it looks: the first one ends uncovered and the second one looks.
+    void aSecondFillReplacesTheFirst()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        trigger(e, "mnuPuzzleDraw");
+        strokeRows(e, EndlessRows);
+        QSignalSpy finished(e, &frmEdit::FillFinished);
+        trigger(e, "mnuPuzzleFill");
+        QTRY_COMPARE(e->Filler().Begun(), 1);
+        trigger(e, "mnuPuzzleFill");
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).front().toBool(), false);
+        QCOMPARE(e->Filler().Cancelled(), 1);
+        QVERIFY(e->Filling());
+        QTRY_COMPARE(e->Filler().Begun(), 2);
+        stroke(e, Qt::LeftButton, {{12, 12}});
+        QCOMPARE(finished.size(), 2);
+        QCOMPARE(e->Filler().Cancelled(), 2);
+    }
+
+    // A search that runs out of its budget says so and claims nothing.
+    void fillRunnerSaysWhenItFoundNoneInTime()
+    {
+        FillRunner runner;
+        runner.SetBudget(1000);
+        std::vector<puzzle_analysis::FillResult> answers;
+        connect(&runner, &FillRunner::Finished, this,
+                [&answers](const puzzle_analysis::FillResult& r) { answers.push_back(r); });
+        runner.Start(solver::Figure::FromRows(EndlessRows));
+        QVERIFY(runner.Running());
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.empty(), 60000);
+        QVERIFY(!runner.Running());
+        QCOMPARE(answers.size(), size_t(1));
+        QVERIFY(!answers.front().tiling);
+        QCOMPARE(answers.front().refusal, puzzle_analysis::Refusal::TooHard);
+        QVERIFY(answers.front().nodes <= 1000);
+        QCOMPARE(FillRunner::RefusalText(answers.front().refusal, answers.front().number),
+                 QString("No covering was found in time; try a simpler figure."));
     }
 
     void fillSaysWhyItCannotCover()
@@ -402,7 +577,7 @@ private slots:
             trigger(e, "mnuPuzzleDraw");
             drawRows(e, c.rows);
             program_->ts.messages.shown.clear();
-            trigger(e, "mnuPuzzleFill");
+            QVERIFY2(!fill(e), c.name);
             QVERIFY2(program_->ts.messages.shown.size() == 1, c.name);
             QCOMPARE(program_->ts.messages.shown.front().text, c.text);
             QVERIFY2(e->EditingGrid().PentoCollection().empty(), c.name);
@@ -465,7 +640,11 @@ private slots:
         if (command == "close")
             program_->ts.messages.answers.push_back(MsgAnswer::Yes); // to "save your changes?"
         program_->ts.messages.answers.push_back(MsgAnswer(answer));
+        QSignalSpy fillEnded(e, &frmEdit::FillFinished);
         trigger(e, command == "save" ? "mnuFileSave" : command == "save as" ? "mnuFileSaveAs" : "mnuFileClose");
+        // Fill answers from its worker; the save, or the word that there was none, follows it.
+        if (answer == int(MsgAnswer::Yes))
+            QTRY_COMPARE_WITH_TIMEOUT(fillEnded.count(), 1, 60000);
 
         const auto& shown = program_->ts.messages.shown;
         const size_t asked = command == "close" ? 1 : 0;
@@ -531,7 +710,7 @@ private slots:
         QVERIFY(e);
         trigger(e, "mnuPuzzleDraw");
         drawRows(e, {"############", "############", "############", "############", "############"}, 1, 4);
-        trigger(e, "mnuPuzzleFill");
+        QVERIFY(fill(e));
         // Once counted, the solutions come from the count's own search.
         QTRY_VERIFY_WITH_TIMEOUT(!e->Analysis().Counting(), 60000);
         const auto figure = coveredBy(e->EditingGrid());
@@ -617,7 +796,7 @@ private slots:
         trigger(e, "mnuPuzzleDraw");
         drawRows(e, holedBox().Rows(), 2, 2);
         const int begun = e->Analysis().Begun();
-        trigger(e, "mnuPuzzleFill");
+        QVERIFY(fill(e));
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(15));
         QVERIFY(panel(e).startsWith("Cells: 75   Pieces: 15\nSolutions: counting..."));
         QVERIFY(e->Analysis().Counting());

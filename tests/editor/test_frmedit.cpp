@@ -617,7 +617,7 @@ private slots:
         QCOMPARE(e->RecentFiles.FileName(1), gone);
         support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->trigger();
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
-        QCOMPARE(program_->ts.messages.shown[0].text, QString("File does not exist."));
+        QCOMPARE(program_->ts.messages.shown[0].text, gone + ": File does not exist.");
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::None);
         QCOMPARE(program_->ts.messages.shown[0].buttons, MsgButtons::Ok);
         QCOMPARE(shared::CurrentPuzzleFile, QString());
@@ -780,6 +780,30 @@ private slots:
         QVERIFY(!support::Child<QWidget>(e, "fraCover")->isVisible());
         // Below 16 bits the background texture is gone after the About box.
         QCOMPARE(!e->EditingBoard()->BackTexture().isNull(), depth >= 16);
+    }
+
+    void anAboutBoxThatFindsAnotherDepthLeavesTheEditorUncovered_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("found");
+        QTest::newRow("0, not yet taken, then 24") << 0 << 24;
+        QTest::newRow("8 then 24") << 8 << 24;
+        QTest::newRow("24 then 8") << 24 << 8;
+    }
+
+    void anAboutBoxThatFindsAnotherDepthLeavesTheEditorUncovered()
+    {
+        QFETCH(int, before);
+        QFETCH(int, found);
+        shared::ColorDepth = before;
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        // As the splash does when it loads as the About box.
+        program_->onAbout = [&] { shared::ColorDepth = found; };
+        support::Child<QAction>(e, "mnuHelpAbout")->trigger();
+        QVERIFY(support::Child<QWidget>(e, "fraCover")->isHidden());
+        // The texture goes at 8 bits when the editor loads, and after an About box below 16.
+        QCOMPARE(e->EditingBoard()->BackTexture().isNull(), before == 8 || found < 16);
     }
 
     void helpMenuEntries()

@@ -225,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A name with no file behind it changes nothing on the boards.
     const std::vector<Piece> panel = piecesOf(rig.panelGrid);
     require(!tiles.LoadPuzzle(QStringLiteral("/fuzz/missing.pzl"), false, rig.play));
-    require(shared::LastFileError == QStringLiteral("File does not exist."));
+    require(shared::LastFileError == QStringLiteral("/fuzz/missing.pzl: File does not exist."));
     require(piecesOf(rig.panelGrid) == panel);
     return 0;
 }

@@ -2,6 +2,7 @@
 // message box's width.
 #include "platform/file_system.h"
 #include "platform/message_boxes.h"
+#include "platform/native_name.h"
 #include "platform/random_source.h"
 #include "platform/rounding.h"
 #include "platform/settings_store.h"
@@ -18,6 +19,14 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cstring>
+#include <random>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
 {
@@ -138,6 +147,126 @@ TEST(FileSystem, ErrorsNameTheFile)
     EXPECT_FALSE(fs.BeginReplace(nowhere, error));
     EXPECT_TRUE(error.startsWith(nowhere + ": ")) << error.toStdString();
     EXPECT_GT(error.size(), nowhere.size() + 2);
+}
+
+TEST(NativeName, EveryByteComesBackAndUtf8ReadsAsUsual)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"plain", "plus.pzl", true},
+        {"UTF-8", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80.pzl", true},
+        {"Latin-1", "caf\xe9.pzl", false},
+        {"overlong slash", "a\xc0\xaf.pzl", false},
+        {"an encoded surrogate", "\xed\xa0\x80.pzl", false},
+        {"cut short", "x\xe2\x82", false},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"lone continuation bytes", "\x80\xbf\xff\xfe", false},
+        {"a valid pair, then a stray byte", "\xf0\x9f\x98\x80\xe9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = platform::NameFromNative(c.bytes);
+        EXPECT_EQ(platform::NativeName(name), c.bytes);
+        EXPECT_EQ(platform::QtCanSpell(name), c.utf8);
+        if (c.utf8) {
+            EXPECT_EQ(name, QString::fromUtf8(c.bytes));
+            EXPECT_EQ(platform::DisplayName(name), name);
+        } else {
+            EXPECT_TRUE(platform::DisplayName(name).contains(QChar(QChar::ReplacementCharacter)));
+        }
+    }
+    EXPECT_EQ(platform::DisplayName(platform::NameFromNative("caf\xe9.pzl")), QString::fromUtf8("caf\xef\xbf\xbd.pzl"));
+
+    // Any bytes at all, as a file system may hold them (all but '\0').
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        const int length = 1 + static_cast<int>(random() % 12);
+        for (int i = 0; i < length; ++i)
+            bytes.append(static_cast<char>(1 + random() % 255));
+        ASSERT_EQ(platform::NativeName(platform::NameFromNative(bytes)), bytes) << bytes.toHex().constData();
+    }
+}
+
+namespace {
+
+// Names in dir, by their bytes.
+std::vector<QByteArray> entriesOf(const QByteArray& dir)
+{
+    std::vector<QByteArray> names;
+    DIR* d = ::opendir(dir.constData());
+    while (const dirent* e = d ? ::readdir(d) : nullptr) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
+    }
+    if (d)
+        ::closedir(d);
+    return names;
+}
+
+} // namespace
+
+TEST(FileSystem, ReadsAndReplacesAFileWhoseNameIsNotUtf8)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = platform::NativeName(dir.path()) + "/caf\xe9";
+    const QByteArray file = folder + "/m\xfcller.pzl";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    {
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0640);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "old content", 11), 11);
+        ::close(fd);
+        ASSERT_EQ(::chmod(file.constData(), 0640), 0);
+    }
+    platform::QtFileSystem fs;
+    const QString name = platform::NameFromNative(file);
+    EXPECT_TRUE(fs.Exists(name));
+    EXPECT_FALSE(fs.IsFolder(name));
+    EXPECT_TRUE(fs.IsFolder(platform::NameFromNative(folder)));
+    QByteArray content;
+    QString error;
+    ASSERT_TRUE(fs.ReadStart(name, 100, content, error)) << error.toStdString();
+    EXPECT_EQ(content, QByteArray("old content"));
+
+    {
+        auto dropped = fs.BeginReplace(name, error);
+        ASSERT_TRUE(dropped) << error.toStdString();
+        ASSERT_TRUE(dropped->Write("never"));
+    } // dropped without Commit: the old file stays, nothing is left beside it
+    ASSERT_TRUE(fs.ReadAll(name, content, error));
+    EXPECT_EQ(content, QByteArray("old content"));
+    EXPECT_EQ(entriesOf(folder), std::vector<QByteArray>{"m\xfcller.pzl"});
+
+    auto replacement = fs.BeginReplace(name, error);
+    ASSERT_TRUE(replacement) << error.toStdString();
+    ASSERT_TRUE(replacement->Write("new"));
+    ASSERT_TRUE(replacement->Commit()) << replacement->ErrorText().toStdString();
+    ASSERT_TRUE(fs.ReadAll(name, content, error));
+    EXPECT_EQ(content, QByteArray("new"));
+    EXPECT_EQ(entriesOf(folder), std::vector<QByteArray>{"m\xfcller.pzl"});
+    struct stat info { };
+    ASSERT_EQ(::stat(file.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    // A new file of such a name, and the errors, which show the name as a file manager does.
+    const QString fresh = platform::NameFromNative(folder + "/neu\xe9.pzl");
+    auto created = fs.BeginReplace(fresh, error);
+    ASSERT_TRUE(created) << error.toStdString();
+    ASSERT_TRUE(created->Write("made"));
+    ASSERT_TRUE(created->Commit());
+    ASSERT_TRUE(fs.ReadAll(fresh, content, error));
+    EXPECT_EQ(content, QByteArray("made"));
+    const QString missing = platform::NameFromNative(folder + "/gone\xe9.pzl");
+    EXPECT_FALSE(fs.Exists(missing));
+    EXPECT_FALSE(fs.ReadStart(missing, 10, content, error));
+    EXPECT_EQ(error, platform::DisplayName(missing) + ": No such file or directory");
+    EXPECT_FALSE(fs.BeginReplace(platform::NameFromNative(folder + "/no\xe9/x.pzl"), error));
+    EXPECT_TRUE(error.contains(QChar(QChar::ReplacementCharacter))) << error.toStdString();
 }
 
 namespace {

@@ -2,6 +2,8 @@
 # Progress in real windows: the host solves "Ten" (two solutions) with the real pointer, and the
 # selection dialog of the next run shows its mark and "1 of 2"; the other solution makes it "2 of 2";
 # a damaged record keeps all of that and its own lines; the real program started afresh shows it too.
+# A record that is a link to a file elsewhere is refused: the finished dialog says why, and the file
+# elsewhere stays as it was.
 TEST_NAME=progress_window
 source "$TR_SOURCE_DIR/tests/system/lib.sh"
 [[ -f "$TR_DATA_DIR/puzzles/ten.pzl" ]] || { echo "no shipped puzzles in $TR_DATA_DIR"; exit 77; }
@@ -103,4 +105,14 @@ select=$(wait_window "Select TessoRumba Puzzle")
 window_geometry "$select"
 shot progress_window_7_program
 stop_game
+
+elsewhere="$work/elsewhere/progress.txt"
+mkdir -p "$work/elsewhere"
+mv "$record" "$elsewhere"
+cp "$elsewhere" "$work/elsewhere.before"
+ln -s "$elsewhere" "$record"
+solve progress_window_8_linked --solution 0
+[[ "$LINE" == "Your progress could not be saved: $record: this is a link"* ]] || { echo "linked record: $LINE"; exit 1; }
+cmp "$elsewhere" "$work/elsewhere.before" || { echo "the file elsewhere was written through the link"; exit 1; }
+[[ -L "$record" && ! -e "$record.lock" ]] || { echo "the link or a lock was changed"; ls -la "$(dirname "$record")"; exit 1; }
 echo "progress_window passed"

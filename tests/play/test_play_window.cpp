@@ -68,6 +68,8 @@ private slots:
     void restoringTheMaximisedWindowGivesItsNormalSize();
     void colourDepthSteersTexturesAndCover_data();
     void colourDepthSteersTexturesAndCover();
+    void anAboutBoxThatFindsAnotherDepthLeavesTheWindowUncovered_data();
+    void anAboutBoxThatFindsAnotherDepthLeavesTheWindowUncovered();
     void solvedTestOnlyAfterFigureDropsAtZero();
     void dropErrorSoundsOnlyOnTheFigureBoard();
     void dialogChoicesThatLeavePlayTouchNothingAfterwards_data();
@@ -300,6 +302,34 @@ void PlayWindowTest::colourDepthSteersTexturesAndCover()
     QCOMPARE(window->PanelBoard()->BackTexture().isNull(), depth < 16);
 }
 
+void PlayWindowTest::anAboutBoxThatFindsAnotherDepthLeavesTheWindowUncovered_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("found");
+    QTest::newRow("0, not yet taken, then 24") << 0 << 24;
+    QTest::newRow("8 then 24") << 8 << 24;
+    QTest::newRow("24 then 8") << 24 << 8;
+}
+
+void PlayWindowTest::anAboutBoxThatFindsAnotherDepthLeavesTheWindowUncovered()
+{
+    QFETCH(int, before);
+    QFETCH(int, found);
+    PlayRig rig;
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window);
+    shared::ColorDepth = before;
+    window->Layout();
+    // As the splash does when it loads as the About box.
+    rig.aboutHook = [&] { shared::ColorDepth = found; };
+    support::Child<QAction>(window, "mnuHelpAbout")->trigger();
+    QCOMPARE(rig.aboutShown, 1);
+    QVERIFY(support::Child<QWidget>(window, "fraCover")->isHidden());
+    // The textures go at 8 bits when the window is laid out, and after an About box below 16.
+    QCOMPARE(window->FigureBoard()->BackTexture().isNull(), before == 8 || found < 16);
+    QCOMPARE(window->PanelBoard()->BackTexture().isNull(), before == 8 || found < 16);
+}
+
 void PlayWindowTest::solvedTestOnlyAfterFigureDropsAtZero()
 {
     PlayRig rig;
@@ -485,7 +515,7 @@ void PlayWindowTest::openFileReportsTheReadersMessage_data()
     QTest::newRow("a puzzle") << "good.pzl" << true << "" << true;
     QTest::newRow("not a puzzle file") << "bad.pzl" << false << "This is not a valid TessoRumba Puzzle file." << false;
     QTest::newRow("unknown lock") << "lock.pzl" << false << "This is not a valid TessoRumba puzzle." << true;
-    QTest::newRow("missing") << "missing.pzl" << false << "File does not exist." << false;
+    QTest::newRow("missing") << "missing.pzl" << false << "%1: File does not exist." << false;
     QTest::newRow("cancelled") << "" << false << "" << false;
 }
 
@@ -526,7 +556,8 @@ void PlayWindowTest::openFileReportsTheReadersMessage()
         QVERIFY(rig.doubles.messages.shown.empty());
     } else {
         QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(rig.doubles.messages.shown.front().text, message);
+        QCOMPARE(rig.doubles.messages.shown.front().text,
+                 (message.contains("%1") ? message.arg(folder + file) : message));
         QCOMPARE(rig.doubles.messages.shown.front().icon, MsgIcon::None);
         QCOMPARE(rig.doubles.messages.shown.front().buttons, platform::MsgButtons::Ok);
     }
@@ -547,7 +578,7 @@ void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog_data()
     QTest::newRow("not a puzzle file") << "bad.pzl"
                                        << "This is not a valid TessoRumba Puzzle file." << 1;
     QTest::newRow("missing") << "missing.pzl"
-                             << "File does not exist." << 1;
+                             << "%1: File does not exist." << 1;
 }
 
 void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog()
@@ -579,7 +610,8 @@ void PlayWindowTest::startFileIsPlayedWithoutTheSelectionDialog()
         QVERIFY(rig.doubles.messages.shown.empty());
     } else {
         QCOMPARE(rig.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(rig.doubles.messages.shown.front().text, message);
+        QCOMPARE(rig.doubles.messages.shown.front().text,
+                 (message.contains("%1") ? message.arg(folder + file) : message));
         QCOMPARE(rig.doubles.messages.shown.front().buttons, platform::MsgButtons::Ok);
     }
 }

@@ -137,13 +137,18 @@ private slots:
     void easyModeQuestionIsNotCounted();
     void solutionsFoundAndFoundBefore();
     void longProgressLineFitsTheDialog();
+    void solveWithHintsSetsNoBestTime();
     void selectionDialogMarksSolvedPuzzlesByContent();
     void everySolutionAPlayerCanFindIsCountedOnce();
     void badgeKeepsThePicturesSizeAndPixelRatio_data();
     void badgeKeepsThePicturesSizeAndPixelRatio();
     void progressTexts();
     void damagedRecordLosesNothing();
+    void linesNotUnderstoodKeepTheirBytesOnEverySave();
     void unwritableFolderKeepsTheRecord();
+    void saveFailureShowsItsWholeReason();
+    void linkedRecordIsRefused_data();
+    void linkedRecordIsRefused();
     void unreadableRecordIsLeftAlone();
     void playerPuzzleIsCountedInTheBackgroundOnce();
     void resetAsksFirst();
@@ -286,6 +291,59 @@ void ProgressPlayTest::longProgressLineFitsTheDialog()
     QCOMPARE(text, QStringLiteral("A new solution! 1 of 2339 found \u00b7 New best time 1:02:05"));
     QVERIFY(fits);
     QVERIFY(inside);
+}
+
+// F3 alone solves the puzzle: the solve is recorded, with its hints, but its time is no best
+// time, and the finished dialog says why; the next solve made unaided sets the first best time.
+void ProgressPlayTest::solveWithHintsSetsNoBestTime()
+{
+    PlayRig rig;
+    const auto ten = copyShipped(rig, Ten, rig.PuzzlePath(Ten));
+    frmMain* window = rig.ShowAndCancel();
+    rig.clockMillis = 0;
+    QVERIFY(window->LoadPuzzleFile(rig.PuzzlePath(Ten)));
+    // The sanitizer build on a loaded machine may need far more than the second a player gets.
+    window->SetHintBudget(0, std::chrono::minutes(5));
+    QString line;
+    bool finished = false;
+    WhenModal<frmFinished>(
+        [&](frmFinished* dialog) {
+            auto* label = support::Child<QLabel>(dialog, "lblProgress");
+            line = label->isVisible() ? label->text() : QStringLiteral("(hidden)");
+            const QString shots = qEnvironmentVariable("TR_BUILD_DIR") + QStringLiteral("/screenshots");
+            QDir().mkpath(shots);
+            dialog->grab().save(shots + QStringLiteral("/finished_with_hints.png"));
+            finished = true;
+            support::Child<ClickableLabel>(dialog, "lblRetry")->clicked();
+        },
+        300000);
+    // Each press is a step of the ladder: the cell, the place, the move.
+    for (int press = 0; press < 30 && !finished; ++press) {
+        rig.clockMillis += 1000;
+        const size_t placed = window->FigureGrid().PentoCollection().size();
+        QTest::keyClick(window, Qt::Key_F3);
+        QTRY_VERIFY_WITH_TIMEOUT(finished || !window->FigureBoard()->HintMarks().empty()
+                                     || window->FigureGrid().PentoCollection().size() > placed,
+                                 300000);
+    }
+    QVERIFY(finished);
+    QVERIFY(!ModalWatchTimedOut);
+    QCOMPARE(line, QStringLiteral("A new solution! 1 of 2 found \u00b7 Solved with hints: no best time"));
+    progress::Record record = recordOf(rig);
+    QCOMPARE(record.Solves().size(), size_t(1));
+    QVERIFY(record.Solves()[0].hints);
+    QVERIFY(record.Solves()[0].millis > 0);
+    const std::string key = progress_store::ShippedPuzzleKey("ten");
+    QVERIFY(!record.SummaryOf(key).bestMillis);
+    QCOMPARE(progress_store::ProgressText(progress_store::SummaryOf(record, key)), QStringLiteral("1 of 2 solutions"));
+
+    rig.clockMillis += 95000;
+    const QString unaided = solveAndRedo(window, ten.Pieces);
+    QVERIFY2(unaided.endsWith(QStringLiteral(" found \u00b7 New best time 1:35")), qPrintable(unaided));
+    record = recordOf(rig);
+    QCOMPARE(record.Solves().size(), size_t(2));
+    QVERIFY(!record.Solves()[1].hints);
+    QCOMPARE(record.SummaryOf(key).bestMillis, int64_t(95000));
 }
 
 void ProgressPlayTest::selectionDialogMarksSolvedPuzzlesByContent()
@@ -438,6 +496,32 @@ void ProgressPlayTest::damagedRecordLosesNothing()
     QCOMPARE(record.SummaryOf("8x5:a1e1ff7e56:PVFUT").bestMillis, int64_t(61000));
 }
 
+// A record edited on another system: lines with CRs of their own, which the game does not
+// understand, stay as they are through every save; none of them ever turns into a solve.
+void ProgressPlayTest::linesNotUnderstoodKeepTheirBytesOnEverySave()
+{
+    PlayRig rig;
+    const auto ten = copyShipped(rig, Ten, rig.PuzzlePath(Ten));
+    const QByteArray odd = QByteArray("solve\t5x3:fff:LLY\t2026-01-01\t1000\t0\t0\tLLY/abc\r\r\n")
+        + "count\t5x3:fff:LLY\t4\r\r\n" + "\r\r\n" + QByteArray("binary \x00\xff\r\n", 11) + "# kept\n";
+    WriteBytes(rig.ProgressFile(), odd);
+    frmMain* window = rig.ShowAndCancel();
+    shared::RandomRotation = false;
+    shared::RandomFlip = false;
+    for (int save = 1; save <= 3; ++save) {
+        QVERIFY(window->LoadPuzzleFile(rig.PuzzlePath(Ten)));
+        rig.clockMillis += 30000;
+        const QString line = solveAndRedo(window, ten.Pieces);
+        QVERIFY2(!line.startsWith(QStringLiteral("Your progress")), qPrintable(line));
+        const QByteArray after = readBytes(rig.ProgressFile());
+        QVERIFY2(after.contains(odd), after.toPercentEncoding().constData());
+        const progress::Record record = recordOf(rig);
+        QCOMPARE(record.Solves().size(), size_t(save));
+        QVERIFY(!record.SummaryOf("5x3:fff:LLY").solved);
+        QVERIFY(!record.Count("5x3:fff:LLY"));
+    }
+}
+
 void ProgressPlayTest::unwritableFolderKeepsTheRecord()
 {
     PlayRig rig;
@@ -468,6 +552,115 @@ void ProgressPlayTest::unwritableFolderKeepsTheRecord()
     QCOMPARE(readBytes(rig.ProgressFile()), before);
     const QStringList left = QDir(QFileInfo(rig.ProgressFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList{QStringLiteral("progress.txt")}); // no half-written file beside it
+}
+
+// A record that cannot be saved: the finished dialog says so in full, the reason and the file
+// included, in letters no smaller than its captions, clear of the designed texts and choices.
+void ProgressPlayTest::saveFailureShowsItsWholeReason()
+{
+    PlayRig rig;
+    const auto ten = copyShipped(rig, Ten, rig.PuzzlePath(Ten));
+    progress_store::ProgressStore store(rig.doubles.files, rig.ProgressFile());
+    QString error;
+    QVERIFY(store.Update([](progress::Record& r) { r.AddSolve({"a", "d", 1000, false, false, "s"}); }, error));
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window->LoadPuzzleFile(rig.PuzzlePath(Ten)));
+    UnwritableFolder locked(QFileInfo(rig.ProgressFile()).absolutePath());
+    QVERIFY(locked.Ok());
+
+    QString text;
+    QStringList faults;
+    WhenModal<frmFinished>([&](frmFinished* finished) {
+        auto* note = support::Child<QLabel>(finished, "lblProgress");
+        text = note->text();
+        const QString shots = qEnvironmentVariable("TR_BUILD_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(shots);
+        finished->grab().save(shots + QStringLiteral("/finished_save_failed.png"));
+        if (!note->isVisible())
+            faults << QStringLiteral("the note is hidden");
+        const QRect room = note->contentsRect();
+        const int flags = int(note->alignment()) | (note->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect needed = QFontMetrics(note->font()).boundingRect(room, flags, text);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            faults << QStringLiteral("the text needs %1 x %2 in %3 x %4")
+                          .arg(needed.width())
+                          .arg(needed.height())
+                          .arg(room.width())
+                          .arg(room.height());
+        if (note->font().pointSizeF() < support::Child<QLabel>(finished, "lblRetry")->font().pointSizeF())
+            faults << QStringLiteral("letters of %1 points").arg(note->font().pointSizeF());
+        if (!finished->rect().contains(note->geometry()))
+            faults << QStringLiteral("the note is cut off by the dialog's edge");
+        for (const char* designed : {"lblSolve", "Label1", "imgRetry", "lblRetry", "imgOpen", "lblOpen", "imgEdit",
+                                     "lblEdit", "imgQuit", "lblQuit"}) {
+            const QWidget* other = support::Child<QWidget>(finished, QString::fromLatin1(designed));
+            if (other->geometry().intersects(note->geometry()))
+                faults << QStringLiteral("the note covers ") + QString::fromLatin1(designed);
+        }
+        support::Child<ClickableLabel>(finished, "lblRetry")->clicked();
+    });
+    solveAs(window, ten.Pieces);
+    QVERIFY(!ModalWatchTimedOut);
+    QVERIFY2(text.startsWith(QStringLiteral("Your progress could not be saved: ")), qPrintable(text));
+    // The reason the system gave, and the place.
+    QVERIFY2(text.contains(QFileInfo(rig.ProgressFile()).absolutePath()), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("denied")) || text.contains(QStringLiteral("not permitted")),
+             qPrintable(text));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void ProgressPlayTest::linkedRecordIsRefused_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("the record, to a file elsewhere") << QStringLiteral("progress.txt") << false;
+    QTest::newRow("the record, to a file not there yet") << QStringLiteral("progress.txt") << true;
+    QTest::newRow("the lock, to a file elsewhere") << QStringLiteral("progress.txt.lock") << false;
+    QTest::newRow("the lock, to a file not there yet") << QStringLiteral("progress.txt.lock") << true;
+}
+
+// A link in the data folder, where the record or its lock belongs: nothing is written through it,
+// neither by a solve nor by starting over, and the player is told which file it is.
+void ProgressPlayTest::linkedRecordIsRefused()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, dangling);
+    PlayRig rig;
+    const auto ten = copyShipped(rig, Ten, rig.PuzzlePath(Ten));
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.path() + QStringLiteral("/someone else's file");
+    const QByteArray theirs("solve\t8x5:a1e1ff7e56:PVFUT\t2026-12-18T09:00:00Z\t61000\t0\t0\tPVFUT/abc\n");
+    if (!dangling)
+        WriteBytes(target, theirs);
+    const QString folder = QFileInfo(rig.ProgressFile()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const QString linked = folder + QLatin1Char('/') + link;
+    QVERIFY(QFile::link(target, linked));
+    const auto untouched = [&] {
+        return dangling ? !QFileInfo::exists(target) : readBytes(target) == theirs && QFileInfo(target).isFile();
+    };
+
+    progress_store::ProgressStore store(rig.doubles.files, rig.ProgressFile());
+    QString error;
+    QVERIFY(!store.Update([](progress::Record& r) { r.AddSolve({"a", "d", 1000, false, false, "s"}); }, error));
+    QVERIFY2(error.startsWith(linked + QStringLiteral(": ")) && error.contains(QStringLiteral("link")),
+             qPrintable(error));
+    QVERIFY(untouched());
+    if (link == QStringLiteral("progress.txt"))
+        QVERIFY(!store.Load().ok);
+
+    frmMain* window = rig.ShowAndCancel();
+    QVERIFY(window->LoadPuzzleFile(rig.PuzzlePath(Ten)));
+    const QString line = solveAndRedo(window, ten.Pieces);
+    QVERIFY(!ModalWatchTimedOut);
+    QCOMPARE(line, QStringLiteral("Your progress could not be saved: ") + error);
+    rig.doubles.messages.answers = {platform::MsgAnswer::Yes, platform::MsgAnswer::Ok};
+    window->ResetProgress();
+    QCOMPARE(rig.doubles.messages.shown.size(), size_t(2));
+    QCOMPARE(rig.doubles.messages.shown[1].text, QStringLiteral("The progress could not be reset: ") + error);
+    QVERIFY(untouched());
+    QVERIFY(QFileInfo(linked).isSymLink());
 }
 
 void ProgressPlayTest::unreadableRecordIsLeftAlone()

@@ -94,6 +94,94 @@ TEST(ProgressRecord, DamagedLinesCostNothingElse)
     EXPECT_EQ(Record::Parse(r.Serialize()).Solves().size(), 0u);
 }
 
+// A record written before keeps reading the same and is written back as it was.
+TEST(ProgressRecord, EarlierRecordsReadAsBefore)
+{
+    const std::string text = "# TessoRumba progress: one record a line, fields separated by tabs\n"
+                             "solve\t10x6:fff:FILNPTUVWXYZ\t2026-12-19T10:00:00Z\t123456\t1\t0\tYIL/aabbc\n"
+                             "count\t10x6:fff:FILNPTUVWXYZ\t2339\n"
+                             "solve\t10x6:fff:FILNPTUVWXYZ\t2026-12-19T11:00:00Z\t99000\t0\t0\tYIL/ccbba\n"
+                             "count\tbig\tmore than 1000\n";
+    const Record r = Record::Parse(text);
+    EXPECT_EQ(r.Solves().size(), 2u);
+    EXPECT_EQ(r.UnreadLines(), 0u);
+    const auto summary = r.SummaryOf("10x6:fff:FILNPTUVWXYZ");
+    EXPECT_EQ(summary.found, 2);
+    EXPECT_EQ(summary.bestMillis, 99000);
+    EXPECT_EQ(summary.total->count, 2339);
+    EXPECT_EQ(r.Count("big")->count, 1000);
+    EXPECT_TRUE(r.Count("big")->many);
+    EXPECT_EQ(r.Serialize(), text);
+}
+
+// Lines the record does not understand come back byte for byte on every rewrite: a CR that is not
+// the line's own end stays, so no such line ever turns into a solve or a count.
+TEST(ProgressRecord, UnreadLinesKeepEveryByteOnEveryRewrite)
+{
+    const std::vector<std::string> odd = {
+        "solve\tA\t2026-01-01\t1000\t0\t0\ts1\r", // a CR inside the line, then the CRLF's own
+        "count\tA\t7\r",                          // the same for a count
+        "\r",                                     // a CR alone, then the CRLF's own
+        "junk \x01\xff with\ttabs",               //
+        std::string("nul \0 inside", 12),         //
+        "# a comment of the player's",            //
+        "solve\tA\t2026-01-01\t1000\t0\t0\ts1\t", // one field too many
+    };
+    std::string text = "solve\tB\t2026-01-01\t5000\t0\t0\tsB\r\n"; // a CRLF record line reads as usual
+    for (const std::string& line : odd)
+        text += line + "\r\n";
+    text += "solve\tA\t2026-01-0"; // cut off while written
+
+    Record r = Record::Parse(text);
+    std::string written = r.Serialize();
+    for (int round = 0; round < 3; ++round) {
+        r = Record::Parse(written);
+        ASSERT_EQ(r.Solves().size(), size_t(1 + round)) << round;
+        EXPECT_FALSE(r.SummaryOf("A").solved) << round;
+        EXPECT_FALSE(r.Count("A")) << round;
+        EXPECT_EQ(r.UnreadLines(), odd.size() + 1) << round;
+        for (const std::string& line : odd)
+            EXPECT_NE(written.find("\n" + line + "\r\n"), std::string::npos) << round << ": " << line;
+        EXPECT_NE(written.find("\nsolve\tA\t2026-01-0\n"), std::string::npos) << round;
+        r.AddSolve(solve("B", 6000, "sB"));
+        written = r.Serialize();
+    }
+}
+
+// The best time is the best of the solves made without hints; a solve with hints is recorded and
+// counts as found, but never as a best time.
+TEST(ProgressRecord, SolvesWithHintsSetNoBestTime)
+{
+    Record r;
+    Solve helped = solve("A", 10000, "s1");
+    helped.hints = true;
+    auto o = r.AddSolve(helped);
+    EXPECT_TRUE(o.newSolution);
+    EXPECT_FALSE(o.newBest);
+    EXPECT_TRUE(o.hints);
+    EXPECT_EQ(o.found, 1);
+    EXPECT_TRUE(r.SummaryOf("A").solved);
+    EXPECT_FALSE(r.SummaryOf("A").bestMillis);
+
+    o = r.AddSolve(solve("A", 90000, "s1")); // slower, but the first without help
+    EXPECT_FALSE(o.newSolution);
+    EXPECT_TRUE(o.newBest);
+    EXPECT_FALSE(o.hints);
+    helped.millis = 500;
+    helped.solution = "s2";
+    o = r.AddSolve(helped);
+    EXPECT_TRUE(o.newSolution);
+    EXPECT_FALSE(o.newBest);
+    EXPECT_EQ(o.found, 2);
+    EXPECT_EQ(r.SummaryOf("A").bestMillis, 90000);
+
+    // The same holds for a record read back, hints flags and all.
+    const Record back = Record::Parse(r.Serialize());
+    EXPECT_EQ(back.SummaryOf("A").bestMillis, 90000);
+    EXPECT_EQ(back.SummaryOf("A").found, 2);
+    EXPECT_EQ(back.Solves().size(), 3u);
+}
+
 TEST(SolveClock, LeavesOutPausesEvenWhenTheyNest)
 {
     int64_t now = 1000;

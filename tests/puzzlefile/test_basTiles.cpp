@@ -447,8 +447,9 @@ void TestBasTiles::missingFileChangesNothing()
 {
     boards_->editorGrid.AddPento(std::make_shared<PENTO>(oriented(1, 0, 0)), 1, 1);
     for (bool edit : {true, false}) {
-        QVERIFY(!tiles_->LoadPuzzle(dir_->filePath(QStringLiteral("none.pzl")), edit, boards_->Grids(edit)));
-        QCOMPARE(shared::LastFileError, QStringLiteral("File does not exist."));
+        const QString none = dir_->filePath(QStringLiteral("none.pzl"));
+        QVERIFY(!tiles_->LoadPuzzle(none, edit, boards_->Grids(edit)));
+        QCOMPARE(shared::LastFileError, none + QStringLiteral(": File does not exist."));
     }
     QCOMPARE(boards_->editorGrid.PentoCollection().size(), size_t{1});
     QCOMPARE(boards_->editorEmptied + boards_->playEmptied, 0);
@@ -1112,7 +1113,7 @@ void TestBasTiles::reloadOfAVanishedFileReportsIt()
     QVERIFY(QFile::remove(path));
 
     QVERIFY(!tiles_->ReloadPuzzle(boards_->play));
-    QCOMPARE(shared::LastFileError, QStringLiteral("File does not exist."));
+    QCOMPARE(shared::LastFileError, path + QStringLiteral(": File does not exist."));
     QVERIFY(boards_->figureGrid.PentoCollection().empty()); // cleared before the read
     QVERIFY(boards_->panelGrid.PentoCollection().empty());
 }

@@ -1,6 +1,8 @@
 // The command line: a puzzle to play or edit, --help and --version, and mistakes.
 #include "shell/command_line.h"
 
+#include "platform/native_name.h"
+
 #include <gtest/gtest.h>
 
 using command_line::Request;
@@ -48,4 +50,33 @@ TEST(CommandLine, PrintedTextsSayWhatTheyShould)
     EXPECT_TRUE(help.contains("[file]"));
     const QString wrong = command_line::Parse({"tessorumba", "--bogus"}, cwd).text;
     EXPECT_TRUE(wrong.contains("bogus")) << wrong.toStdString();
+}
+
+TEST(CommandLine, FileNamesKeepEveryByte)
+{
+    // As the system hands them over: a Latin-1 name, and a file manager's address of one.
+    struct Case {
+        const char* argument;
+        QByteArray file; ///< the bytes the file system knows the puzzle by
+    };
+    const Case cases[] = {
+        {"caf\xe9.pzl", "/home/ann/caf\xe9.pzl"},
+        {"/tmp/M\xfc ller/x.pzl", "/tmp/M\xfc ller/x.pzl"},
+        {"file:///tmp/caf%E9%20plus.pzl", "/tmp/caf\xe9 plus.pzl"},
+        {"file:///tmp/caf%C3%A9.pzl", "/tmp/caf\xc3\xa9.pzl"},
+        {"caf\xc3\xa9.pzl", "/home/ann/caf\xc3\xa9.pzl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        const char* argv[] = {"tessorumba", c.argument};
+        const Request r = command_line::Parse(command_line::ArgumentsFrom(2, argv), "/home/ann");
+        EXPECT_EQ(r.action, Request::Action::Play);
+        EXPECT_EQ(platform::NativeName(r.file), c.file);
+    }
+    // A working folder whose name is not UTF-8 either.
+    const char* argv[] = {"tessorumba", "--edit", "x.pzl"};
+    const Request r
+        = command_line::Parse(command_line::ArgumentsFrom(3, argv), platform::NameFromNative("/home/J\xf6rg"));
+    EXPECT_EQ(r.action, Request::Action::Edit);
+    EXPECT_EQ(platform::NativeName(r.file), QByteArray("/home/J\xf6rg/x.pzl"));
 }

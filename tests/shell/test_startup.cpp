@@ -55,6 +55,43 @@ TEST(Startup, CreatesTheUserFolderOnceAndLeavesItAlone)
     EXPECT_FALSE(QFileInfo::exists(program.path() + "/peruser"));
 }
 
+TEST(Startup, AnInstalledProgramKeepsThePuzzlesPerUserWhoeverRunsIt)
+{
+    // The program folder can be written (as root can write into /usr), and still nothing goes there.
+    QTemporaryDir root;
+    const QString program = root.path() + "/usr/share/tessorumba";
+    ASSERT_TRUE(QDir().mkpath(program));
+    fakes::TestServices t;
+    auto steps = stepsFor(program, root.path() + "/home/TessoRumba");
+    steps.installed = true;
+    basStartup::Main(t.Services(), steps);
+    EXPECT_EQ(shared::UserFolder, root.path() + "/home/TessoRumba/User");
+    EXPECT_TRUE(QFileInfo(shared::UserFolder).isDir());
+    EXPECT_FALSE(QFileInfo::exists(program + "/User"));
+
+    // Even an old User folder left in the install by an earlier version is not used again.
+    ASSERT_TRUE(QDir().mkpath(program + "/User"));
+    basStartup::Main(t.Services(), steps);
+    EXPECT_EQ(shared::UserFolder, root.path() + "/home/TessoRumba/User");
+}
+
+TEST(Startup, TakesTheDisplaysDepthBeforeAnyWindow)
+{
+    // A start from the command line opens the play window or the editor without the splash.
+    for (int depth : {8, 16, 24}) {
+        SCOPED_TRACE(depth);
+        QTemporaryDir program;
+        fakes::TestServices t;
+        t.display.depth = depth;
+        shared::ColorDepth = 0;
+        int seen = -1;
+        auto steps = stepsFor(program.path(), program.path() + "/peruser");
+        steps.showSplash = [&] { seen = shared::ColorDepth; };
+        basStartup::Main(t.Services(), steps);
+        EXPECT_EQ(seen, depth);
+    }
+}
+
 TEST(Startup, APlainFileNamedUserIsLeftAndStillNamed)
 {
     QTemporaryDir program;
@@ -164,6 +201,43 @@ TEST(ProgramFolders, BuildTreeAndInstallResolveTheSameWay)
     // A portable copy keeps its data beside the executable.
     QTemporaryDir portable;
     EXPECT_EQ(program_folders::ProgramFolderFor(portable.path()), QDir::cleanPath(portable.path()));
+}
+
+TEST(ProgramFolders, OnlyAnInstallLayoutWithoutTheBuildTreesMarkerIsInstalled)
+{
+    struct Case {
+        const char* what;
+        const char* exeDir; ///< below the temporary folder
+        bool data;          ///< share/tessorumba exists
+        bool marker;        ///< the build tree's marker lies in it
+        bool installed;
+    };
+    const Case cases[] = {
+        {"cmake --install", "bin", true, false, true},    {"the package in /usr/games", "games", true, false, true},
+        {"the build tree", "bin", true, true, false},     {"a portable copy", "TessoRumba", false, false, false},
+        {"bin without data", "bin", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir prefix;
+        const QString exeDir = prefix.path() + "/" + c.exeDir;
+        ASSERT_TRUE(QDir().mkpath(exeDir));
+        const QString data = prefix.path() + "/share/tessorumba";
+        if (c.data) {
+            ASSERT_TRUE(QDir().mkpath(data));
+        }
+        if (c.marker) {
+            QFile marker(data + "/" + program_folders::BuildTreeMarker);
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(program_folders::InstalledAt(exeDir), c.installed);
+    }
+
+    // The real build tree carries its marker.
+    const QString build = qEnvironmentVariable("TR_BUILD_DIR");
+    ASSERT_FALSE(build.isEmpty());
+    ASSERT_TRUE(QFileInfo(build + "/share/tessorumba").isDir());
+    EXPECT_FALSE(program_folders::InstalledAt(build + "/bin"));
 }
 
 TEST(ProgramFolders, ProgramFilesFolderCanBeOverridden)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line as a desktop uses it: --help and --version print and end, display or not; a .pzl opened through
 # the installed menu entry and MIME type (gio open, in a private XDG data folder) goes straight to
-# play with that puzzle; --edit opens it in the editor; a file that is not a puzzle gives the
-# reader's message and then the usual start of play.
+# play with that puzzle; --edit opens it in the editor; names that are not UTF-8 open and save
+# back; a file that is not a puzzle gives the reader's message and then the usual start of play.
 TEST_NAME=system_command_line
 source "$(dirname "$0")/lib.sh"
 
@@ -92,6 +92,54 @@ IFS=, read -r r g b <<<"$blue"
 if xdotool search --onlyvisible --name '^TessoRumba$' >/dev/null 2>&1; then
     echo "a box or the splash came up with the editor"; exit 1
 fi
+stop_game
+GAME_PID=""
+
+# 2b. Names the file system has that are not UTF-8 (Latin-1 bytes, as an old disk or archive may
+# hold them): played from the command line without a message, and edited and saved back under
+# the very same name, nothing else written beside it.
+odd=$work/odd
+mkdir "$odd"
+latin=$(printf '%s/caf\xe9 plus.pzl' "$odd")
+cp "$prefix/share/tessorumba/puzzles/plus.pzl" "$latin"
+"$prefix/bin/tessorumba" "$latin" >"$SHOTS/${TEST_NAME}.log" 2>&1 &
+GAME_PID=$!
+play=$(wait_window TessoRumba 30)
+sleep 1
+shot system_command_line_2b_latin_play
+ids=$(xdotool search --onlyvisible --name '^TessoRumba$')
+[[ $(wc -l <<<"$ids") == 1 && $(window_type "$ids") == NORMAL ]] \
+    || { echo "a message box came up for a name that is not UTF-8"; cat "$SHOTS/${TEST_NAME}.log"; exit 1; }
+if xdotool search --onlyvisible --name '^Select TessoRumba Puzzle$' >/dev/null 2>&1; then
+    echo "the selection dialog came up instead of the puzzle"; exit 1
+fi
+stop_game
+GAME_PID=""
+
+mine_latin=$(printf '%s/m\xfcller.pzl' "$odd")
+cp "$mine" "$mine_latin"
+"$prefix/bin/tessorumba" --edit "$mine_latin" >"$SHOTS/${TEST_NAME}.log" 2>&1 &
+GAME_PID=$!
+editor=$(wait_window "TessoRumba - Edit Mode" 30)
+sleep 1
+shot system_command_line_2c_latin_edit
+blue=$(pixel system_command_line_2c_latin_edit 522 256)
+IFS=, read -r r g b <<<"$blue"
+(( b > r + 80 )) || { echo "the puzzle with a Latin-1 name is not in the editor ($blue)"; exit 1; }
+if xdotool search --onlyvisible --name '^TessoRumba$' >/dev/null 2>&1; then
+    echo "a box came up with the editor"; exit 1
+fi
+window_geometry "$editor"
+editor_carry_x
+click "$TARGET_X" "$TARGET_Y"
+xdotool windowactivate --sync "$editor" key alt+f
+sleep 0.3
+xdotool key s                                          # File > Save
+for _ in $(seq 100); do [[ $(stat -c %s "$mine_latin") == 455 ]] && break; sleep 0.1; done
+shot system_command_line_2d_latin_saved
+size=$(stat -c %s "$mine_latin")
+[[ $size == 455 ]] || { echo "the save did not reach the Latin-1 name: $size bytes, expected 455 (two pieces)"; exit 1; }
+[[ $(ls -A "$odd" | wc -l) == 2 ]] || { echo "other files beside the saved one:"; ls -A "$odd" | od -c | head; exit 1; }
 stop_game
 GAME_PID=""
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # An install into a temporary prefix runs from there: it reaches its splash window, finds its
 # puzzles (the start puzzle and the selection dialog's Ok load without a complaint) and keeps the
-# player's puzzles in a writable place.
+# player's puzzles in the per-user data folder, never in the prefix, though root could write there.
 TEST_NAME=system_install
 source "$(dirname "$0")/lib.sh"
 
@@ -10,13 +10,16 @@ cleanup_prefix() { stop_game; rm -rf "$prefix"; }
 trap cleanup_prefix EXIT
 cmake --install "$TR_BUILD_DIR" --prefix "$prefix" >/dev/null
 unset TESSORUMBA_PROGRAM_FILES
+export XDG_DATA_HOME=$prefix/home-data
 for f in bin/tessorumba share/tessorumba/puzzles/rocket.pzl share/tessorumba/tiles/tiles.jpg \
          share/tessorumba/help/index.html "share/Kelvo Software/Common Files/MIDI/Song" \
          share/applications/org.example.TessoRumba.desktop share/icons/hicolor/48x48/apps/tessorumba.png; do
     [[ -e "$prefix/$f" ]] || { echo "not installed: $f"; exit 1; }
 done
+[[ ! -e "$prefix/share/tessorumba/.tessorumba-build-tree" ]] || { echo "the build tree's marker was installed"; exit 1; }
 
 start_game "$prefix/bin/tessorumba"
+trap cleanup_prefix EXIT # start_game set its own; the prefix must go too
 splash=$(wait_window TessoRumba)
 shot system_install_1_splash
 xdotool windowactivate --sync "$splash" key Return
@@ -27,7 +30,8 @@ sleep 0.5
 shot system_install_2_play
 # No complaint box: the puzzle was found and read.
 [[ $(xdotool search --onlyvisible --name '^TessoRumba$' | wc -l) == 1 ]] || { echo "a message box is up"; exit 1; }
-[[ -d "$prefix/share/tessorumba/User" ]] || { echo "no User folder beside the installed data"; exit 1; }
+[[ ! -e "$prefix/share/tessorumba/User" ]] || { echo "the installed program made $prefix/share/tessorumba/User (uid $(id -u))"; exit 1; }
+[[ -d "$XDG_DATA_HOME/Kelvo Software/TessoRumba/User" ]] || { echo "no User folder in the per-user data folder"; exit 1; }
 xdotool key alt+F4
 wait_exit 10
 echo "system_install passed"

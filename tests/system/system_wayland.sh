@@ -20,7 +20,9 @@ for tool in sway swaymsg grim wtype wayvnc convert python3; do
     command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
 
-work=$(mktemp -d "$TR_BUILD_DIR/${TEST_NAME}.XXXXXX")
+# A short folder of its own: sway's and wayvnc's sockets must fit into a socket address (108
+# bytes), which a build tree deep in a long path would not leave room for.
+work=$(mktemp -d /tmp/trw.XXXXXX)
 chmod 755 "$work"
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -49,16 +51,17 @@ fi
 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     "${as_user[@]}" sway -c "$work/sway.config" >"$SHOTS/${TEST_NAME}_sway.log" 2>&1 &
 SWAY_PID=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     sock=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -1 || true)
     [[ -n "$sock" && -S "$XDG_RUNTIME_DIR/wayland-1" ]] && break
     kill -0 "$SWAY_PID" 2>/dev/null || break
     sleep 0.1
 done
+# Every tool is there (scripts/deps installs them), so a compositor that does not start is a fault.
 if [[ -z "${sock:-}" ]] || ! kill -0 "$SWAY_PID" 2>/dev/null; then
-    echo "sway did not start: skipped"
+    echo "sway did not start"
     cat "$SHOTS/${TEST_NAME}_sway.log"
-    exit 77
+    exit 1
 fi
 export SWAYSOCK=$sock WAYLAND_DISPLAY=wayland-1
 unset DISPLAY

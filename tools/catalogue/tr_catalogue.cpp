@@ -1,5 +1,6 @@
 // Generates the 36 built-in puzzle files from the ASCII figures and measures how hard each is.
 #include "play/catalogue.h"
+#include "solver/puzzle_analysis.h"
 #include "tools/catalogue/catalogue_build.h"
 
 #include <algorithm>
@@ -78,14 +79,14 @@ int generate(const std::string& figuresPath, const std::string& outDir, const st
     std::filesystem::create_directories(outDir);
 
     std::ostringstream table;
-    table << "| Key | Title | Tab | Cells | Pieces | Piece set | Solutions |\n";
-    table << "|---|---|---|---|---|---|---|\n";
+    table << "| Key | Title | Tab | Cells | Pieces | Piece set | Solutions | Rated |\n";
+    table << "|---|---|---|---|---|---|---|---|\n";
     for (const catalogue::Entry& c : catalogue::Entries) {
         const auto& e = findEntry(entries, c.Key);
         const auto data = catalogue_build::MakePuzzle(e);
         writeFile(std::filesystem::path(outDir) / (std::string(c.Key) + ".pzl"), puzzle_format::Encode(data));
 
-        std::string solutions = "-";
+        std::string solutions = "-", rated = "-";
         double ms = 0;
         if (count) {
             const auto start = std::chrono::steady_clock::now();
@@ -95,11 +96,13 @@ int generate(const std::string& figuresPath, const std::string& outDir, const st
                                                                   solver::Counting::UpToSymmetry, options);
             ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             solutions = countText(r);
+            rated = puzzle_analysis::DifficultyName(
+                puzzle_analysis::Rate(static_cast<int>(data.Pieces.size()), r.Count, r.Complete));
         }
         const solver::Figure fig = e.Figure.Trimmed();
         table << "| " << c.Key << " | " << c.Title << " | " << catalogue::TabCaptions[static_cast<size_t>(c.Tab)]
               << " | " << fig.CellCount() << " | " << data.Pieces.size() << " | "
-              << solver::FormatCounts(solver::ParseCounts(e.Pieces)) << " | " << solutions << " |\n";
+              << solver::FormatCounts(solver::ParseCounts(e.Pieces)) << " | " << solutions << " | " << rated << " |\n";
         std::fprintf(stderr, "%-16s %3zu pieces  %s solutions  (%.0f ms)\n", std::string(c.Key).c_str(),
                      data.Pieces.size(), solutions.c_str(), ms);
     }
@@ -107,7 +110,8 @@ int generate(const std::string& figuresPath, const std::string& outDir, const st
     if (!tablePath.empty()) {
         std::ofstream out(tablePath);
         out << "Solutions are counted up to the figure's own rotations and reflections, with the piece set of\n"
-            << "the saved solution; \">= N\" means the count stopped at N.\n\n"
+            << "the saved solution; \">= N\" means the count stopped at N. Rated is what the editor's rules\n"
+            << "make of the pieces and the solutions; the tab was chosen by hand.\n\n"
             << table.str();
     }
     return 0;

@@ -14,8 +14,11 @@ mkdir -p "$out"
 work=$(mktemp -d /var/tmp/tessorumba-chroot.XXXXXX)
 root=$work/root
 mounted=()
+launcher="" game=""
+# Only what this script started is stopped, by its process id: other games on the machine run on.
 cleanup() {
-    pkill -f -9 "^/usr/games/tessorumba" 2>/dev/null || true
+    if [[ -n "$game" ]]; then kill -9 "$game" 2>/dev/null || true; fi
+    if [[ -n "$launcher" ]]; then kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true; fi
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
     rm -rf "$work"
 }
@@ -42,17 +45,27 @@ desktop=/usr/share/applications/org.example.TessoRumba.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$root$desktop" | sed 's/ *%[fFuU]//g')
 echo "menu entry runs: $exec_line"
 chroot "$root" su - player -c "DISPLAY=$DISPLAY $exec_line" >"$out/game.log" 2>&1 &
+launcher=$!
 
+# wait_window <title>: the window of that title of a program inside this chroot, not of another
+# game on the same display.
 wait_window() {
+    local id pid
     for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+            pid=$(xdotool getwindowpid "$id" 2>/dev/null || true)
+            if [[ -n "$pid" && "$(readlink "/proc/$pid/root" 2>/dev/null)" == "$root" ]]; then
+                echo "$id"
+                return 0
+            fi
+        done
         sleep 0.1
     done
     echo "window '$1' did not appear" >&2
     return 1
 }
 splash=$(wait_window TessoRumba)
+game=$(xdotool getwindowpid "$splash")
 sleep 0.5
 import -window root "$out/1_splash.png"
 xdotool windowactivate --sync "$splash" key Return
@@ -64,8 +77,13 @@ sleep 1.5
 import -window root "$out/3_play.png"
 [[ -d "$root/home/player/.local/share/Kelvo Software/TessoRumba/User" ]] ||
     { echo "no User folder in the player's home"; exit 1; }
+[[ ! -e "$root/usr/share/tessorumba/User" ]] || { echo "the game wrote /usr/share/tessorumba/User"; exit 1; }
 xdotool key alt+F4
-for _ in $(seq 100); do pgrep -f "^/usr/games/tessorumba" >/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && { echo "the game did not end after alt+F4"; exit 1; }
+game=""
+wait "$launcher" 2>/dev/null || true
+launcher=""
 
 echo "apt remove --purge tessorumba"
 in_root apt-get remove --purge -y -q tessorumba >>"$out/apt.log" 2>&1

@@ -18,7 +18,7 @@ void usage()
                  "Reads a figure ('#' cells) from FILE or standard input and prints one tiling,\n"
                  "with free choice of pieces unless --pieces is given; --count counts the tilings\n"
                  "(up to the figure's symmetry unless --all) on N threads (default: every core;\n"
-                 "a count with --cap or --nodes runs on one).\n");
+                 "a count with --cap or --nodes runs on one). --nodes budgets the whole search.\n");
 }
 
 void printTiling(const solver::Figure& figure, const solver::Tiling& tiling)
