@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
@@ -28,12 +30,17 @@ struct Offset {
     friend auto operator<=>(const Offset&, const Offset&) = default;
 };
 
-// One orientation of a piece, its squares relative to its first square in reading order.
+// One orientation of a piece: its squares relative to its first square in reading order, and the
+// same as one bit mask a row, for the panel's rows of bits.
 struct Shape {
     std::array<Offset, 5> squares{};
     Offset first; ///< where that square lies from the piece's origin
     int16_t rotations = 0;
     int16_t flips = 0;
+    int left = 0; ///< the leftmost square's column, from the first square's
+    int width = 0;
+    int height = 0;
+    std::array<uint64_t, 5> rows{}; ///< bit k: a square in column left + k
 };
 
 struct Kind {
@@ -71,6 +78,15 @@ Shape shapeOf(const PENTO& piece, int16_t rotations, int16_t flips)
     std::sort(shape.squares.begin(), shape.squares.end());
     shape.rotations = rotations;
     shape.flips = flips;
+    int right = 0;
+    for (const Offset& o : shape.squares) {
+        shape.left = std::min(shape.left, o.dx);
+        right = std::max(right, o.dx);
+        shape.height = std::max(shape.height, o.dy + 1);
+    }
+    shape.width = right - shape.left + 1;
+    for (const Offset& o : shape.squares)
+        shape.rows[static_cast<size_t>(o.dy)] |= uint64_t{1} << (o.dx - shape.left);
     return shape;
 }
 
@@ -95,39 +111,67 @@ std::vector<Shape> shapesFor(const PieceRecord& record, Freedom freedom)
     return shapes;
 }
 
-/// The panel's cells in reading order, open while nothing covers them.
+/// The panel's cells in reading order, open while nothing covers them: a row of bits for each row.
 class Cells {
 public:
-    Cells(int width, int height) : width_(width), height_(height), open_(static_cast<size_t>(width * height), 0) { }
+    static constexpr int MaxWidth = 64;
+
+    Cells(int width, int height) : width_(width), height_(height), rows_(static_cast<size_t>(height), 0) { }
 
     int Width() const { return width_; }
-    size_t Count() const { return open_.size(); }
-    bool Open(size_t i) const { return open_[i] != 0; }
-    void SetOpen(size_t i, bool open) { open_[i] = open ? 1 : 0; }
-    int OpenCount() const { return static_cast<int>(std::count(open_.begin(), open_.end(), 1)); }
+    size_t Count() const { return static_cast<size_t>(width_ * height_); }
+    bool Open(size_t i) const { return (rows_[i / width_] >> (i % width_) & 1) != 0; }
+    void SetOpen(size_t i, bool open)
+    {
+        const uint64_t bit = uint64_t{1} << (i % width_);
+        rows_[i / width_] = open ? rows_[i / width_] | bit : rows_[i / width_] & ~bit;
+    }
+    /// The first open cell from i on, or Count() when there is none.
+    size_t NextOpen(size_t i) const
+    {
+        for (size_t y = i / width_; y < rows_.size(); ++y) {
+            uint64_t row = rows_[y];
+            if (y == i / width_)
+                row &= ~uint64_t{0} << (i % width_);
+            if (row != 0)
+                return y * width_ + static_cast<size_t>(std::countr_zero(row));
+        }
+        return Count();
+    }
+    int OpenCount() const
+    {
+        int n = 0;
+        for (uint64_t row : rows_)
+            n += std::popcount(row);
+        return n;
+    }
 
     bool Fits(const Shape& shape, int x, int y) const
     {
-        for (const Offset& o : shape.squares) {
-            const int cx = x + o.dx;
-            const int cy = y + o.dy;
-            if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_ || !open_[index(cx, cy)])
+        const int left = x + shape.left;
+        if (left < 0 || left + shape.width > width_ || y < 0 || y + shape.height > height_)
+            return false;
+        for (int r = 0; r < shape.height; ++r) {
+            const uint64_t squares = shape.rows[static_cast<size_t>(r)] << left;
+            if ((rows_[static_cast<size_t>(y + r)] & squares) != squares)
                 return false;
         }
         return true;
     }
     void Mark(const Shape& shape, int x, int y, bool open)
     {
-        for (const Offset& o : shape.squares)
-            open_[index(x + o.dx, y + o.dy)] = open ? 1 : 0;
+        const int left = x + shape.left;
+        for (int r = 0; r < shape.height; ++r) {
+            const uint64_t squares = shape.rows[static_cast<size_t>(r)] << left;
+            uint64_t& row = rows_[static_cast<size_t>(y + r)];
+            row = open ? row | squares : row & ~squares;
+        }
     }
 
 private:
-    size_t index(int x, int y) const { return static_cast<size_t>(y * width_ + x); }
-
     int width_;
     int height_;
-    std::vector<char> open_;
+    std::vector<uint64_t> rows_;
 };
 
 class DepthFirst {
@@ -155,8 +199,7 @@ private:
     {
         if (remaining_ == 0)
             return true;
-        while (from < cells_.Count() && !cells_.Open(from))
-            ++from;
+        from = cells_.NextOpen(from);
         if (from == cells_.Count() || ++steps_ > StepBudget)
             return false;
         const int x = static_cast<int>(from) % cells_.Width();
@@ -215,12 +258,15 @@ bool scatterPasses(const Cells& empty, const std::vector<Kind>& kinds, std::span
         Cells cells = empty;
         std::vector<std::vector<Spot>> placed(kinds.size());
         bool whole = true;
+        long open = cells.OpenCount();
         for (size_t i = 0; i < pieces.size() && whole; ++i) {
             const Kind& kind = kinds[kindOf[i]];
             choices.clear();
-            for (size_t c = 0; c < cells.Count(); ++c) {
-                if (!cells.Open(c))
-                    continue;
+            if (open < 5 * static_cast<long>(pieces.size() - i)) {
+                whole = false;
+                break;
+            }
+            for (size_t c = cells.NextOpen(0); c < cells.Count(); c = cells.NextOpen(c + 1)) {
                 const int x = static_cast<int>(c) % cells.Width();
                 const int y = static_cast<int>(c) / cells.Width();
                 for (size_t s = 0; s < kind.shapes.size(); ++s)
@@ -233,6 +279,7 @@ bool scatterPasses(const Cells& empty, const std::vector<Kind>& kinds, std::span
             }
             const Spot spot = choices[draws() % choices.size()];
             cells.Mark(kind.shapes[spot.shape], spot.x, spot.y, false);
+            open -= 5;
             placed[kindOf[i]].push_back(spot);
         }
         if (whole) {
@@ -249,6 +296,8 @@ bool Pack(std::span<const PieceRecord> pieces, Freedom freedom, PENTOGRID& panel
 {
     const int width = std::max<int>(0, panel.Width());
     const int height = std::max<int>(0, panel.Height());
+    if (width > Cells::MaxWidth)
+        return false;
     Cells cells(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

@@ -17,14 +17,15 @@ struct Freedom {
     bool Flip = true;
 };
 
-/// Steps of the orderly search before it gives up, and scattering passes after it; between them
-/// more than enough for any pieces the reader's random passes can place.
+/// Steps of the orderly search before it gives up, and scattering passes after it. Between them
+/// they placed every set of pieces the reader's random passes were seen to place, and far more
+/// crowded ones.
 inline constexpr long StepBudget = 100'000;
 inline constexpr int ScatterPasses = 200;
 
 /// Adds every piece to the panel, in the given order, on empty cells the panel shows (never its hidden
 /// column and row). The same pieces always get the same layout. False, with the panel unchanged, when
-/// no layout exists or neither search found one.
+/// no layout exists or neither search found one; a panel wider than 64 cells is not searched.
 bool Pack(std::span<const puzzle_format::PieceRecord> pieces, Freedom freedom, PENTOGRID& panel);
 
 } // namespace panel_packing
