@@ -4,6 +4,7 @@
 #include "core/shared_values.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
+#include "platform/native_name.h"
 #include "platform/random_source.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/panel_packing.h"
@@ -111,7 +112,7 @@ void CheckReader(const Disk& disk, std::span<const uint8_t> data)
         const QString refused = disk.refusing();
         Require(!tiles.SavePuzzle(refused, rig.editorGrid));
         disk.accepting();
-        Require(shared::LastFileError.startsWith(refused + QStringLiteral(": ")));
+        Require(shared::LastFileError.startsWith(platform::DisplayName(refused) + QStringLiteral(": ")));
         Require(disk.content(disk.copy) == kept);
     }
     shared::DeveloperBuild = false;
