@@ -210,14 +210,13 @@ void PENTOWINDOW::fullRepaint()
 
 void PENTOWINDOW::ExtendRepaintArea()
 {
-    if (!floatingPento_)
+    if (!carry_->Piece())
         return;
-    const PENTO& p = *floatingPento_;
-    const int32_t t = tileSize_;
-    repaintArea_.Left = std::min(repaintArea_.Left, static_cast<int32_t>(p.X()));
-    repaintArea_.Right = std::max(repaintArea_.Right, p.X() + p.Width() * t);
-    repaintArea_.Top = std::min(repaintArea_.Top, static_cast<int32_t>(p.Y()));
-    repaintArea_.Bottom = std::max(repaintArea_.Bottom, p.Y() + p.Height() * t);
+    const Area box = pieceBox();
+    repaintArea_.Left = std::min(repaintArea_.Left, box.Left);
+    repaintArea_.Right = std::max(repaintArea_.Right, box.Right);
+    repaintArea_.Top = std::min(repaintArea_.Top, box.Top);
+    repaintArea_.Bottom = std::max(repaintArea_.Bottom, box.Bottom);
     extendByPreview();
 }
 
@@ -240,11 +239,10 @@ void PENTOWINDOW::RedrawArea()
         surface_->Show(back_, QPoint(repaintArea_.Left, repaintArea_.Top));
     }
     shownPreview_ = previewOutline();
-    if (pentoFloating_ && floatingPento_) {
-        const PENTO& p = *floatingPento_;
-        const int32_t t = tileSize_;
-        repaintArea_ = {p.X(), p.Y(), p.X() + p.Width() * t, p.Y() + p.Height() * t};
-    }
+    drewPiece_ = carry_->Floating() && carry_->ShownOn(this);
+    // What the next redraw starts from: where the piece is now, to be erased when it moves.
+    if (carry_->Floating() && carry_->Piece())
+        repaintArea_ = pieceBox();
 }
 
 bool PENTOWINDOW::composeArea()
@@ -281,7 +279,7 @@ bool PENTOWINDOW::composeInto(QImage& buffer) const
         drawOutlines(buffer);
     drawHintMarks(buffer);
     drawKeyMark(buffer);
-    if (pentoFloating_ && floatShown_ && floatingPento_ && tileSize_ > 0)
+    if (carry_->Floating() && carry_->ShownOn(this) && carry_->Piece() && tileSize_ > 0)
         drawFloatingPento(buffer);
     drawPreview(buffer);
     return true;
@@ -397,7 +395,8 @@ void PENTOWINDOW::drawOutlines(QImage& buffer) const
 
 void PENTOWINDOW::drawFloatingPento(QImage& buffer) const
 {
-    const PENTO& piece = *floatingPento_;
+    const PENTO& piece = *carry_->Piece();
+    const QPoint corner = carry_->CornerOn(this);
     const int t = tileSize_;
     const int index = piece.PentoType();
     if (index < 0 || index >= PENTO::TypeCount)
@@ -409,8 +408,8 @@ void PENTOWINDOW::drawFloatingPento(QImage& buffer) const
         p->setCompositionMode(QPainter::CompositionMode_Source);
     }
     for (int i = 0; i < 5; ++i) {
-        const int x = piece.X() + piece.GridX(i) * t - repaintArea_.Left;
-        const int y = piece.Y() + piece.GridY(i) * t - repaintArea_.Top;
+        const int x = corner.x() + piece.GridX(i) * t - repaintArea_.Left;
+        const int y = corner.y() + piece.GridY(i) * t - repaintArea_.Top;
         if (copies)
             copyTile(buffer, x, y, textures_, t, index);
         else

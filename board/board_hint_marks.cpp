@@ -53,7 +53,7 @@ void PENTOWINDOW::SetHintMarks(std::vector<HintMark> marks)
     // Only the marked cells are recomposed; a floating piece's box stays in the area, as it is
     // the part still to be erased at the next move.
     const Area cells{changed.left(), changed.top(), changed.right() + 1, changed.bottom() + 1};
-    if (pentoFloating_ && floatingPento_) {
+    if (carry_->Floating() && carry_->Piece()) {
         repaintArea_.Left = std::min(repaintArea_.Left, cells.Left);
         repaintArea_.Top = std::min(repaintArea_.Top, cells.Top);
         repaintArea_.Right = std::max(repaintArea_.Right, cells.Right);

@@ -87,6 +87,21 @@ void PENTOWINDOW::turnKeyText()
     keyField_->setText(QString::number(next, 'f', 0));
 }
 
+QPoint PENTOWINDOW::surfaceToScreen(QPoint surfacePos) const
+{
+    return CarrySurfaceOrigin() + surfacePos;
+}
+
+PENTOWINDOW::PointerSpot PENTOWINDOW::spotOf(QPoint screen) const
+{
+    // By the widgets' own geometry: no need to ask the display server.
+    const QPoint inBoard = mapFromGlobal(screen);
+    if (!surface_->geometry().contains(inBoard))
+        return {inBoard, false};
+    const int f = surface_->FrameWidth();
+    return {inBoard - surface_->pos() - QPoint(f, f), true};
+}
+
 bool PENTOWINDOW::pressInDragElsewhere(QPoint pos, Qt::MouseButton button, bool doubleClick)
 {
     // While the left button is held, Qt gives every other press to the surface the drag began on;
@@ -94,16 +109,35 @@ bool PENTOWINDOW::pressInDragElsewhere(QPoint pos, Qt::MouseButton button, bool 
     // surface it is meant for nothing.
     if (!dragArmed_ || button == Qt::LeftButton)
         return false;
-    const PointerSpot spot = spotUnder(pos);
-    if (spot.board == this && spot.onSurface)
+    const QPoint screen = surfaceToScreen(pos);
+    Carry::View* over = carry_->ViewAt(screen);
+    if (over == this && spotOf(screen).onSurface)
         return false;
-    if (spot.board && spot.onSurface) {
-        if (doubleClick)
-            spot.board->surfaceDoubleClick();
-        else
-            spot.board->surfacePress(spot.pos, button);
-    }
+    if (over)
+        over->DragPressAt(screen, buttonNumber(button), doubleClick);
     return true;
+}
+
+void PENTOWINDOW::DragPressAt(QPoint screen, int button, bool doubleClick)
+{
+    const PointerSpot spot = spotOf(screen);
+    if (!spot.onSurface)
+        return;
+    if (doubleClick) {
+        surfaceDoubleClick();
+        return;
+    }
+    surfacePress(spot.pos, button == 2 ? Qt::RightButton : button == 4 ? Qt::MiddleButton : Qt::LeftButton);
+}
+
+void PENTOWINDOW::holdHere()
+{
+    // The piece goes on where this board shows it, in its own coordinates and grab point.
+    if (!carry_->Floating() || carry_->Holder() == this)
+        return;
+    const QPoint corner = carry_->CornerOn(this);
+    carry_->HoldOn(this);
+    carry_->Piece()->SetPosition(toInt16(corner.x()), toInt16(corner.y()));
 }
 
 void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
@@ -112,15 +146,18 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
         return;
     const int16_t b = buttonNumber(button);
     lastButton_ = b;
-    pointerOnSurface_ = true;
-    pointerAt_ = pos;
     const int x = pos.x();
     const int y = pos.y();
     const double t = tileSize_;
 
-    if (pentoFloating_) {
+    if (carry_->Floating()) {
+        // A press is the pointer's: it takes over from the keys (the piece comes under it), and a
+        // piece another board held is held here now.
+        if (carry_->ByKeys() || carry_->Holder() != this)
+            hoverAt(pos);
+        carry_->PointerOnSurface(this, pos);
         if (b == 2) {
-            if (!askEasyMode(RotateQuestion) || !pentoFloating_)
+            if (!askEasyMode(RotateQuestion) || !carry_->Floating())
                 return;
             turnFloating(1);
         } else if (b == 4) {
@@ -143,6 +180,7 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
     if (!piece)
         return; // a handler took the piece away: there is nothing to carry
     SetFloatingPento(piece);
+    carry_->HoldOn(this);
     if (pickup_ && grid_->PentoID(c, r) > 0)
         grid_->RemovePento(c, r);
     // Held down and moved, this press becomes a drag.
@@ -152,44 +190,41 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
     pressedAt_ = pos;
     warpedTo_ = pos;
 
-    if (!services_.mouse->OwnsPointer()) {
-        // The pointer cannot be moved to the piece's centre: the piece comes to the pointer.
-        floatingPento_->SetPosition(toInt16(x - grabX_), toInt16(y - grabY_));
-        floatShown_ = true;
-        ExtendRepaintArea();
-        RedrawArea();
-        return;
+    const QPoint grab = carry_->Grab();
+    QPoint at = pos; // where the pointer is once the press is done
+    if (services_.mouse->OwnsPointer()) {
+        const platform::ScreenRect rect = services_.mouse->ScreenRectOf(surface_);
+        const int frame = surface_->FrameWidth();
+        const int cx = platform::RoundHalfEven(rect.left + frame + t * piece->X() + t * piece->Width() / 2);
+        const int cy = platform::RoundHalfEven(rect.top + frame + t * piece->Y() + t * piece->Height() / 2);
+        services_.mouse->SetCursorPos(QPoint(cx, cy));
+        at = QPoint(cx - rect.left - frame, cy - rect.top - frame);
+        warpedTo_ = at;
     }
-    const platform::ScreenRect rect = services_.mouse->ScreenRectOf(surface_);
-    const int frame = surface_->FrameWidth();
-    const int cx = platform::RoundHalfEven(rect.left + frame + t * piece->X() + t * piece->Width() / 2);
-    const int cy = platform::RoundHalfEven(rect.top + frame + t * piece->Y() + t * piece->Height() / 2);
-    // Where the pointer's move will put it; a pointer already there sends no move, and the keys
-    // may take the piece before it does.
-    floatingPento_->SetPosition(toInt16(cx - rect.left - frame - grabX_), toInt16(cy - rect.top - frame - grabY_));
-    services_.mouse->SetCursorPos(QPoint(cx, cy));
-    warpedTo_ = QPoint(cx - rect.left - frame, cy - rect.top - frame);
-}
-
-QPoint PENTOWINDOW::dropCellFor(QPoint corner) const
-{
-    // The cell nearest the piece's top-left corner; the preview asks this too, so that it shows
-    // exactly what a drop would do.
-    const double t = tileSize_;
-    return {platform::RoundHalfEven(corner.x() + t / 2) / tileSize_,
-            platform::RoundHalfEven(corner.y() + t / 2) / tileSize_};
+    // The piece is drawn at once where the pointer is (or, where the pointer cannot be moved to its
+    // centre, comes to the pointer): a pointer already at the centre sends no move, and the keys may
+    // take the piece before a move comes.
+    piece->SetPosition(toInt16(at.x() - grab.x()), toInt16(at.y() - grab.y()));
+    carry_->ShowOnlyOn(this);
+    carry_->PointerOnSurface(this, at);
+    updateWatch();
+    ExtendRepaintArea();
+    RedrawArea();
+    carry_->Changed(this);
 }
 
 void PENTOWINDOW::dropAt(QPoint pos)
 {
-    if (!grid_ || tileSize_ <= 0) {
+    if (!grid_ || tileSize_ <= 0 || !carry_->Piece()) {
         emit DropError();
         return;
     }
-    const QPoint cell = dropCellFor(pos - QPoint(grabX_, grabY_));
-    if (grid_->AddPento(floatingPento_, cell.x(), cell.y())) {
-        setPentoFloating(false);
+    const QPoint cell = carry_->DropCellAt(pos);
+    if (grid_->AddPento(carry_->Piece(), cell.x(), cell.y())) {
+        carry_->Dropped(this);
         wheelAngle_ = 0;
+        updateWatch();
+        carry_->Changed(this);
         emit Drop();
         setCursorShape(CursorShape::Default);
         fullRepaint();
@@ -201,10 +236,11 @@ void PENTOWINDOW::dropAt(QPoint pos)
 void PENTOWINDOW::turnFloating(int quarterTurns)
 {
     for (int i = 0; i < quarterTurns; ++i)
-        floatingPento_->Rotate();
+        carry_->Piece()->Rotate();
     RecentreGrab();
     ExtendRepaintArea();
     RedrawArea();
+    carry_->Changed(this);
 }
 
 bool PENTOWINDOW::beyondDragDistance(QPoint pos) const
@@ -215,32 +251,12 @@ bool PENTOWINDOW::beyondDragDistance(QPoint pos) const
     return (pos - pressedAt_).manhattanLength() >= d && (pos - warpedTo_).manhattanLength() >= d;
 }
 
-PENTOWINDOW::PointerSpot PENTOWINDOW::spotUnder(QPoint surfacePos) const
-{
-    // By the widgets' own geometry in this window: no need to ask the display server.
-    QWidget* top = window();
-    const int f = surface_->FrameWidth();
-    const QPoint inTop = surface_->mapTo(top, surfacePos + QPoint(f, f));
-    for (QWidget* w = top->childAt(inTop); w; w = w->parentWidget()) {
-        auto* board = qobject_cast<PENTOWINDOW*>(w);
-        if (!board)
-            continue;
-        const QPoint inBoard = board->mapFrom(top, inTop);
-        const BoardSurface* s = board->surface_;
-        if (!s->geometry().contains(inBoard))
-            return {board, inBoard, false};
-        const int bf = s->FrameWidth();
-        return {board, inBoard - s->pos() - QPoint(bf, bf), true};
-    }
-    return {};
-}
-
 void PENTOWINDOW::pointerEntered()
 {
     pointerInside_ = true;
     updateWatch();
     // What the watch would find on its next look: the pointer is back over this board.
-    if (floatShown_ && !captured_) {
+    if (carry_->ShownOn(this) && !captured_) {
         emit Capture();
         captured_ = true;
     }
@@ -250,30 +266,59 @@ void PENTOWINDOW::pointerEntered()
 void PENTOWINDOW::pointerLeft()
 {
     pointerInside_ = false;
-    pointerOnSurface_ = false;
+    carry_->PointerOffSurface(this);
     updateWatch();
 }
 
 void PENTOWINDOW::dragTo(QPoint pos)
 {
-    // While the button is held Qt sends every move to the pressed surface and tells no other widget
-    // that the pointer came: the board under the pointer would never take the piece, and this one
-    // would draw it off its own edge. Each move goes to the board under the pointer instead, with
-    // the enter and leave a move with no button held would bring.
-    const PointerSpot spot = spotUnder(pos);
-    if (dragOver_ && dragOver_ != spot.board) {
-        PENTOWINDOW* left = dragOver_;
-        left->pointerLeft();
-        // Its watch has just begun and missed this move: show it where the pointer went.
-        const platform::ScreenRect r = services_.mouse->ScreenRectOf(surface_);
-        const int f = surface_->FrameWidth();
-        left->watchAt(QPoint(r.left + f + pos.x(), r.top + f + pos.y()));
-    }
-    if (spot.board && spot.board != dragOver_)
-        spot.board->pointerEntered();
-    dragOver_ = spot.board;
-    if (spot.board)
-        spot.board->moveOver(spot);
+    routeTo(surfaceToScreen(pos));
+}
+
+void PENTOWINDOW::routeTo(QPoint screen)
+{
+    // While a button is held Qt sends every move to the widget it was pressed on and tells no other
+    // widget that the pointer came: each move goes, through the carry, to the board under the
+    // pointer, with the enter and leave a move with no button held would bring.
+    Carry::View* over = carry_->ViewAt(screen);
+    const auto& views = carry_->Views();
+    if (std::find(views.begin(), views.end(), dragOver_) == views.end())
+        dragOver_ = nullptr; // gone meanwhile
+    if (dragOver_ && dragOver_ != over)
+        dragOver_->DragLeft(screen);
+    if (over && over != dragOver_)
+        over->DragEntered();
+    dragOver_ = over;
+    if (over)
+        over->DragMovedTo(screen);
+}
+
+void PENTOWINDOW::DragEntered()
+{
+    pointerEntered();
+}
+
+void PENTOWINDOW::DragLeft(QPoint screen)
+{
+    pointerLeft();
+    // Its watch has just begun and missed this move: show it where the pointer went.
+    watchAt(screen);
+}
+
+void PENTOWINDOW::DragMovedTo(QPoint screen)
+{
+    moveOver(spotOf(screen));
+}
+
+void PENTOWINDOW::DragReleasedAt(QPoint screen)
+{
+    // Dropped as a left press there would drop it; over a margin, it floats on.
+    const PointerSpot spot = spotOf(screen);
+    if (!spot.onSurface || !carry_->Floating())
+        return;
+    holdHere();
+    lastButton_ = 1;
+    dropAt(spot.pos);
 }
 
 void PENTOWINDOW::moveOver(const PointerSpot& spot)
@@ -293,23 +338,23 @@ void PENTOWINDOW::surfaceRelease(QPoint pos, Qt::MouseButton button)
         return; // pressed and released in place: carried as a click picks it up
     dragging_ = false;
     dragTo(pos); // a release may come with no move before it
-    const PointerSpot spot = spotUnder(pos);
+    Carry::View* over = dragOver_;
     dragOver_ = nullptr;
-    // Dropped as a left press there would drop it; over a margin or no board, it floats on.
-    if (spot.board && spot.onSurface && spot.board->pentoFloating_) {
-        spot.board->lastButton_ = 1;
-        spot.board->dropAt(spot.pos);
-    }
+    if (over)
+        over->DragReleasedAt(surfaceToScreen(pos));
 }
 
 void PENTOWINDOW::wheelEvent(QWheelEvent* event)
 {
-    if (!pentoFloating_ || !floatingPento_) {
+    if (!carry_->Floating() || !carry_->Piece()) {
         wheelAngle_ = 0;
         event->ignore();
         return;
     }
     event->accept();
+    // The wheel is the pointer's: it takes over from the keys, and the piece comes under it.
+    if (carry_->ByKeys() || carry_->Holder() != this)
+        moveOver(spotOf(event->globalPosition().toPoint()));
     if (event->phase() == Qt::ScrollBegin)
         wheelAngle_ = 0;
     // Trackpads send many small steps, some only in pixels: a turn for each notch's worth.
@@ -318,7 +363,7 @@ void PENTOWINDOW::wheelEvent(QWheelEvent* event)
     while (std::abs(wheelAngle_) >= WheelNotch) {
         const bool down = wheelAngle_ < 0;
         wheelAngle_ += down ? WheelNotch : -WheelNotch;
-        if (!askEasyMode(RotateQuestion) || !pentoFloating_) {
+        if (!askEasyMode(RotateQuestion) || !carry_->Floating()) {
             wheelAngle_ = 0;
             return;
         }
@@ -329,14 +374,15 @@ void PENTOWINDOW::wheelEvent(QWheelEvent* event)
 
 void PENTOWINDOW::surfaceDoubleClick()
 {
-    if (!pentoFloating_)
+    if (!carry_->Floating())
         return;
     if (lastButton_ == 2) {
-        if (!askEasyMode(RotateQuestion) || !pentoFloating_)
+        if (!askEasyMode(RotateQuestion) || !carry_->Floating())
             return;
-        floatingPento_->Rotate();
+        carry_->Piece()->Rotate();
         ExtendRepaintArea();
         RedrawArea();
+        carry_->Changed(this);
     } else if (lastButton_ == 4 && !fEasyMode) {
         turnKeyText();
     }
@@ -345,13 +391,14 @@ void PENTOWINDOW::surfaceDoubleClick()
 
 void PENTOWINDOW::keyChanged()
 {
-    if (!pentoFloating_)
+    if (!carry_->Floating())
         return;
-    if (!askEasyMode(FlipQuestion) || !pentoFloating_)
+    if (!askEasyMode(FlipQuestion) || !carry_->Floating())
         return;
-    floatingPento_->Flip();
+    carry_->Piece()->Flip();
     ExtendRepaintArea();
     RedrawArea();
+    carry_->Changed(this);
 }
 
 void PENTOWINDOW::surfaceMove(QPoint pos, Qt::MouseButtons buttons)
@@ -373,12 +420,10 @@ void PENTOWINDOW::hoverAt(QPoint pos)
 {
     const int x = pos.x();
     const int y = pos.y();
-    keyCarry_ = false; // the pointer takes over from the keyboard
+    carry_->PointerTakes(); // the pointer takes over from the keyboard
     pointerInside_ = true;
-    pointerOnSurface_ = true;
-    pointerAt_ = pos;
-    updateWatch();
-    if (!pentoFloating_) {
+    const bool floating = carry_->Floating();
+    if (!floating) {
         const int32_t id = cellIdAt(x, y);
         if (cursorShape_ == CursorShape::Default && id > 0)
             setCursorShape(CursorShape::Hand);
@@ -392,49 +437,91 @@ void PENTOWINDOW::hoverAt(QPoint pos)
             captured_ = true;
             emit Capture();
         }
-        floatShown_ = true;
-        if (pentoFloating_ && cursorShape_ == CursorShape::Default)
-            setCursorShape(CursorShape::Clear);
-        if (pentoFloating_) {
-            RecentreGrab();
-            floatingPento_->SetPosition(toInt16(x - grabX_), toInt16(y - grabY_));
-            ExtendRepaintArea();
-            RedrawArea();
+        if (!floating) {
+            carry_->Show(this);
+            updateWatch();
+            return;
         }
-    } else if (pentoFloating_) {
-        floatShown_ = false;
+        // Over this board it alone shows the piece, held in its own tile size.
+        carry_->HoldOn(this);
+        carry_->ShowOnlyOn(this);
+        carry_->PointerOnSurface(this, pos);
+        updateWatch();
+        if (cursorShape_ == CursorShape::Default)
+            setCursorShape(CursorShape::Clear);
+        RecentreGrab();
+        const QPoint grab = carry_->Grab();
+        carry_->Piece()->SetPosition(toInt16(x - grab.x()), toInt16(y - grab.y()));
+        ExtendRepaintArea();
+        RedrawArea();
+        carry_->Changed(this);
+    } else if (floating) {
+        carry_->Hide(this);
+        updateWatch();
         ExtendRepaintArea();
         RedrawArea();
         setCursorShape(CursorShape::Default);
+    } else {
+        updateWatch();
     }
 }
 
 void PENTOWINDOW::marginMove(QPoint pos)
 {
-    keyCarry_ = false;
+    carry_->PointerTakes();
     pointerInside_ = true;
-    pointerOnSurface_ = false;
-    updateWatch();
+    carry_->PointerOffSurface(this);
+    const bool floating = carry_->Floating();
     if (services_.mouse->IsActiveWindow(this)) {
-        floatShown_ = true;
         captured_ = true;
         emit Capture();
-        if (pentoFloating_) {
-            const QPoint s = surface_->pos();
-            floatingPento_->SetPosition(toInt16(pos.x() - s.x() - grabX_), toInt16(pos.y() - s.y() - grabY_));
-            RecentreGrab();
-            ExtendRepaintArea();
-            RedrawArea();
+        if (!floating) {
+            carry_->Show(this);
+            updateWatch();
+            return;
         }
-    } else if (pentoFloating_) {
-        floatShown_ = false;
+        carry_->HoldOn(this);
+        carry_->ShowOnlyOn(this);
+        carry_->PointerOffSurface(this);
+        updateWatch();
+        const QPoint s = surface_->pos();
+        const QPoint grab = carry_->Grab();
+        carry_->Piece()->SetPosition(toInt16(pos.x() - s.x() - grab.x()), toInt16(pos.y() - s.y() - grab.y()));
+        RecentreGrab();
         ExtendRepaintArea();
         RedrawArea();
+        carry_->Changed(this);
+    } else if (floating) {
+        carry_->Hide(this);
+        updateWatch();
+        ExtendRepaintArea();
+        RedrawArea();
+    } else {
+        updateWatch();
     }
+}
+
+void PENTOWINDOW::mousePressEvent(QMouseEvent* event)
+{
+    // Pressed over the margin: nothing to do here, but the moves until the release come here.
+    dragOver_ = this;
+    QWidget::mousePressEvent(event);
+}
+
+void PENTOWINDOW::mouseReleaseEvent(QMouseEvent* event)
+{
+    dragOver_ = nullptr;
+    QWidget::mouseReleaseEvent(event);
 }
 
 void PENTOWINDOW::mouseMoveEvent(QMouseEvent* event)
 {
+    // With a button held since a press over the margin, the moves over the surface and over other
+    // boards come here too: each goes to where the pointer is.
+    if (event->buttons() != Qt::NoButton) {
+        routeTo(event->globalPosition().toPoint());
+        return;
+    }
     marginMove(event->position().toPoint());
 }
 
@@ -460,7 +547,6 @@ bool PENTOWINDOW::eventFilter(QObject* watched, QEvent* event)
     if (watched->isWindowType()) {
         switch (event->type()) {
         case QEvent::MouseMove:
-            keyCarry_ = false;
             pointerKnown_ = true;
             knownPointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             watchAt(knownPointer_);
@@ -481,7 +567,7 @@ bool PENTOWINDOW::eventFilter(QObject* watched, QEvent* event)
 
 void PENTOWINDOW::WatchCursor()
 {
-    if (!floatShown_)
+    if (!carry_->ShownOn(this))
         return;
     if (!services_.mouse->OwnsPointer() && !window()->underMouse()) {
         watchAway();
@@ -498,24 +584,28 @@ void PENTOWINDOW::WatchCursor()
 
 void PENTOWINDOW::watchAt(QPoint p)
 {
-    if (!floatShown_ || keyboardKeeps(p))
+    if (!carry_->ShownOn(this) || carry_->KeysKeep(p))
         return;
     const platform::ScreenRect b = services_.mouse->ScreenRectOf(this);
     if (b.Contains(p)) {
         if (!captured_)
             emit Capture();
         captured_ = true;
-        floatShown_ = true;
         watchAtCarryPace();
         return;
     }
     const bool previewed = previewSpot().has_value();
     captured_ = false;
-    pointerOnSurface_ = false;
+    carry_->PointerOffSurface(this);
     emit Uncapture();
-    if (!pentoFloating_) {
+    if (!carry_->Floating()) {
         updateWatch(); // reported gone: an idle board waits for the pointer's next visit
         return;
+    }
+    // Gone from this board: the others look out for it too, and draw it sliding in.
+    if (carry_->ShownOn(this)) {
+        carry_->ShowOnOthersToo(this);
+        carry_->Changed(this);
     }
     if (p == lastCursorPos_) {
         if (previewed) {
@@ -529,26 +619,31 @@ void PENTOWINDOW::watchAt(QPoint p)
     }
     lastCursorPos_ = p;
     watchAtCarryPace();
-    if (pentoFloating_) {
-        const QPoint s = surface_->pos();
-        floatingPento_->SetPosition(toInt16(p.x() - b.left - s.x() - grabX_), toInt16(p.y() - b.top - s.y() - grabY_));
-        RecentreGrab();
-        ExtendRepaintArea();
+    if (carry_->Holder() != this) {
+        ExtendRepaintArea(); // the holder moves it; this board draws its part of it
         RedrawArea();
+        return;
     }
+    const QPoint s = surface_->pos();
+    const QPoint grab = carry_->Grab();
+    carry_->Piece()->SetPosition(toInt16(p.x() - b.left - s.x() - grab.x()), toInt16(p.y() - b.top - s.y() - grab.y()));
+    RecentreGrab();
+    ExtendRepaintArea();
+    RedrawArea();
+    carry_->Changed(this);
 }
 
 void PENTOWINDOW::watchAway()
 {
     // Gone from the game's windows where no one may ask where it went: outside this board, and the
     // piece stays where it was last seen until the pointer comes back.
-    if (keyCarry_)
+    if (carry_->ByKeys())
         return;
     const bool previewed = previewSpot().has_value();
     captured_ = false;
-    pointerOnSurface_ = false;
+    carry_->PointerOffSurface(this);
     emit Uncapture();
-    if (!pentoFloating_) {
+    if (!carry_->Floating()) {
         updateWatch();
         return;
     }
@@ -563,25 +658,26 @@ void PENTOWINDOW::watchAway()
 
 void PENTOWINDOW::RecentreGrab()
 {
-    if (!pentoFloating_ || !floatingPento_)
+    if (!carry_->Floating() || !carry_->Piece() || carry_->Holder() != this)
         return;
-    const PENTO& piece = *floatingPento_;
+    const PENTO& piece = *carry_->Piece();
     const double w = static_cast<double>(tileSize_) * piece.Width() / 2;
     const double h = static_cast<double>(tileSize_) * piece.Height() / 2;
-    if (std::abs(grabX_ - w) <= 2 && std::abs(grabY_ - h) <= 2)
+    const QPoint grab = carry_->Grab();
+    if (std::abs(grab.x() - w) <= 2 && std::abs(grab.y() - h) <= 2)
         return;
-    const QPoint pointer(piece.X() + grabX_, piece.Y() + grabY_);
+    const QPoint pointer(piece.X() + grab.x(), piece.Y() + grab.y());
     if (services_.mouse->OwnsPointer()) {
         const platform::ScreenRect r = services_.mouse->ScreenRectOf(surface_);
         const int frame = surface_->FrameWidth();
         services_.mouse->SetCursorPos(QPoint(r.left + pointer.x() + frame, r.top + pointer.y() + frame));
     }
-    grabX_ = static_cast<int16_t>(platform::RoundHalfEven(w));
-    grabY_ = static_cast<int16_t>(platform::RoundHalfEven(h));
+    const QPoint centred(platform::RoundHalfEven(w), platform::RoundHalfEven(h));
+    carry_->SetGrab(centred);
     if (!services_.mouse->OwnsPointer()) {
         // The pointer stays where it is: the piece moves so that its centre lies under it.
         ExtendRepaintArea();
-        floatingPento_->SetPosition(toInt16(pointer.x() - grabX_), toInt16(pointer.y() - grabY_));
+        carry_->Piece()->SetPosition(toInt16(pointer.x() - centred.x()), toInt16(pointer.y() - centred.y()));
     }
     ExtendRepaintArea();
     RedrawArea();

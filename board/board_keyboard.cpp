@@ -45,7 +45,7 @@ bool PENTOWINDOW::keyFieldEvent(QEvent* event)
     }
     if (isUndoOrRedo(key))
         return true;
-    const bool shown = pentoFloating_ && floatShown_;
+    const bool shown = carry_->Floating() && carry_->ShownOn(this);
     switch (key->key()) {
     case Qt::Key_Tab:
         emit KeyRequested(KeyRequest::NextPiece);
@@ -57,7 +57,7 @@ bool PENTOWINDOW::keyFieldEvent(QEvent* event)
     case Qt::Key_Enter:
         if (shown)
             KeyDrop();
-        else if (!pentoFloating_)
+        else if (!carry_->Floating())
             PickUpMarked();
         return true;
     case Qt::Key_Left:
@@ -79,7 +79,7 @@ bool PENTOWINDOW::keyFieldEvent(QEvent* event)
         KeyTurn(false);
         return true;
     case Qt::Key_Escape:
-        if (pentoFloating_)
+        if (carry_->Floating())
             emit KeyRequested(KeyRequest::PutBack);
         return true;
     case Qt::Key_F6:
@@ -115,8 +115,8 @@ void PENTOWINDOW::SetKeyMark(int32_t id)
     keyMark_ = id;
     const Area after = cellsBoxOf(keyMark_);
     // Only the two marks' boxes (and the floating piece's, which RedrawArea keeps) are composed.
-    Area area = pentoFloating_ ? repaintArea_ : Area{};
-    bool empty = !pentoFloating_;
+    Area area = carry_->Floating() ? repaintArea_ : Area{};
+    bool empty = !carry_->Floating();
     for (const Area& a : {before, after}) {
         if (a.Right <= a.Left)
             continue;
@@ -163,7 +163,7 @@ bool PENTOWINDOW::MarkNextPiece(bool forward)
 
 bool PENTOWINDOW::PickUpMarked()
 {
-    if (pentoFloating_ || !grid_ || tileSize_ <= 0 || keyMark_ <= 0)
+    if (carry_->Floating() || !grid_ || tileSize_ <= 0 || keyMark_ <= 0)
         return false;
     const Area box = cellsBoxOf(keyMark_);
     if (box.Right <= box.Left) {
@@ -192,48 +192,54 @@ bool PENTOWINDOW::PickUpMarked()
     // One cell wider all round: the neighbours' outlines facing the piece go with it.
     const int32_t t = tileSize_;
     repaintArea_ = {box.Left - t, box.Top - t, box.Right + t, box.Bottom + t};
+    keysTake();
     placeFloatAtCell(c0, r0);
-    floatShown_ = true;
     if (!captured_) {
         captured_ = true;
         emit Capture();
     }
-    startKeyCarry();
     updateWatch();
     ExtendRepaintArea();
     RedrawArea();
+    carry_->Changed(this);
     return true;
+}
+
+void PENTOWINDOW::keysTake()
+{
+    // Held here by the keys from where this board shows it, until the pointer moves.
+    holdHere();
+    carry_->KeysTake(this, services_.mouse->CursorPos());
 }
 
 void PENTOWINDOW::placeFloatAtCell(int c, int r)
 {
-    PENTO& piece = *floatingPento_;
+    PENTO& piece = *carry_->Piece();
     const int t = tileSize_;
     c = std::clamp(c, 0, std::max(0, grid_->Width() - piece.Width()));
     r = std::clamp(r, 0, std::max(0, grid_->Height() - piece.Height()));
     piece.SetPosition(static_cast<int16_t>(c * t), static_cast<int16_t>(r * t));
     // Centred as the pointer would have it, so that a pointer taking over later finds it so.
-    grabX_ = static_cast<int16_t>(platform::RoundHalfEven(static_cast<double>(t) * piece.Width() / 2));
-    grabY_ = static_cast<int16_t>(platform::RoundHalfEven(static_cast<double>(t) * piece.Height() / 2));
+    carry_->SetGrab(carry_->CentreOf(this));
 }
 
 QPoint PENTOWINDOW::nearestCell() const
 {
-    // The drop rule's nearest cell for the piece's top-left corner.
-    const PENTO& piece = *floatingPento_;
+    // The drop rule's nearest cell for the piece's top-left corner where this board shows it.
+    const QPoint corner = carry_->CornerOn(this);
     const double t = tileSize_;
     auto cellOf = [&](int pixel) {
         const double v = std::floor((pixel + t / 2) / t);
         return static_cast<int>(v);
     };
-    return {cellOf(piece.X()), cellOf(piece.Y())};
+    return {cellOf(corner.x()), cellOf(corner.y())};
 }
 
 void PENTOWINDOW::TakeFloatingPento()
 {
-    if (!pentoFloating_ || !floatingPento_ || !grid_ || tileSize_ <= 0)
+    if (!carry_->Floating() || !carry_->Piece() || !grid_ || tileSize_ <= 0)
         return;
-    const PENTO& piece = *floatingPento_;
+    const PENTO& piece = *carry_->Piece();
     // The first cell in reading order where a drop would be accepted; the top-left one otherwise.
     int fc = 0;
     int fr = 0;
@@ -252,86 +258,70 @@ void PENTOWINDOW::TakeFloatingPento()
                 found = true;
             }
         }
+    keysTake();
     placeFloatAtCell(fc, fr);
-    repaintArea_ = {};
-    floatShown_ = true;
     captured_ = true;
-    startKeyCarry();
     updateWatch();
     setCursorShape(CursorShape::Clear);
     TakeKeyboardFocus();
-    const PENTO& p = *floatingPento_;
-    repaintArea_ = {p.X(), p.Y(), p.X() + p.Width() * tileSize_, p.Y() + p.Height() * tileSize_};
+    repaintArea_ = pieceBox();
     RedrawArea();
+    carry_->Changed(this);
 }
 
 void PENTOWINDOW::LetGoOfFloatingPento()
 {
-    keyCarry_ = false;
+    if (carry_->Holder() == this)
+        carry_->PointerTakes();
     captured_ = false;
-    if (!pentoFloating_) {
-        floatShown_ = false;
-        updateWatch();
-        return;
-    }
-    floatShown_ = false;
+    carry_->Hide(this);
     updateWatch();
+    if (!carry_->Floating())
+        return;
     setCursorShape(CursorShape::Default);
     ExtendRepaintArea();
     RedrawArea();
 }
 
-void PENTOWINDOW::startKeyCarry()
-{
-    if (!keyCarry_)
-        keyPointer_ = services_.mouse->CursorPos();
-    keyCarry_ = true;
-}
-
-bool PENTOWINDOW::keyboardKeeps(QPoint pointer)
-{
-    if (!keyCarry_)
-        return false;
-    if (pointer == keyPointer_)
-        return true;
-    keyCarry_ = false;
-    return false;
-}
-
 void PENTOWINDOW::KeyMove(int dx, int dy)
 {
-    if (!pentoFloating_ || !floatShown_ || !floatingPento_ || !grid_ || tileSize_ <= 0)
+    if (!carry_->Floating() || !carry_->ShownOn(this) || !carry_->Piece() || !grid_ || tileSize_ <= 0)
         return;
     const QPoint cell = nearestCell();
-    startKeyCarry();
     ExtendRepaintArea();
+    keysTake();
     placeFloatAtCell(cell.x() + dx, cell.y() + dy);
     ExtendRepaintArea();
     RedrawArea();
+    carry_->Changed(this);
 }
 
 void PENTOWINDOW::KeyTurn(bool clockwise)
 {
-    if (!pentoFloating_ || !floatShown_ || !floatingPento_ || !grid_ || tileSize_ <= 0)
+    if (!carry_->Floating() || !carry_->ShownOn(this) || !carry_->Piece() || !grid_ || tileSize_ <= 0)
         return;
-    if (!askEasyMode(RotateQuestion) || !pentoFloating_)
+    if (!askEasyMode(RotateQuestion) || !carry_->Floating())
         return;
     const QPoint cell = nearestCell();
-    startKeyCarry();
     ExtendRepaintArea();
+    keysTake();
     for (int i = 0; i < (clockwise ? 1 : 3); ++i)
-        floatingPento_->Rotate();
+        carry_->Piece()->Rotate();
     placeFloatAtCell(cell.x(), cell.y());
     ExtendRepaintArea();
     RedrawArea();
+    carry_->Changed(this);
 }
 
 void PENTOWINDOW::KeyDrop()
 {
-    if (!pentoFloating_ || !floatShown_ || !floatingPento_)
+    if (!carry_->Floating() || !carry_->ShownOn(this) || !carry_->Piece())
         return;
-    const PENTO& piece = *floatingPento_;
-    surfacePress(QPoint(piece.X() + grabX_, piece.Y() + grabY_), Qt::LeftButton);
+    // Down where it lies, as a left press at its grab point would put it: the pointer has no part.
+    holdHere();
+    lastButton_ = 1;
+    const PENTO& piece = *carry_->Piece();
+    dropAt(QPoint(piece.X(), piece.Y()) + carry_->Grab());
 }
 
 void PENTOWINDOW::drawKeyMark(QImage& buffer) const

@@ -33,20 +33,14 @@ void fillPixels(QImage& buffer, const QRect& r, QRgb colour)
 
 std::optional<PENTOWINDOW::PreviewSpot> PENTOWINDOW::previewSpot() const
 {
-    // Only where the next drop would go: while the keys carry the piece, where Enter puts it down
-    // (where it lies, whatever the pointer does); else where a left press would, with the pointer
-    // over this board's surface.
-    if (!DropPreview || !pentoFloating_ || !floatShown_ || !floatingPento_ || !gridAssigned_ || !grid_ || tileSize_ <= 0)
+    // The carry's next drop, where this board shows it: where Enter puts the piece down while the
+    // keys carry it, else where a left press at the pointer would.
+    if (!DropPreview || !gridAssigned_ || !grid_)
         return std::nullopt;
-    const PENTO& piece = *floatingPento_;
-    if (keyCarry_) {
-        const QPoint cell = dropCellFor(QPoint(piece.X(), piece.Y()));
-        return PreviewSpot{cell, grid_->CanAddPento(piece, cell.x(), cell.y())};
-    }
-    if (!captured_ || !pointerOnSurface_ || !QRect(QPoint(0, 0), surface_->DrawingArea().size()).contains(pointerAt_))
+    const std::optional<Carry::Landing> landing = carry_->NextLanding();
+    if (!landing || landing->board != this)
         return std::nullopt;
-    const QPoint cell = dropCellFor(pointerAt_ - QPoint(grabX_, grabY_));
-    return PreviewSpot{cell, grid_->CanAddPento(piece, cell.x(), cell.y())};
+    return PreviewSpot{landing->cell, landing->accepted};
 }
 
 QList<QPoint> PENTOWINDOW::PreviewCells() const
@@ -54,7 +48,7 @@ QList<QPoint> PENTOWINDOW::PreviewCells() const
     QList<QPoint> cells;
     if (const auto spot = previewSpot())
         for (int i = 0; i < 5; ++i)
-            cells << spot->cell + QPoint(floatingPento_->GridX(i), floatingPento_->GridY(i));
+            cells << spot->cell + QPoint(carry_->Piece()->GridX(i), carry_->Piece()->GridY(i));
     return cells;
 }
 
@@ -71,7 +65,8 @@ std::optional<PENTOWINDOW::PreviewOutline> PENTOWINDOW::previewOutline() const
         return std::nullopt;
     PreviewOutline outline{{}, spot->accepted};
     for (int i = 0; i < 5; ++i)
-        outline.cells[static_cast<size_t>(i)] = spot->cell + QPoint(floatingPento_->GridX(i), floatingPento_->GridY(i));
+        outline.cells[static_cast<size_t>(i)]
+            = spot->cell + QPoint(carry_->Piece()->GridX(i), carry_->Piece()->GridY(i));
     return outline;
 }
 
@@ -100,7 +95,7 @@ void PENTOWINDOW::drawPreview(QImage& buffer) const
     const auto spot = previewSpot();
     if (!spot)
         return;
-    const PENTO& piece = *floatingPento_;
+    const PENTO& piece = *carry_->Piece();
     const int t = tileSize_;
     const QRgb look = spot->accepted ? PreviewAcceptedColour : PreviewRefusedColour;
     const QPoint origin(spot->cell.x() * t - repaintArea_.Left, spot->cell.y() * t - repaintArea_.Top);

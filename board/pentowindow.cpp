@@ -21,8 +21,10 @@ const QColor BufferColour(0x00, 0x80, 0x80);
 
 } // namespace
 
-PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent) : QWidget(parent), services_(services)
+PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
+    : QWidget(parent), services_(services), ownCarry_(std::make_unique<Carry>()), carry_(ownCarry_.get())
 {
+    carry_->Join(this);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BoardColour);
     setPalette(pal);
@@ -51,6 +53,68 @@ PENTOWINDOW::~PENTOWINDOW()
 {
     if (filteringMoves_)
         qApp->removeEventFilter(this);
+    carry_->Leave(this);
+}
+
+void PENTOWINDOW::SetCarry(Carry* carry)
+{
+    Carry* next = carry ? carry : ownCarry_.get();
+    if (next == carry_)
+        return;
+    carry_->Leave(this);
+    carry_ = next;
+    carry_->Join(this);
+    dragOver_ = nullptr;
+    drewPiece_ = false;
+    updateWatch();
+}
+
+void PENTOWINDOW::CarryGone()
+{
+    if (!ownCarry_)
+        return; // the board's own, as the board itself goes
+    carry_ = ownCarry_.get();
+    carry_->Join(this);
+    dragOver_ = nullptr;
+    updateWatch();
+}
+
+QPoint PENTOWINDOW::CarrySurfaceOrigin() const
+{
+    const platform::ScreenRect r = services_.mouse->ScreenRectOf(surface_);
+    const int f = surface_->FrameWidth();
+    return {r.left + f, r.top + f};
+}
+
+bool PENTOWINDOW::CarryContains(QPoint screen) const
+{
+    // By the widget's own geometry: no need to ask the display server.
+    return isVisible() && rect().contains(mapFromGlobal(screen));
+}
+
+void PENTOWINDOW::CarryUpdated()
+{
+    updateWatch();
+    // Nothing floats any more: the invisible cursor goes, except on the board the piece went down
+    // on, which resets its own once it has told of the drop.
+    if (!carry_->Floating() && cursorShape_ == CursorShape::Clear && !carry_->PieceOf(this))
+        setCursorShape(CursorShape::Default);
+    // Redrawn where it was drawn and where it is drawn now; nothing to do for a board that shows
+    // it neither before nor after.
+    if (drewPiece_ || (carry_->Floating() && carry_->ShownOn(this))) {
+        ExtendRepaintArea();
+        RedrawArea();
+    }
+}
+
+PENTOWINDOW::Area PENTOWINDOW::pieceBox() const
+{
+    const std::shared_ptr<PENTO>& p = carry_->Piece();
+    if (!p)
+        return repaintArea_;
+    const QPoint c = carry_->CornerOn(this);
+    const int32_t t = tileSize_;
+    return {c.x(), c.y(), c.x() + p->Width() * t, c.y() + p->Height() * t};
 }
 
 void PENTOWINDOW::requireGrid() const
@@ -105,26 +169,27 @@ void PENTOWINDOW::PaintAll()
 
 void PENTOWINDOW::RemoveFloatingPento()
 {
-    setPentoFloating(false);
-    floatingPento_.reset();
+    carry_->Clear(this);
+    updateWatch();
     setCursorShape(CursorShape::Default);
     fullRepaint();
+    carry_->Changed(this);
 }
 
 void PENTOWINDOW::ShowFloatingPento()
 {
-    floatShown_ = true;
+    carry_->Show(this);
     updateWatch();
 }
 
 void PENTOWINDOW::HideFloatingPento()
 {
-    if (!pentoFloating_)
+    if (!carry_->Floating())
         return;
     // Hidden already, the surface shows no piece to erase; the other board's Capture comes on
     // every move over its margin.
-    const bool shown = floatShown_;
-    floatShown_ = false;
+    const bool shown = carry_->ShownOn(this);
+    carry_->Hide(this);
     updateWatch();
     if (!shown)
         return;
@@ -136,14 +201,14 @@ void PENTOWINDOW::SetFloatingPento(const std::shared_ptr<PENTO>& piece)
 {
     if (!piece)
         throw std::invalid_argument("PENTOWINDOW: a floating piece is required");
-    floatingPento_ = piece;
+    const bool same = carry_->Floating() && carry_->Piece() == piece;
+    carry_->Attach(piece, this);
     catchUpIdleWatch();
-    setPentoFloating(true);
-    const double t = tileSize_;
-    grabX_ = static_cast<int16_t>(platform::RoundHalfEven(t * piece->Width() / 2.0));
-    grabY_ = static_cast<int16_t>(platform::RoundHalfEven(t * piece->Height() / 2.0));
+    updateWatch();
     setCursorShape(CursorShape::Clear);
     ExtendRepaintArea();
+    if (!same)
+        carry_->Changed(this);
 }
 
 void PENTOWINDOW::SetBlockTexture(const QImage& image)
@@ -215,20 +280,12 @@ void PENTOWINDOW::InitProperties()
     displayHint_ = DefaultDisplayHint;
 }
 
-void PENTOWINDOW::setPentoFloating(bool on)
-{
-    pentoFloating_ = on;
-    if (!on)
-        keyCarry_ = false;
-    updateWatch();
-}
-
 void PENTOWINDOW::updateWatch()
 {
     // Polling is the only way to follow a pointer that has left the board, and it costs a round
     // trip to the display server each time: poll only then, and only while the board shows the
     // piece or has yet to report the pointer gone. Over the board its own events say everything.
-    const bool poll = watchOn_ && floatShown_ && !pointerInside_ && (pentoFloating_ || captured_);
+    const bool poll = watchOn_ && carry_->ShownOn(this) && !pointerInside_ && (carry_->Floating() || captured_);
     if (!poll) {
         hideFloatTimer_.stop();
         if (filteringMoves_) {
@@ -274,7 +331,7 @@ void PENTOWINDOW::catchUpIdleWatch()
 {
     // The idle timer may not have ticked since the cursor left: settle Captured as that tick would
     // have, so that the next time the cursor comes in this board raises Capture again.
-    if (floatShown_ && !services_.mouse->ScreenRectOf(this).Contains(services_.mouse->CursorPos()))
+    if (carry_->ShownOn(this) && !services_.mouse->ScreenRectOf(this).Contains(services_.mouse->CursorPos()))
         captured_ = false;
 }
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "board/board_properties.h"
+#include "board/carry.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "platform/services.h"
 
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,9 +23,10 @@ class QLineEdit;
 class QPainter;
 
 /// A board never changes the game by itself beyond its own grid: it raises Float, Drop, Capture,
-/// Uncapture and DropError and the host decides, typically by handing the floating piece to its
-/// other board. Pieces are picked up by a press and carried with no button held; the next press
-/// puts them down (left), turns them (right) or mirrors them (middle, or any typed key).
+/// Uncapture and DropError and the host decides. The floating piece is the carry's (carry.h): a
+/// host with two boards hands both its carry, and they share the piece through it; a board on its
+/// own carries for itself. Pieces are picked up by a press and carried with no button held; the
+/// next press puts them down (left), turns them (right) or mirrors them (middle, or any typed key).
 /// A piece may also be dragged: picked up by a left press, carried with the button held beyond the
 /// platform's drag distance, and put down on release as a left press there would. The wheel turns
 /// a floating piece a quarter turn per notch.
@@ -34,7 +35,7 @@ class QPainter;
 /// SetTileSize throws std::invalid_argument for a negative size and answers with an error text when
 /// the texture sheet cannot be read (the tile size has changed by then, the surface keeps its old
 /// size); SetFloatingPento throws std::invalid_argument for a null piece.
-class PENTOWINDOW : public QWidget {
+class PENTOWINDOW : public QWidget, private Carry::View {
     Q_OBJECT
 public:
     /// Surface rectangle to recompose next; Right and Bottom exclusive, may reach beyond the surface.
@@ -100,9 +101,17 @@ public:
     /// Erases the floating piece from this board (when one is attached).
     void HideFloatingPento();
 
-    std::shared_ptr<PENTO> FloatingPento() const { return floatingPento_; }
+    std::shared_ptr<PENTO> FloatingPento() const { return carry_->PieceOf(this); }
     /// Attaches the piece: centres the grab offsets in this board's tile size and hides the cursor.
     void SetFloatingPento(const std::shared_ptr<PENTO>& piece);
+
+    /// Shares the host's carry (it must outlive its use here or say when it goes); null: the
+    /// board's own. A piece floating in the one left behind stays there.
+    void SetCarry(Carry* carry);
+    const Carry& TheCarry() const { return *carry_; }
+    /// The floating piece is held here: its position is on this board, where the pointer or the
+    /// keys carry it.
+    bool HoldsFloatingPento() const { return carry_->Floating() && carry_->Holder() == this; }
 
     /// The image last written; writing sets the tile size to a quarter of the texture image width.
     QImage BlockTexture() const { return blockTexture_; }
@@ -134,11 +143,11 @@ public:
 
     // State, read-only, for hosts and tests.
     bool GridAssigned() const { return gridAssigned_; }
-    bool PentoFloating() const { return pentoFloating_; }
-    bool FloatShown() const { return floatShown_; }
+    bool PentoFloating() const { return carry_->Floating(); }
+    bool FloatShown() const { return carry_->ShownOn(this); }
     bool Captured() const { return captured_; }
-    int16_t GrabX() const { return grabX_; }
-    int16_t GrabY() const { return grabY_; }
+    int16_t GrabX() const { return static_cast<int16_t>(carry_->GrabOf(this).x()); }
+    int16_t GrabY() const { return static_cast<int16_t>(carry_->GrabOf(this).y()); }
     int16_t LastButton() const { return lastButton_; }
     Area RepaintArea() const { return repaintArea_; }
     int16_t BackTileWidth() const { return backTileWidth_; }
@@ -208,7 +217,7 @@ public:
     /// Puts the floating piece down where it lies, as a left press at its centre would.
     void KeyDrop();
     /// The keyboard carries the floating piece until the pointer moves.
-    bool KeyCarrying() const { return keyCarry_; }
+    bool KeyCarrying() const { return carry_->ByKeys() && carry_->Holder() == this; }
     void TakeKeyboardFocus();
 
     /// Grows the repaint area by the floating piece's box.
@@ -234,6 +243,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -292,15 +303,17 @@ private:
     void surfaceRelease(QPoint pos, Qt::MouseButton button);
     void hoverAt(QPoint pos);
     void dropAt(QPoint pos);
-    QPoint dropCellFor(QPoint corner) const;
     bool beyondDragDistance(QPoint pos) const;
+    /// Where a screen position lies on this board: on the surface (surface position) or not
+    /// (board position).
     struct PointerSpot {
-        PENTOWINDOW* board = nullptr;
-        QPoint pos; ///< on the board's surface when onSurface, else on the board
+        QPoint pos;
         bool onSurface = false;
     };
-    PointerSpot spotUnder(QPoint surfacePos) const;
+    PointerSpot spotOf(QPoint screen) const;
+    QPoint surfaceToScreen(QPoint surfacePos) const;
     void dragTo(QPoint pos);
+    void routeTo(QPoint screen);
     void moveOver(const PointerSpot& spot);
     void pointerEntered();
     void pointerLeft();
@@ -312,7 +325,6 @@ private:
     void watchAway();
     void updateWatch();
     void rememberPointer(QPoint p);
-    void setPentoFloating(bool on);
     void catchUpIdleWatch();
     void watchAtCarryPace();
     void RecentreGrab();
@@ -321,25 +333,39 @@ private:
     void setCursorShape(CursorShape shape);
     int32_t cellIdAt(int x, int y) const;
     void requireGrid() const;
+    /// Puts the piece where a board other than the holder shows it, held here from now on.
+    void holdHere();
 
     // Keyboard (board_keyboard.cpp).
     bool keyFieldEvent(QEvent* event);
     void drawKeyMark(QImage& buffer) const;
     Area cellsBoxOf(int32_t id) const;
-    void startKeyCarry();
-    /// While the keyboard carries, a pointer still where it was leaves the piece alone; true then.
-    bool keyboardKeeps(QPoint pointer);
+    void keysTake();
     void placeFloatAtCell(int c, int r);
     QPoint nearestCell() const;
+
+    // Carry::View (pentowindow.cpp).
+    const PENTOGRID* CarryGrid() const override { return grid_; }
+    int CarryTileSize() const override { return tileSize_; }
+    QPoint CarrySurfaceOrigin() const override;
+    bool CarryContains(QPoint screen) const override;
+    void CarryUpdated() override;
+    void DragEntered() override;
+    void DragLeft(QPoint screen) override;
+    void DragMovedTo(QPoint screen) override;
+    void DragReleasedAt(QPoint screen) override;
+    void DragPressAt(QPoint screen, int button, bool doubleClick) override;
+    void CarryGone() override;
+    /// The piece's box on this board, where it draws it.
+    Area pieceBox() const;
 
     platform::Services services_;
     PENTOGRID* grid_ = nullptr;
     bool gridAssigned_ = false;
-    std::shared_ptr<PENTO> floatingPento_;
-    bool pentoFloating_ = false;
-    bool floatShown_ = false;
-    int16_t grabX_ = 0;
-    int16_t grabY_ = 0;
+    std::unique_ptr<Carry> ownCarry_;
+    Carry* carry_ = nullptr;
+    /// The last redraw drew the floating piece: a change of the carry has it erased or moved.
+    bool drewPiece_ = false;
     bool captured_ = false;
     int16_t lastButton_ = 0;
     Area repaintArea_;
@@ -377,16 +403,11 @@ private:
     bool dragging_ = false;
     QPoint pressedAt_; ///< surface positions of the pick-up press and of the pointer warp after it
     QPoint warpedTo_;
-    /// The board the pointer is over while the button is held (this one, another, or none).
-    QPointer<PENTOWINDOW> dragOver_;
+    /// The board of the carry the pointer is over while the button is held (this one, another,
+    /// or none).
+    Carry::View* dragOver_ = nullptr;
     int wheelAngle_ = 0; ///< wheel steps not yet worth a notch
-    /// Where the pointer is on the surface, while it is over the surface: where a press would
-    /// drop the piece (after a turn the piece waits for the next move to come under it again).
-    bool pointerOnSurface_ = false;
-    QPoint pointerAt_;
     std::vector<HintMark> hintMarks_;
     std::optional<PreviewOutline> shownPreview_; ///< the outline as the last redraw left it
     int32_t keyMark_ = 0;
-    bool keyCarry_ = false;
-    QPoint keyPointer_; ///< where the pointer was when the keyboard took the piece
 };

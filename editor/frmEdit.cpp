@@ -208,6 +208,7 @@ void frmEdit::buildControls()
 
     Grid = new PENTOWINDOW(services_, client);
     Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->SetCarry(&carry_);
     Grid->SetTextureFolder(program_folders::TextureFolder(shared::ProgramFolder));
     // Both events mean the figure changed; a piece that cannot be placed simply stays floating.
     // The piece leaves the grid only after Float, so its analysis waits for the event loop.

@@ -1,6 +1,7 @@
 // The puzzle editor window: piece buttons, one board, figure shifting, and puzzle files in and out.
 #pragma once
 
+#include "board/carry.h"
 #include "editor/editor_analysis.h"
 #include "editor/editor_file_dialog.h"
 #include "editor/editor_layout.h"
@@ -194,6 +195,8 @@ private:
     QString startFile_;
     bool fSaved = false;
     PENTOGRID grid_;
+    /// The piece carried over the board (a new one from a piece button, or one lifted off it).
+    Carry carry_;
     editor_layout::Twips boardTwips_;
 
     std::unique_ptr<editor_analysis::Analyser> analysis_;

@@ -214,19 +214,14 @@ void frmMain::buildMenus()
 
 void frmMain::wireBoards()
 {
-    // Float hands the piece by reference, so it must reach the other board before the emitter goes on.
+    // The boards share one carry, which keeps them in step as the piece goes from one to the
+    // other; the window only takes note of the moves. Float hands the piece by reference, so its
+    // handlers must run before the emitter goes on.
+    PentoPanel->SetCarry(&carry_);
+    Grid->SetCarry(&carry_);
     connect(
-        Grid, &PENTOWINDOW::Float, this,
-        [this](std::shared_ptr<PENTO>& piece) {
-            PentoPanel->SetFloatingPento(piece);
-            PentoPanel->HideFloatingPento();
-            boardChanged();
-        },
-        Qt::DirectConnection);
-    connect(Grid, &PENTOWINDOW::Capture, this, [this] { PentoPanel->HideFloatingPento(); });
-    connect(Grid, &PENTOWINDOW::Uncapture, this, [this] { PentoPanel->ShowFloatingPento(); });
+        Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>&) { boardChanged(); }, Qt::DirectConnection);
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
-        PentoPanel->RemoveFloatingPento();
         boardChanged();
         history_->Commit();
         solvedTest();
@@ -235,19 +230,10 @@ void frmMain::wireBoards()
         if (context_.music)
             context_.music->PlayWrong();
     });
-
     connect(
-        PentoPanel, &PENTOWINDOW::Float, this,
-        [this](std::shared_ptr<PENTO>& piece) {
-            Grid->SetFloatingPento(piece);
-            Grid->HideFloatingPento();
-            panelChanged();
-        },
+        PentoPanel, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>&) { panelChanged(); },
         Qt::DirectConnection);
-    connect(PentoPanel, &PENTOWINDOW::Capture, this, [this] { Grid->HideFloatingPento(); });
-    connect(PentoPanel, &PENTOWINDOW::Uncapture, this, [this] { Grid->ShowFloatingPento(); });
     connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] {
-        Grid->RemoveFloatingPento();
         panelChanged();
         history_->Commit();
     });

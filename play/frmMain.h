@@ -1,6 +1,7 @@
 // The play window: the piece panel and the figure board side by side, the solved test and the menus.
 #pragma once
 
+#include "board/carry.h"
 #include "model/pentogrid.h"
 #include "platform/services.h"
 #include "play/hint_ladder.h"
@@ -58,6 +59,8 @@ public:
     /// The boards it shows: the figure and the piece panel.
     PENTOWINDOW* FigureBoard() const { return Grid; }
     PENTOWINDOW* PanelBoard() const { return PentoPanel; }
+    /// The floating piece both boards share.
+    const Carry& Carried() const { return carry_; }
 
     /// Asks for a puzzle file and reads it into the boards; false when cancelled or unreadable
     /// (the reader's message has been shown then).
@@ -201,6 +204,8 @@ private:
     QWidget* client_ = nullptr;
     PENTOGRID figureGrid_;
     PENTOGRID panelGrid_;
+    /// The piece carried between the boards: theirs to share, the window's to own.
+    Carry carry_;
     std::unique_ptr<platform::SequencerDevice> musicWrong_;
     std::unique_ptr<platform::SequencerDevice> musicSong_;
     QString startFile_;

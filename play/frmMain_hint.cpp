@@ -29,11 +29,7 @@ std::vector<QPoint> cellsOf(const PENTO& piece)
 
 std::shared_ptr<PENTO> frmMain::floatingPiece() const
 {
-    if (Grid->PentoFloating() && Grid->FloatingPento())
-        return Grid->FloatingPento();
-    if (PentoPanel->PentoFloating() && PentoPanel->FloatingPento())
-        return PentoPanel->FloatingPento();
-    return nullptr;
+    return carry_.Floating() ? carry_.Piece() : nullptr;
 }
 
 hint_search::Position frmMain::hintPosition() const

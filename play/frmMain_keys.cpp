@@ -6,7 +6,6 @@
 #include "shell/undo_menu.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -33,7 +32,7 @@ void frmMain::wireKeys()
             case PENTOWINDOW::KeyRequest::NextPiece:
             case PENTOWINDOW::KeyRequest::PreviousPiece:
                 // Pieces are picked from the panel; Tab waits while one is carried.
-                if (PentoPanel->PentoFloating())
+                if (carry_.Floating())
                     return;
                 PentoPanel->MarkNextPiece(request == PENTOWINDOW::KeyRequest::NextPiece);
                 PentoPanel->TakeKeyboardFocus();
@@ -71,7 +70,7 @@ void frmMain::historyAfresh()
 
 void frmMain::PutBackFloating()
 {
-    if (!PentoPanel->PentoFloating() && !Grid->PentoFloating())
+    if (!carry_.Floating())
         return;
     PentoPanel->RemoveFloatingPento();
     Grid->RemoveFloatingPento();
@@ -92,13 +91,10 @@ void frmMain::Redo()
 
 void frmMain::CarryToOtherBoard()
 {
-    if (!PentoPanel->PentoFloating() || !Grid->PentoFloating())
+    if (!carry_.Floating())
         return;
-    // The board that shows the piece now: the one with the keyboard, else the one the pointer is over.
-    auto shows = [](PENTOWINDOW* b) { return b->FloatShown() && (b->txtKey()->hasFocus() || b->Captured()); };
-    PENTOWINDOW* from = shows(Grid) ? Grid : PentoPanel;
-    if (Grid->FloatShown() && PentoPanel->FloatShown() && PentoPanel->txtKey()->hasFocus())
-        from = PentoPanel;
+    // From the board that holds the piece now, where the keys or the pointer carry it.
+    PENTOWINDOW* from = Grid->HoldsFloatingPento() ? Grid : PentoPanel;
     PENTOWINDOW* to = from == Grid ? PentoPanel : Grid;
     from->LetGoOfFloatingPento();
     to->TakeFloatingPento();

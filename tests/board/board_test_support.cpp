@@ -110,29 +110,20 @@ TwoBoardHost::TwoBoardHost(const platform::Services& services)
     B->setGeometry(320, 20, 260, 260);
     Prepare(*A, gridA, 25, Pattern(24, 20));
     Prepare(*B, gridB, 25, Pattern(30, 16));
+    A->SetCarry(&carry);
+    B->SetCarry(&carry);
 
-    auto wire = [this](PENTOWINDOW* from, PENTOWINDOW* to, const QString& name) {
-        connect(from, &PENTOWINDOW::Float, this, [=, this](std::shared_ptr<PENTO>& p) {
-            events << name + ":Float";
-            to->SetFloatingPento(p);
-            to->HideFloatingPento();
-        });
-        connect(from, &PENTOWINDOW::Capture, this, [=, this] {
-            events << name + ":Capture";
-            to->HideFloatingPento();
-        });
-        connect(from, &PENTOWINDOW::Uncapture, this, [=, this] {
-            events << name + ":Uncapture";
-            to->ShowFloatingPento();
-        });
-        connect(from, &PENTOWINDOW::Drop, this, [=, this] {
-            events << name + ":Drop";
-            to->RemoveFloatingPento();
-        });
+    auto wire = [this](PENTOWINDOW* from, const QString& name) {
+        connect(
+            from, &PENTOWINDOW::Float, this, [=, this](std::shared_ptr<PENTO>&) { events << name + ":Float"; },
+            Qt::DirectConnection);
+        connect(from, &PENTOWINDOW::Capture, this, [=, this] { events << name + ":Capture"; });
+        connect(from, &PENTOWINDOW::Uncapture, this, [=, this] { events << name + ":Uncapture"; });
+        connect(from, &PENTOWINDOW::Drop, this, [=, this] { events << name + ":Drop"; });
         connect(from, &PENTOWINDOW::DropError, this, [=, this] { events << name + ":DropError"; });
     };
-    wire(A, B, "A");
-    wire(B, A, "B");
+    wire(A, "A");
+    wire(B, "B");
 }
 
 QPoint ForeOf(const PENTOWINDOW& board, QPoint surfacePos)

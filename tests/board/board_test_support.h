@@ -49,11 +49,12 @@ std::shared_ptr<PENTO> Piece(int type, int rotations = 0);
 /// timer on), grid and tile size set.
 void Prepare(PENTOWINDOW& board, PENTOGRID& grid, int16_t tileSize, const QImage& back = {});
 
-/// A window with two boards wired to each other the way the play window wires its boards,
-/// recording the events as "A:Capture", "B:Drop", ...
+/// A window with two boards sharing one carry, as the play window's do: the carry keeps them in
+/// step, and the host only records their events as "A:Capture", "B:Drop", ...
 class TwoBoardHost : public QWidget {
 public:
     explicit TwoBoardHost(const platform::Services& services);
+    Carry carry;
     PENTOGRID gridA;
     PENTOGRID gridB;
     PENTOWINDOW* A;

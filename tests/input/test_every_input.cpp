@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -458,9 +459,19 @@ public:
             return; // it went to whatever lies there
         const bool wasFloating = floating();
         prepareDrop(button);
-        if (realWindow())
+        if (realWindow()) {
+            // Two separate clicks, as a player makes them: not so quick that the platform takes
+            // the second for a double click, which is another input.
+            const QPoint off = pointer - lastPressAt;
+            if (lastPress.isValid() && lastButton == button && std::abs(off.x()) <= 6 && std::abs(off.y()) <= 6)
+                QVERIFY(until(
+                    [&] { return lastPress.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval(); },
+                    5000));
             fakeInput->Button(xButton(button), true, QEvent::MouseButtonPress);
-        else
+            lastPress.start();
+            lastButton = button;
+            lastPressAt = pointer;
+        } else
             QTest::mousePress(WindowHandle(), button, {}, WindowHandle()->mapFromGlobal(pointer));
         if (button == Qt::LeftButton) {
             leftHeld = true;
@@ -613,6 +624,9 @@ public:
     std::optional<QPoint> pickedUp;
     QPoint pressedAt;
     QPoint warpedTo;
+    QElapsedTimer lastPress;
+    Qt::MouseButton lastButton = Qt::NoButton;
+    QPoint lastPressAt;
 
     struct Landing {
         PENTOWINDOW* board;
@@ -976,7 +990,6 @@ class EveryInputTest : public QObject {
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("input");
-        QTest::addColumn<QString>("fault");
         const State states[] = {State::Idle,       State::FromPanel,     State::FromFigure, State::HeldInDrag,
                                 State::OverMargin, State::OutsideWindow, State::ByKeys};
         for (State s : states)
@@ -984,34 +997,8 @@ class EveryInputTest : public QObject {
                 const auto input = static_cast<Input>(i);
                 if (win == Win::Editor && input == Input::Hint)
                     continue; // the editor gives no hints
-                QTest::addRow("%s, %s", nameOf(s), nameOf(input))
-                    << static_cast<int>(s) << i << knownFault(win, s, input);
+                QTest::addRow("%s, %s", nameOf(s), nameOf(input)) << static_cast<int>(s) << i;
             }
-    }
-
-    /// The rows the board before the carry fails, and why (each row names every fault it meets).
-    static QString knownFault(Win win, State s, Input i)
-    {
-        const bool play = win == Win::Play;
-        const bool keyMove = i == Input::Arrows || i == Input::PageUp || i == Input::PageDown;
-        const bool press = i == Input::Click || i == Input::Drag || i == Input::RightTurn || i == Input::MiddleMirror
-            || i == Input::WheelTurn;
-        QStringList faults;
-        if ((s == State::Idle
-             && (i == Input::Click || i == Input::Drag || i == Input::RightTurn || i == Input::MiddleMirror))
-            || s == State::FromFigure || (!play && s == State::HeldInDrag))
-            faults << QStringLiteral("a pick-up is drawn only at the next move, and none comes to a pointer "
-                                     "already at the piece's centre");
-        if (s == State::OverMargin && i == Input::Drag)
-            faults << QStringLiteral("moves with a button pressed over the margin stay margin moves over the surface");
-        if (play && s == State::OutsideWindow && keyMove)
-            faults << QStringLiteral("with the pointer outside, the other board goes on showing the piece the keys "
-                                     "carry");
-        // (in the editor a click there puts the piece down, so nothing is left to look at)
-        if (s == State::ByKeys && press && (play || (i != Input::Click && i != Input::Drag)))
-            faults << QStringLiteral("a press while the keys carry throws the pointer onto the piece, or leaves the "
-                                     "piece away from the pointer");
-        return faults.join(QStringLiteral("; "));
     }
 
     /// The history and a piece on the figure: X put down by the keys (play) or the mouse (editor),
@@ -1346,7 +1333,6 @@ class EveryInputTest : public QObject {
     {
         QFETCH(int, state);
         QFETCH(int, input);
-        QFETCH(QString, fault);
         QVERIFY(scene.Open());
         Driver d(scene);
         QVERIFY2(layFixture(scene, d), "the fixture could not be laid");
@@ -1362,8 +1348,6 @@ class EveryInputTest : public QObject {
                                     scene.Window()->windowHandle()->mapFromGlobal(d.pointer));
             settle();
         }
-        if (!fault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(fault), Continue);
         QVERIFY2(d.problems.isEmpty(), qPrintable(QLatin1Char('\n') + d.problems.join(QLatin1Char('\n'))));
     }
 

@@ -55,11 +55,21 @@ while IFS= read -r line; do
             break
         fi
     done
-done < <({ includes model; grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' "$root"/puzzlefile/puzzle_format.* /dev/null; } \
+done < <({ includes model; grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' "$root"/puzzlefile/puzzle_format.* "$root"/board/carry.* /dev/null; } \
          | grep -E '#[[:space:]]*include[[:space:]]*<Q')
 if [ -n "$gui_hits" ]; then
-    echo "the model or the puzzle format includes Qt GUI headers:"
+    echo "the model, the puzzle format or the carry includes Qt GUI headers:"
     printf '%s' "$gui_hits"
+    status=1
+fi
+
+# The carry sits below the board's widgets: of the project it includes only the model and the
+# rounding rule.
+carry_hits=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root"/board/carry.* /dev/null \
+             | grep -vE '#[[:space:]]*include[[:space:]]*"(carry\.h|model/[^"]+|platform/rounding\.h)"')
+if [ -n "$carry_hits" ]; then
+    echo "the carry includes more of the project than the model:"
+    echo "$carry_hits" | sed "s|^$root/|    |"
     status=1
 fi
 

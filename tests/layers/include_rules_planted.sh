@@ -35,4 +35,6 @@ plant puzzlefile/puzzle_format.h '#include <QtGui/QColor>'
 plant solver/solver.cpp '#include "generator/generator.h"'
 plant generator/generator.cpp '#include "core/shared_values.h"'
 plant generator/shapes.cpp '#include <QString>'
+plant board/carry.cpp '#include <QWidget>'
+plant board/carry.h '#include "board/board_surface.h"'
 exit $failures
