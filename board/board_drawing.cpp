@@ -1,5 +1,5 @@
 // How a board draws: the texture sheet, the background, cells, outlines and the floating piece.
-#include "pentowindow.h"
+#include "board_renderer.h"
 
 #include "board/board_surface.h"
 #include "board/pixel_blocks.h"
@@ -8,13 +8,10 @@
 #include "platform/rounding.h"
 
 #include <QImageReader>
-#include <QLineEdit>
 #include <QPainter>
-#include <QResizeEvent>
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 
 namespace {
 
@@ -46,7 +43,7 @@ QSize logicalSize(const QImage& image)
 }
 
 template <typename Visit>
-void forEachFigureCell(const QImage& buffer, const PENTOWINDOW::Area& area, int t, const PENTOGRID& grid, Visit&& visit)
+void forEachFigureCell(const QImage& buffer, const BoardArea& area, int t, const PENTOGRID& grid, Visit&& visit)
 {
     const QSize size = logicalSize(buffer);
     for (int y = walkStart(area.Top, t); y <= size.height(); y += t) {
@@ -118,35 +115,37 @@ void copyTile(QImage& buffer, int x, int y, const QImage& textures, int t, int i
 
 } // namespace
 
-QString PENTOWINDOW::SetTileSize(int16_t n)
+BoardRenderer::BoardRenderer(const BoardCells& cells, BoardSurface& surface, const Carry::View& view,
+                             const bool& dropPreview)
+    : cells_(cells), surface_(surface), view_(view), dropPreview_(dropPreview)
 {
-    if (n == 0)
-        return {};
-    if (n < 0)
-        throw std::invalid_argument("PENTOWINDOW: the tile size must not be negative");
-    tileSize_ = n;
+    textures_ = QImage(101, 85, QImage::Format_RGB32);
+    textures_.fill(BufferColour);
+    background_ = QImage(256, 128, QImage::Format_RGB32);
+    background_.fill(BufferColour);
+}
+
+QString BoardRenderer::LoadSheet()
+{
+    const int16_t n = cells_.tile;
     textures_ = QImage(4 * n, 4 * n, QImage::Format_RGB32);
     textures_.fill(BufferColour);
-
     const QString file = program_folders::TextureSheetIn(textureFolder_, shared::ColorDepth);
     QImageReader reader(file);
     const QImage sheet = reader.read();
     if (sheet.isNull())
         return QStringLiteral("Cannot read the texture sheet %1: %2").arg(file, reader.errorString());
     sheet_ = sheet;
-    buildTextures(surface_->Scale());
-
-    requireGrid();
-    layoutSurface();
+    BuildTextures(surface_.Scale());
     return {};
 }
 
-void PENTOWINDOW::buildTextures(int scale)
+void BoardRenderer::BuildTextures(int scale)
 {
-    if (sheet_.isNull() || tileSize_ <= 0)
+    if (sheet_.isNull() || cells_.tile <= 0)
         return;
     // On a screen of scale 2 a tile is drawn at twice its size in device pixels, from the sheet.
-    const int d = tileSize_ * scale;
+    const int d = cells_.tile * scale;
     textures_ = QImage(4 * d, 4 * d, QImage::Format_RGB32);
     textures_.fill(BufferColour);
     // Each 64-pixel tile is scaled on its own, so no tile bleeds into its neighbour at the seams.
@@ -164,55 +163,53 @@ void PENTOWINDOW::buildTextures(int scale)
     textures_.setDevicePixelRatio(scale);
 }
 
-void PENTOWINDOW::surfaceScaleChanged(int scale)
+int16_t BoardRenderer::SetBlockTexture(const QImage& image)
 {
-    buildTextures(scale);
-}
-
-void PENTOWINDOW::layoutSurface()
-{
-    const int w = grid_->Width() * tileSize_;
-    const int h = grid_->Height() * tileSize_;
-    surface_->setGeometry(platform::RoundHalfEven((width() - w) / 2.0), platform::RoundHalfEven((height() - h) / 2.0),
-                          w, h);
-    surface_->FitImage();
-}
-
-void PENTOWINDOW::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    resizing_ = true;
-    if (gridAssigned_ && grid_) {
-        // The same layout TileSize gives, which the hosts set right after a resize anyway.
-        layoutSurface();
-    } else {
-        surface_->setGeometry(0, 0, width(), height());
-        surface_->FitImage();
+    blockTexture_ = image;
+    sheet_ = QImage(); // a new scale keeps this picture rather than the sheet's tiles
+    // The texture image keeps its own size; the picture only shows in its top-left corner.
+    textures_.fill(BufferColour);
+    if (!image.isNull()) {
+        QPainter p(&textures_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, image);
     }
-    resizing_ = false;
-    placeKeyFieldOutOfSight();
-    fullRepaint();
+    return static_cast<int16_t>(platform::RoundHalfEven(textures_.deviceIndependentSize().width() / 4.0));
 }
 
-void PENTOWINDOW::placeKeyFieldOutOfSight()
+void BoardRenderer::SetBackTexture(const QImage& image)
 {
-    // Below the bottom edge: clipped away, yet it can hold the keyboard focus.
-    keyField_->setGeometry(surface_->x(), height(), std::max(surface_->width(), 40), keyField_->sizeHint().height());
+    backTexture_ = image;
+    if (!image.isNull())
+        background_ = image.convertToFormat(QImage::Format_RGB32);
+    else
+        background_.fill(BufferColour);
+    backTileWidth_ = static_cast<int16_t>(background_.width());
+    backTileHeight_ = static_cast<int16_t>(background_.height());
+    scaledBackgroundScale_ = 0;
 }
 
-void PENTOWINDOW::fullRepaint()
+void BoardRenderer::RepaintAll()
 {
-    if (resizing_ || !Redraw)
-        return;
-    repaintArea_ = {0, 0, surface_->width(), surface_->height()};
+    repaintArea_ = {0, 0, surface_.width(), surface_.height()};
     RedrawArea();
 }
 
-void PENTOWINDOW::ExtendRepaintArea()
+BoardArea BoardRenderer::PieceBox() const
+{
+    const std::shared_ptr<PENTO>& p = carry_->Piece();
+    if (!p)
+        return repaintArea_;
+    const QPoint c = carry_->CornerOn(&view_);
+    const int32_t t = cells_.tile;
+    return {c.x(), c.y(), c.x() + p->Width() * t, c.y() + p->Height() * t};
+}
+
+void BoardRenderer::ExtendRepaintArea()
 {
     if (!carry_->Piece())
         return;
-    const Area box = pieceBox();
+    const BoardArea box = PieceBox();
     repaintArea_.Left = std::min(repaintArea_.Left, box.Left);
     repaintArea_.Right = std::max(repaintArea_.Right, box.Right);
     repaintArea_.Top = std::min(repaintArea_.Top, box.Top);
@@ -220,7 +217,7 @@ void PENTOWINDOW::ExtendRepaintArea()
     extendByPreview();
 }
 
-void PENTOWINDOW::RedrawArea()
+void BoardRenderer::RedrawArea()
 {
     // Whatever led here, an outline that moved or changed colour is redrawn where it was and is.
     extendByPreview();
@@ -228,31 +225,31 @@ void PENTOWINDOW::RedrawArea()
     // beyond it (a piece sliding off an edge) goes through the buffer and its block copy.
     const QRect area(repaintArea_.Left, repaintArea_.Top, repaintArea_.Right - repaintArea_.Left,
                      repaintArea_.Bottom - repaintArea_.Top);
-    QImage inPlace = area.isEmpty() ? QImage() : surface_->DrawInPlace(area);
+    QImage inPlace = area.isEmpty() ? QImage() : surface_.DrawInPlace(area);
     if (!inPlace.isNull()) {
         if (!composeInto(inPlace))
             return;
-        surface_->ShowDrawn(area);
+        surface_.ShowDrawn(area);
     } else {
         if (!composeArea())
             return;
-        surface_->Show(back_, QPoint(repaintArea_.Left, repaintArea_.Top));
+        surface_.Show(back_, QPoint(repaintArea_.Left, repaintArea_.Top));
     }
     shownPreview_ = previewOutline();
-    drewPiece_ = carry_->Floating() && carry_->ShownOn(this);
+    drewPiece_ = floatingHere();
     // What the next redraw starts from: where the piece is now, to be erased when it moves.
     if (carry_->Floating() && carry_->Piece())
-        repaintArea_ = pieceBox();
+        repaintArea_ = PieceBox();
 }
 
-bool PENTOWINDOW::composeArea()
+bool BoardRenderer::composeArea()
 {
     const int w = repaintArea_.Right - repaintArea_.Left;
     const int h = repaintArea_.Bottom - repaintArea_.Top;
     // A redraw that cannot be done is dropped without a word; the next one tries again.
     if (w <= 0 || h <= 0 || backTileWidth_ <= 0 || backTileHeight_ <= 0)
         return false;
-    const int s = surface_->Scale();
+    const int s = surface_.Scale();
     if (back_.width() != w * s || back_.height() != h * s) {
         back_ = QImage(w * s, h * s, QImage::Format_RGB32);
         back_.setDevicePixelRatio(s);
@@ -262,11 +259,11 @@ bool PENTOWINDOW::composeArea()
     return composeInto(back_);
 }
 
-bool PENTOWINDOW::composeInto(QImage& buffer) const
+bool BoardRenderer::composeInto(QImage& buffer) const
 {
     if (backTileWidth_ <= 0 || backTileHeight_ <= 0)
         return false;
-    const bool cells = tileSize_ > 0 && gridAssigned_ && grid_;
+    const bool cells = cells_.tile > 0 && cells_.assigned && cells_.grid;
     if (!drawGround(buffer, cells)) {
         // The background tiles cover every pixel of the buffer, so it needs no clearing first.
         QPainter p(&buffer);
@@ -279,13 +276,13 @@ bool PENTOWINDOW::composeInto(QImage& buffer) const
         drawOutlines(buffer);
     drawHintMarks(buffer);
     drawKeyMark(buffer);
-    if (carry_->Floating() && carry_->ShownOn(this) && carry_->Piece() && tileSize_ > 0)
+    if (carry_->Floating() && carry_->ShownOn(&view_) && carry_->Piece() && cells_.tile > 0)
         drawFloatingPento(buffer);
     drawPreview(buffer);
     return true;
 }
 
-bool PENTOWINDOW::drawGround(QImage& buffer, bool cells) const
+bool BoardRenderer::drawGround(QImage& buffer, bool cells) const
 {
     const int s = scaleOf(buffer);
     // Block copies need the pictures at the buffer's own scale; otherwise a painter scales them.
@@ -299,7 +296,7 @@ bool PENTOWINDOW::drawGround(QImage& buffer, bool cells) const
         return true;
     }
     // Each pixel is written once: a figure cell gets its tile, anything else the background.
-    const int t = tileSize_;
+    const int t = cells_.tile;
     const int d = t * s;
     const QSize size = logicalSize(buffer);
     // Rows and columns before the first walk position lie left of or above the surface, where a
@@ -318,19 +315,19 @@ bool PENTOWINDOW::drawGround(QImage& buffer, bool cells) const
     return true;
 }
 
-int PENTOWINDOW::textureAt(int c, int r) const
+int BoardRenderer::textureAt(int c, int r) const
 {
-    if (c >= grid_->Width() || r >= grid_->Height() || grid_->IsBackground(c, r))
+    if (c >= cells_.grid->Width() || r >= cells_.grid->Height() || cells_.grid->IsBackground(c, r))
         return -1;
-    if (grid_->IsEmpty(c, r))
+    if (cells_.grid->IsEmpty(c, r))
         return EmptyCellTexture;
-    const std::shared_ptr<PENTO> piece = grid_->PentoAt(c, r);
+    const std::shared_ptr<PENTO> piece = cells_.grid->PentoAt(c, r);
     if (!piece || piece->PentoType() < 0 || piece->PentoType() >= PENTO::TypeCount)
         return -1;
     return piece->PentoType();
 }
 
-const QImage& PENTOWINDOW::backgroundAtScale(int scale) const
+const QImage& BoardRenderer::backgroundAtScale(int scale) const
 {
     if (scale == 1)
         return background_;
@@ -350,7 +347,7 @@ const QImage& PENTOWINDOW::backgroundAtScale(int scale) const
     return scaledBackground_;
 }
 
-void PENTOWINDOW::drawBackground(QPainter& p, const QImage& buffer) const
+void BoardRenderer::drawBackground(QPainter& p, const QImage& buffer) const
 {
     const int sw = backTileWidth_;
     const int sh = backTileHeight_;
@@ -360,13 +357,13 @@ void PENTOWINDOW::drawBackground(QPainter& p, const QImage& buffer) const
             p.drawImage(x, y, background_);
 }
 
-void PENTOWINDOW::drawCells(QPainter& p, const QImage& buffer) const
+void BoardRenderer::drawCells(QPainter& p, const QImage& buffer) const
 {
-    const int t = tileSize_;
-    forEachFigureCell(buffer, repaintArea_, t, *grid_, [&](int x, int y, int c, int r) {
+    const int t = cells_.tile;
+    forEachFigureCell(buffer, repaintArea_, t, *cells_.grid, [&](int x, int y, int c, int r) {
         int index = EmptyCellTexture;
-        if (!grid_->IsEmpty(c, r)) {
-            const std::shared_ptr<PENTO> piece = grid_->PentoAt(c, r);
+        if (!cells_.grid->IsEmpty(c, r)) {
+            const std::shared_ptr<PENTO> piece = cells_.grid->PentoAt(c, r);
             if (!piece || piece->PentoType() < 0 || piece->PentoType() >= PENTO::TypeCount)
                 return;
             index = piece->PentoType();
@@ -375,29 +372,29 @@ void PENTOWINDOW::drawCells(QPainter& p, const QImage& buffer) const
     });
 }
 
-void PENTOWINDOW::drawOutlines(QImage& buffer) const
+void BoardRenderer::drawOutlines(QImage& buffer) const
 {
-    const int t = tileSize_;
-    const int width = grid_->Width();
-    const int height = grid_->Height();
-    forEachFigureCell(buffer, repaintArea_, t, *grid_, [&](int x, int y, int c, int r) {
-        const int32_t id = grid_->PentoID(c, r);
-        if (r > 0 && grid_->PentoID(c, r - 1) != id)
+    const int t = cells_.tile;
+    const int width = cells_.grid->Width();
+    const int height = cells_.grid->Height();
+    forEachFigureCell(buffer, repaintArea_, t, *cells_.grid, [&](int x, int y, int c, int r) {
+        const int32_t id = cells_.grid->PentoID(c, r);
+        if (r > 0 && cells_.grid->PentoID(c, r - 1) != id)
             fillRow(buffer, x, y, t);
-        if (c > 0 && grid_->PentoID(c - 1, r) != id)
+        if (c > 0 && cells_.grid->PentoID(c - 1, r) != id)
             fillColumn(buffer, x, y, t);
-        if (r < height - 1 && grid_->PentoID(c, r + 1) != id)
+        if (r < height - 1 && cells_.grid->PentoID(c, r + 1) != id)
             fillRow(buffer, x, y + t - 1, t);
-        if (c < width - 1 && grid_->PentoID(c + 1, r) != id)
+        if (c < width - 1 && cells_.grid->PentoID(c + 1, r) != id)
             fillColumn(buffer, x + t - 1, y, t);
     });
 }
 
-void PENTOWINDOW::drawFloatingPento(QImage& buffer) const
+void BoardRenderer::drawFloatingPento(QImage& buffer) const
 {
     const PENTO& piece = *carry_->Piece();
-    const QPoint corner = carry_->CornerOn(this);
-    const int t = tileSize_;
+    const QPoint corner = carry_->CornerOn(&view_);
+    const int t = cells_.tile;
     const int index = piece.PentoType();
     if (index < 0 || index >= PENTO::TypeCount)
         return;

@@ -60,9 +60,9 @@ double leadingNumber(const QString& text)
 
 int32_t PENTOWINDOW::cellIdAt(int x, int y) const
 {
-    if (!grid_ || tileSize_ <= 0)
+    if (!cells_.grid || cells_.tile <= 0)
         return 0;
-    return grid_->PentoID(x / tileSize_, y / tileSize_);
+    return cells_.grid->PentoID(x / cells_.tile, y / cells_.tile);
 }
 
 bool PENTOWINDOW::askEasyMode(const QString& question)
@@ -148,7 +148,7 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
     lastButton_ = b;
     const int x = pos.x();
     const int y = pos.y();
-    const double t = tileSize_;
+    const double t = cells_.tile;
 
     if (carry_->Floating()) {
         // A press is the pointer's: it takes over from the keys (the piece comes under it), and a
@@ -169,20 +169,20 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
         return;
     }
 
-    if (!grid_ || tileSize_ <= 0)
+    if (!cells_.grid || cells_.tile <= 0)
         return;
-    const int c = x / tileSize_;
-    const int r = y / tileSize_;
-    if (grid_->PentoID(c, r) <= 0)
+    const int c = x / cells_.tile;
+    const int r = y / cells_.tile;
+    if (cells_.grid->PentoID(c, r) <= 0)
         return;
-    std::shared_ptr<PENTO> piece = grid_->PentoAt(c, r);
+    std::shared_ptr<PENTO> piece = cells_.grid->PentoAt(c, r);
     emit Float(piece);
     if (!piece)
         return; // a handler took the piece away: there is nothing to carry
     SetFloatingPento(piece);
     carry_->HoldOn(this);
-    if (pickup_ && grid_->PentoID(c, r) > 0)
-        grid_->RemovePento(c, r);
+    if (pickup_ && cells_.grid->PentoID(c, r) > 0)
+        cells_.grid->RemovePento(c, r);
     // Held down and moved, this press becomes a drag.
     dragArmed_ = b == 1;
     dragging_ = false;
@@ -215,12 +215,12 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
 
 void PENTOWINDOW::dropAt(QPoint pos)
 {
-    if (!grid_ || tileSize_ <= 0 || !carry_->Piece()) {
+    if (!cells_.grid || cells_.tile <= 0 || !carry_->Piece()) {
         emit DropError();
         return;
     }
     const QPoint cell = carry_->DropCellAt(pos);
-    if (grid_->AddPento(carry_->Piece(), cell.x(), cell.y())) {
+    if (cells_.grid->AddPento(carry_->Piece(), cell.x(), cell.y())) {
         carry_->Dropped(this);
         wheelAngle_ = 0;
         updateWatch();
@@ -594,7 +594,7 @@ void PENTOWINDOW::watchAt(QPoint p)
         watchAtCarryPace();
         return;
     }
-    const bool previewed = previewSpot().has_value();
+    const bool previewed = renderer_->Previewing();
     captured_ = false;
     carry_->PointerOffSurface(this);
     emit Uncapture();
@@ -639,7 +639,7 @@ void PENTOWINDOW::watchAway()
     // piece stays where it was last seen until the pointer comes back.
     if (carry_->ByKeys())
         return;
-    const bool previewed = previewSpot().has_value();
+    const bool previewed = renderer_->Previewing();
     captured_ = false;
     carry_->PointerOffSurface(this);
     emit Uncapture();
@@ -661,8 +661,8 @@ void PENTOWINDOW::RecentreGrab()
     if (!carry_->Floating() || !carry_->Piece() || carry_->Holder() != this)
         return;
     const PENTO& piece = *carry_->Piece();
-    const double w = static_cast<double>(tileSize_) * piece.Width() / 2;
-    const double h = static_cast<double>(tileSize_) * piece.Height() / 2;
+    const double w = static_cast<double>(cells_.tile) * piece.Width() / 2;
+    const double h = static_cast<double>(cells_.tile) * piece.Height() / 2;
     const QPoint grab = carry_->Grab();
     if (std::abs(grab.x() - w) <= 2 && std::abs(grab.y() - h) <= 2)
         return;

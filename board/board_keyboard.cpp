@@ -6,7 +6,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +16,6 @@ namespace {
 
 const QString RotateQuestion = QStringLiteral(
     "In easy mode, the pentominoes don't need to be rotated or flipped.  Are you sure you want to rotate?");
-const QColor MarkTint(255, 255, 255, 110);
-const QColor MarkEdge(20, 20, 70);
-constexpr int MarkEdgeWidth = 3;
 
 bool isUndoOrRedo(const QKeyEvent* key)
 {
@@ -90,59 +86,15 @@ bool PENTOWINDOW::keyFieldEvent(QEvent* event)
     }
 }
 
-PENTOWINDOW::Area PENTOWINDOW::cellsBoxOf(int32_t id) const
-{
-    Area box{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 0, 0};
-    if (!grid_ || id <= 0)
-        return {};
-    const int32_t t = tileSize_;
-    bool any = false;
-    for (int c = 0; c < grid_->Width(); ++c)
-        for (int r = 0; r < grid_->Height(); ++r)
-            if (grid_->PentoID(c, r) == id) {
-                any = true;
-                box.Left = std::min(box.Left, c * t);
-                box.Top = std::min(box.Top, r * t);
-                box.Right = std::max(box.Right, (c + 1) * t);
-                box.Bottom = std::max(box.Bottom, (r + 1) * t);
-            }
-    return any ? box : Area{};
-}
-
-void PENTOWINDOW::SetKeyMark(int32_t id)
-{
-    const Area before = cellsBoxOf(keyMark_);
-    keyMark_ = id;
-    const Area after = cellsBoxOf(keyMark_);
-    // Only the two marks' boxes (and the floating piece's, which RedrawArea keeps) are composed.
-    Area area = carry_->Floating() ? repaintArea_ : Area{};
-    bool empty = !carry_->Floating();
-    for (const Area& a : {before, after}) {
-        if (a.Right <= a.Left)
-            continue;
-        if (empty) {
-            area = a;
-            empty = false;
-        } else {
-            area = {std::min(area.Left, a.Left), std::min(area.Top, a.Top), std::max(area.Right, a.Right),
-                    std::max(area.Bottom, a.Bottom)};
-        }
-    }
-    if (empty || resizing_ || !Redraw)
-        return;
-    repaintArea_ = area;
-    RedrawArea();
-}
-
 bool PENTOWINDOW::MarkNextPiece(bool forward)
 {
-    if (!grid_)
+    if (!cells_.grid)
         return false;
     // Reading order of each piece's first cell: rows from the top, then columns from the left.
     std::vector<int32_t> order;
-    for (int r = 0; r < grid_->Height(); ++r)
-        for (int c = 0; c < grid_->Width(); ++c) {
-            const int32_t id = grid_->PentoID(c, r);
+    for (int r = 0; r < cells_.grid->Height(); ++r)
+        for (int c = 0; c < cells_.grid->Width(); ++c) {
+            const int32_t id = cells_.grid->PentoID(c, r);
             if (id > 0 && std::find(order.begin(), order.end(), id) == order.end())
                 order.push_back(id);
         }
@@ -150,7 +102,7 @@ bool PENTOWINDOW::MarkNextPiece(bool forward)
         SetKeyMark(0);
         return false;
     }
-    const auto at = std::find(order.begin(), order.end(), keyMark_);
+    const auto at = std::find(order.begin(), order.end(), renderer_->KeyMark());
     const auto n = static_cast<ptrdiff_t>(order.size());
     ptrdiff_t next = 0;
     if (at == order.end())
@@ -163,35 +115,36 @@ bool PENTOWINDOW::MarkNextPiece(bool forward)
 
 bool PENTOWINDOW::PickUpMarked()
 {
-    if (carry_->Floating() || !grid_ || tileSize_ <= 0 || keyMark_ <= 0)
+    const int32_t mark = renderer_->KeyMark();
+    if (carry_->Floating() || !cells_.grid || cells_.tile <= 0 || mark <= 0)
         return false;
-    const Area box = cellsBoxOf(keyMark_);
+    const Area box = renderer_->CellsBoxOf(mark);
     if (box.Right <= box.Left) {
-        keyMark_ = 0;
+        renderer_->SetKeyMark(0, false);
         return false;
     }
-    const int c0 = box.Left / tileSize_;
-    const int r0 = box.Top / tileSize_;
+    const int c0 = box.Left / cells_.tile;
+    const int r0 = box.Top / cells_.tile;
     // Any cell of the piece does, as a press would use the one under the pointer.
     int pc = -1;
     int pr = -1;
-    for (int c = c0; c < grid_->Width() && pc < 0; ++c)
-        for (int r = r0; r < grid_->Height() && pc < 0; ++r)
-            if (grid_->PentoID(c, r) == keyMark_) {
+    for (int c = c0; c < cells_.grid->Width() && pc < 0; ++c)
+        for (int r = r0; r < cells_.grid->Height() && pc < 0; ++r)
+            if (cells_.grid->PentoID(c, r) == mark) {
                 pc = c;
                 pr = r;
             }
-    std::shared_ptr<PENTO> piece = grid_->PentoAt(pc, pr);
-    keyMark_ = 0;
+    std::shared_ptr<PENTO> piece = cells_.grid->PentoAt(pc, pr);
+    renderer_->SetKeyMark(0, false); // drawn away with the piece's cells below
     emit Float(piece);
     if (!piece)
         return false;
     SetFloatingPento(piece);
-    if (pickup_ && grid_->PentoID(pc, pr) > 0)
-        grid_->RemovePento(pc, pr);
+    if (pickup_ && cells_.grid->PentoID(pc, pr) > 0)
+        cells_.grid->RemovePento(pc, pr);
     // One cell wider all round: the neighbours' outlines facing the piece go with it.
-    const int32_t t = tileSize_;
-    repaintArea_ = {box.Left - t, box.Top - t, box.Right + t, box.Bottom + t};
+    const int32_t t = cells_.tile;
+    renderer_->SetRepaintArea({box.Left - t, box.Top - t, box.Right + t, box.Bottom + t});
     keysTake();
     placeFloatAtCell(c0, r0);
     if (!captured_) {
@@ -215,9 +168,9 @@ void PENTOWINDOW::keysTake()
 void PENTOWINDOW::placeFloatAtCell(int c, int r)
 {
     PENTO& piece = *carry_->Piece();
-    const int t = tileSize_;
-    c = std::clamp(c, 0, std::max(0, grid_->Width() - piece.Width()));
-    r = std::clamp(r, 0, std::max(0, grid_->Height() - piece.Height()));
+    const int t = cells_.tile;
+    c = std::clamp(c, 0, std::max(0, cells_.grid->Width() - piece.Width()));
+    r = std::clamp(r, 0, std::max(0, cells_.grid->Height() - piece.Height()));
     piece.SetPosition(static_cast<int16_t>(c * t), static_cast<int16_t>(r * t));
     // Centred as the pointer would have it, so that a pointer taking over later finds it so.
     carry_->SetGrab(carry_->CentreOf(this));
@@ -227,7 +180,7 @@ QPoint PENTOWINDOW::nearestCell() const
 {
     // The drop rule's nearest cell for the piece's top-left corner where this board shows it.
     const QPoint corner = carry_->CornerOn(this);
-    const double t = tileSize_;
+    const double t = cells_.tile;
     auto cellOf = [&](int pixel) {
         const double v = std::floor((pixel + t / 2) / t);
         return static_cast<int>(v);
@@ -237,20 +190,21 @@ QPoint PENTOWINDOW::nearestCell() const
 
 void PENTOWINDOW::TakeFloatingPento()
 {
-    if (!carry_->Floating() || !carry_->Piece() || !grid_ || tileSize_ <= 0)
+    if (!carry_->Floating() || !carry_->Piece() || !cells_.grid || cells_.tile <= 0)
         return;
     const PENTO& piece = *carry_->Piece();
     // The first cell in reading order where a drop would be accepted; the top-left one otherwise.
     int fc = 0;
     int fr = 0;
     bool found = false;
-    for (int r = 0; r < grid_->Height() && !found; ++r)
-        for (int c = 0; c < grid_->Width() && !found; ++c) {
+    for (int r = 0; r < cells_.grid->Height() && !found; ++r)
+        for (int c = 0; c < cells_.grid->Width() && !found; ++c) {
             bool fits = true;
             for (int i = 0; i < 5 && fits; ++i) {
                 const int x = c + piece.GridX(i);
                 const int y = r + piece.GridY(i);
-                fits = x < grid_->Width() && y < grid_->Height() && grid_->PentoID(x, y) == PENTOGRID::Empty;
+                fits = x < cells_.grid->Width() && y < cells_.grid->Height()
+                    && cells_.grid->PentoID(x, y) == PENTOGRID::Empty;
             }
             if (fits) {
                 fc = c;
@@ -264,7 +218,7 @@ void PENTOWINDOW::TakeFloatingPento()
     updateWatch();
     setCursorShape(CursorShape::Clear);
     TakeKeyboardFocus();
-    repaintArea_ = pieceBox();
+    renderer_->SetRepaintArea(renderer_->PieceBox());
     RedrawArea();
     carry_->Changed(this);
 }
@@ -285,7 +239,7 @@ void PENTOWINDOW::LetGoOfFloatingPento()
 
 void PENTOWINDOW::KeyMove(int dx, int dy)
 {
-    if (!carry_->Floating() || !carry_->ShownOn(this) || !carry_->Piece() || !grid_ || tileSize_ <= 0)
+    if (!carry_->Floating() || !carry_->ShownOn(this) || !carry_->Piece() || !cells_.grid || cells_.tile <= 0)
         return;
     const QPoint cell = nearestCell();
     ExtendRepaintArea();
@@ -298,7 +252,7 @@ void PENTOWINDOW::KeyMove(int dx, int dy)
 
 void PENTOWINDOW::KeyTurn(bool clockwise)
 {
-    if (!carry_->Floating() || !carry_->ShownOn(this) || !carry_->Piece() || !grid_ || tileSize_ <= 0)
+    if (!carry_->Floating() || !carry_->ShownOn(this) || !carry_->Piece() || !cells_.grid || cells_.tile <= 0)
         return;
     if (!askEasyMode(RotateQuestion) || !carry_->Floating())
         return;
@@ -322,30 +276,4 @@ void PENTOWINDOW::KeyDrop()
     lastButton_ = 1;
     const PENTO& piece = *carry_->Piece();
     dropAt(QPoint(piece.X(), piece.Y()) + carry_->Grab());
-}
-
-void PENTOWINDOW::drawKeyMark(QImage& buffer) const
-{
-    if (keyMark_ <= 0 || !grid_ || !gridAssigned_ || tileSize_ <= 0)
-        return;
-    const int t = tileSize_;
-    QPainter p(&buffer);
-    for (int c = 0; c < grid_->Width(); ++c)
-        for (int r = 0; r < grid_->Height(); ++r) {
-            if (grid_->PentoID(c, r) != keyMark_)
-                continue;
-            const int x = c * t - repaintArea_.Left;
-            const int y = r * t - repaintArea_.Top;
-            p.fillRect(x, y, t, t, MarkTint);
-            // A dark edge along the piece's border, inside its cells.
-            const int w = std::min(MarkEdgeWidth, t / 4 + 1);
-            if (grid_->PentoID(c, r - 1) != keyMark_)
-                p.fillRect(x, y, t, w, MarkEdge);
-            if (grid_->PentoID(c, r + 1) != keyMark_)
-                p.fillRect(x, y + t - w, t, w, MarkEdge);
-            if (grid_->PentoID(c - 1, r) != keyMark_)
-                p.fillRect(x, y, w, t, MarkEdge);
-            if (grid_->PentoID(c + 1, r) != keyMark_)
-                p.fillRect(x + t - w, y, w, t, MarkEdge);
-        }
 }

@@ -1,5 +1,5 @@
 // The drop preview: an outline of the five cells a drop would give the floating piece.
-#include "pentowindow.h"
+#include "board_renderer.h"
 
 #include "board/board_surface.h"
 
@@ -31,19 +31,19 @@ void fillPixels(QImage& buffer, const QRect& r, QRgb colour)
 
 } // namespace
 
-std::optional<PENTOWINDOW::PreviewSpot> PENTOWINDOW::previewSpot() const
+std::optional<BoardRenderer::PreviewSpot> BoardRenderer::previewSpot() const
 {
     // The carry's next drop, where this board shows it: where Enter puts the piece down while the
     // keys carry it, else where a left press at the pointer would.
-    if (!DropPreview || !gridAssigned_ || !grid_)
+    if (!dropPreview_ || !cells_.assigned || !cells_.grid)
         return std::nullopt;
     const std::optional<Carry::Landing> landing = carry_->NextLanding();
-    if (!landing || landing->board != this)
+    if (!landing || landing->board != &view_)
         return std::nullopt;
     return PreviewSpot{landing->cell, landing->accepted};
 }
 
-QList<QPoint> PENTOWINDOW::PreviewCells() const
+QList<QPoint> BoardRenderer::PreviewCells() const
 {
     QList<QPoint> cells;
     if (const auto spot = previewSpot())
@@ -52,13 +52,13 @@ QList<QPoint> PENTOWINDOW::PreviewCells() const
     return cells;
 }
 
-bool PENTOWINDOW::PreviewAccepted() const
+bool BoardRenderer::PreviewAccepted() const
 {
     const auto spot = previewSpot();
     return spot && spot->accepted;
 }
 
-std::optional<PENTOWINDOW::PreviewOutline> PENTOWINDOW::previewOutline() const
+std::optional<BoardRenderer::PreviewOutline> BoardRenderer::previewOutline() const
 {
     const auto spot = previewSpot();
     if (!spot)
@@ -70,14 +70,14 @@ std::optional<PENTOWINDOW::PreviewOutline> PENTOWINDOW::previewOutline() const
     return outline;
 }
 
-void PENTOWINDOW::extendByPreview()
+void BoardRenderer::extendByPreview()
 {
     // An outline that stays as it was needs no redraw beyond the piece's own boxes, which show
     // whatever part of it they cover.
     const auto outline = previewOutline();
     if (outline == shownPreview_)
         return;
-    const int32_t t = tileSize_;
+    const int32_t t = cells_.tile;
     for (const auto& o : {outline, shownPreview_}) {
         if (!o)
             continue;
@@ -90,13 +90,13 @@ void PENTOWINDOW::extendByPreview()
     }
 }
 
-void PENTOWINDOW::drawPreview(QImage& buffer) const
+void BoardRenderer::drawPreview(QImage& buffer) const
 {
     const auto spot = previewSpot();
     if (!spot)
         return;
     const PENTO& piece = *carry_->Piece();
-    const int t = tileSize_;
+    const int t = cells_.tile;
     const QRgb look = spot->accepted ? PreviewAcceptedColour : PreviewRefusedColour;
     const QPoint origin(spot->cell.x() * t - repaintArea_.Left, spot->cell.y() * t - repaintArea_.Top);
     // An outline around the five cells, over the piece too, so that it shows however the piece

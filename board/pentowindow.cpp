@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QWindow>
 
 #include <stdexcept>
@@ -17,7 +18,6 @@
 namespace {
 
 const QColor BoardColour(0xC0, 0xC0, 0xFF);
-const QColor BufferColour(0x00, 0x80, 0x80);
 
 } // namespace
 
@@ -31,12 +31,9 @@ PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    textures_ = QImage(101, 85, QImage::Format_RGB32);
-    textures_.fill(BufferColour);
-    background_ = QImage(256, 128, QImage::Format_RGB32);
-    background_.fill(BufferColour);
-
     surface_ = new BoardSurface(this);
+    renderer_ = std::make_unique<BoardRenderer>(cells_, *surface_, *static_cast<Carry::View*>(this), DropPreview);
+    renderer_->SetCarry(carry_);
     surface_->SetFrameWidth(borderStyle_ == 1 ? 2 : 0);
 
     keyField_ = new QLineEdit(this);
@@ -64,8 +61,8 @@ void PENTOWINDOW::SetCarry(Carry* carry)
     carry_->Leave(this);
     carry_ = next;
     carry_->Join(this);
+    renderer_->SetCarry(carry_);
     dragOver_ = nullptr;
-    drewPiece_ = false;
     updateWatch();
 }
 
@@ -75,6 +72,7 @@ void PENTOWINDOW::CarryGone()
         return; // the board's own, as the board itself goes
     carry_ = ownCarry_.get();
     carry_->Join(this);
+    renderer_->SetCarry(carry_);
     dragOver_ = nullptr;
     updateWatch();
 }
@@ -101,25 +99,15 @@ void PENTOWINDOW::CarryUpdated()
         setCursorShape(CursorShape::Default);
     // Redrawn where it was drawn and where it is drawn now; nothing to do for a board that shows
     // it neither before nor after.
-    if (drewPiece_ || (carry_->Floating() && carry_->ShownOn(this))) {
+    if (renderer_->DrewPiece() || (carry_->Floating() && carry_->ShownOn(this))) {
         ExtendRepaintArea();
         RedrawArea();
     }
 }
 
-PENTOWINDOW::Area PENTOWINDOW::pieceBox() const
-{
-    const std::shared_ptr<PENTO>& p = carry_->Piece();
-    if (!p)
-        return repaintArea_;
-    const QPoint c = carry_->CornerOn(this);
-    const int32_t t = tileSize_;
-    return {c.x(), c.y(), c.x() + p->Width() * t, c.y() + p->Height() * t};
-}
-
 void PENTOWINDOW::requireGrid() const
 {
-    if (!grid_)
+    if (!cells_.grid)
         throw std::logic_error("PENTOWINDOW: no grid assigned");
 }
 
@@ -127,9 +115,9 @@ int16_t PENTOWINDOW::EmptyCount() const
 {
     requireGrid();
     int16_t count = 0;
-    for (int c = 0; c < grid_->Width(); ++c)
-        for (int r = 0; r < grid_->Height(); ++r)
-            if (grid_->PentoID(c, r) == 0)
+    for (int c = 0; c < cells_.grid->Width(); ++c)
+        for (int r = 0; r < cells_.grid->Height(); ++r)
+            if (cells_.grid->PentoID(c, r) == 0)
                 ++count;
     return count;
 }
@@ -137,28 +125,28 @@ int16_t PENTOWINDOW::EmptyCount() const
 void PENTOWINDOW::MoveLeft()
 {
     requireGrid();
-    grid_->MoveLeft();
+    cells_.grid->MoveLeft();
     PaintAll();
 }
 
 void PENTOWINDOW::MoveRight()
 {
     requireGrid();
-    grid_->MoveRight();
+    cells_.grid->MoveRight();
     PaintAll();
 }
 
 void PENTOWINDOW::MoveUp()
 {
     requireGrid();
-    grid_->MoveUp();
+    cells_.grid->MoveUp();
     PaintAll();
 }
 
 void PENTOWINDOW::MoveDown()
 {
     requireGrid();
-    grid_->MoveDown();
+    cells_.grid->MoveDown();
     PaintAll();
 }
 
@@ -213,35 +201,49 @@ void PENTOWINDOW::SetFloatingPento(const std::shared_ptr<PENTO>& piece)
 
 void PENTOWINDOW::SetBlockTexture(const QImage& image)
 {
-    blockTexture_ = image;
-    sheet_ = QImage(); // a new scale keeps this picture rather than the sheet's tiles
-    // The texture image keeps its own size; the picture only shows in its top-left corner.
-    textures_.fill(BufferColour);
-    if (!image.isNull()) {
-        QPainter p(&textures_);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, image);
-    }
-    tileSize_ = static_cast<int16_t>(platform::RoundHalfEven(textures_.deviceIndependentSize().width() / 4.0));
+    cells_.tile = renderer_->SetBlockTexture(image);
 }
 
 void PENTOWINDOW::SetBackTexture(const QImage& image)
 {
-    backTexture_ = image;
-    if (!image.isNull())
-        background_ = image.convertToFormat(QImage::Format_RGB32);
-    else
-        background_.fill(BufferColour);
-    backTileWidth_ = static_cast<int16_t>(background_.width());
-    backTileHeight_ = static_cast<int16_t>(background_.height());
-    scaledBackgroundScale_ = 0;
+    renderer_->SetBackTexture(image);
     fullRepaint();
 }
 
 void PENTOWINDOW::SetGrid(PENTOGRID* grid)
 {
-    grid_ = grid;
-    gridAssigned_ = true;
+    cells_.grid = grid;
+    cells_.assigned = true;
+}
+
+void PENTOWINDOW::ExtendRepaintArea()
+{
+    renderer_->ExtendRepaintArea();
+}
+
+void PENTOWINDOW::RedrawArea()
+{
+    renderer_->RedrawArea();
+}
+
+QList<QPoint> PENTOWINDOW::PreviewCells() const
+{
+    return renderer_->PreviewCells();
+}
+
+bool PENTOWINDOW::PreviewAccepted() const
+{
+    return renderer_->PreviewAccepted();
+}
+
+void PENTOWINDOW::SetHintMarks(std::vector<HintMark> marks)
+{
+    renderer_->SetHintMarks(std::move(marks), !resizing_ && Redraw);
+}
+
+void PENTOWINDOW::SetKeyMark(int32_t id)
+{
+    renderer_->SetKeyMark(id, !resizing_ && Redraw);
 }
 
 void PENTOWINDOW::SetBorderStyle(int16_t style)
@@ -267,8 +269,8 @@ void PENTOWINDOW::ReadProperties(const BoardProperties& properties)
 
 void PENTOWINDOW::WriteProperties(BoardProperties& properties) const
 {
-    properties.WriteImage(QStringLiteral("BlockTexture"), blockTexture_);
-    properties.WriteImage(QStringLiteral("BackTexture"), backTexture_);
+    properties.WriteImage(QStringLiteral("BlockTexture"), renderer_->BlockTexture());
+    properties.WriteImage(QStringLiteral("BackTexture"), renderer_->BackTexture());
     properties.WriteInt16(QStringLiteral("BorderStyle"), borderStyle_, DefaultBorderStyle);
     properties.WriteBool(QStringLiteral("Pickup"), pickup_, DefaultPickup);
     properties.WriteBool(QStringLiteral("DisplayHint"), displayHint_, DefaultDisplayHint);
@@ -365,4 +367,63 @@ void PENTOWINDOW::setCursorShape(CursorShape shape)
         surface_->setCursor(board::ClearCursor());
         break;
     }
+}
+
+QString PENTOWINDOW::SetTileSize(int16_t n)
+{
+    if (n == 0)
+        return {};
+    if (n < 0)
+        throw std::invalid_argument("PENTOWINDOW: the tile size must not be negative");
+    cells_.tile = n;
+    if (QString error = renderer_->LoadSheet(); !error.isEmpty())
+        return error;
+
+    requireGrid();
+    layoutSurface();
+    return {};
+}
+
+void PENTOWINDOW::surfaceScaleChanged(int scale)
+{
+    if (renderer_) // the surface fits its image while it is made, before the renderer is there
+        renderer_->BuildTextures(scale);
+}
+
+void PENTOWINDOW::layoutSurface()
+{
+    const int w = cells_.grid->Width() * cells_.tile;
+    const int h = cells_.grid->Height() * cells_.tile;
+    surface_->setGeometry(platform::RoundHalfEven((width() - w) / 2.0), platform::RoundHalfEven((height() - h) / 2.0),
+                          w, h);
+    surface_->FitImage();
+}
+
+void PENTOWINDOW::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    resizing_ = true;
+    if (cells_.assigned && cells_.grid) {
+        // The same layout TileSize gives, which the hosts set right after a resize anyway.
+        layoutSurface();
+    } else {
+        surface_->setGeometry(0, 0, width(), height());
+        surface_->FitImage();
+    }
+    resizing_ = false;
+    placeKeyFieldOutOfSight();
+    fullRepaint();
+}
+
+void PENTOWINDOW::placeKeyFieldOutOfSight()
+{
+    // Below the bottom edge: clipped away, yet it can hold the keyboard focus.
+    keyField_->setGeometry(surface_->x(), height(), std::max(surface_->width(), 40), keyField_->sizeHint().height());
+}
+
+void PENTOWINDOW::fullRepaint()
+{
+    if (resizing_ || !Redraw)
+        return;
+    renderer_->RepaintAll();
 }

@@ -1,7 +1,9 @@
 // The board control: shows one puzzle grid, carries a floating piece under the mouse, reports moves.
 #pragma once
 
+#include "board/board_cells.h"
 #include "board/board_properties.h"
+#include "board/board_renderer.h"
 #include "board/carry.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
@@ -39,13 +41,7 @@ class PENTOWINDOW : public QWidget, private Carry::View {
     Q_OBJECT
 public:
     /// Surface rectangle to recompose next; Right and Bottom exclusive, may reach beyond the surface.
-    struct Area {
-        int32_t Left = 0;
-        int32_t Top = 0;
-        int32_t Right = 0;
-        int32_t Bottom = 0;
-        bool operator==(const Area&) const = default;
-    };
+    using Area = BoardArea;
     enum class CursorShape { Default, Hand, Clear };
 
     /// Property defaults; a stored value equal to its default is not written.
@@ -66,8 +62,8 @@ public:
     /// One wheel notch in eighths of a degree (Qt's angleDelta); smaller steps add up to it.
     static constexpr int WheelNotch = 120;
     /// The drop preview's outline: where the grid would take the piece, and where it would not.
-    static constexpr QRgb PreviewAcceptedColour = 0xFF50FF50;
-    static constexpr QRgb PreviewRefusedColour = 0xFFFF2828;
+    static constexpr QRgb PreviewAcceptedColour = BoardRenderer::PreviewAcceptedColour;
+    static constexpr QRgb PreviewRefusedColour = BoardRenderer::PreviewRefusedColour;
 
     explicit PENTOWINDOW(const platform::Services& services, QWidget* parent = nullptr);
     ~PENTOWINDOW() override;
@@ -80,11 +76,11 @@ public:
     bool DropPreview = true;
 
     /// The folder of the texture sheets: tiles.jpg is used from 16 bits per pixel on, tiles.bmp below.
-    void SetTextureFolder(const QString& folder) { textureFolder_ = folder; }
+    void SetTextureFolder(const QString& folder) { renderer_->SetTextureFolder(folder); }
     /// 0 is ignored; anything else rebuilds the textures from the sheet and sizes the surface.
     /// Empty when done, otherwise why the texture sheet could not be read.
     QString SetTileSize(int16_t n);
-    int16_t TileWidth() const { return tileSize_; }
+    int16_t TileWidth() const { return cells_.tile; }
     /// Empty figure cells of the grid; 0 means solved.
     int16_t EmptyCount() const;
 
@@ -114,14 +110,14 @@ public:
     bool HoldsFloatingPento() const { return carry_->Floating() && carry_->Holder() == this; }
 
     /// The image last written; writing sets the tile size to a quarter of the texture image width.
-    QImage BlockTexture() const { return blockTexture_; }
+    QImage BlockTexture() const { return renderer_->BlockTexture(); }
     void SetBlockTexture(const QImage& image);
     /// The tiled background; a null image means none (plain #008080).
-    QImage BackTexture() const { return backTexture_; }
+    QImage BackTexture() const { return renderer_->BackTexture(); }
     void SetBackTexture(const QImage& image);
 
     /// Non-owning; the host window owns the grid and keeps it while the board lives.
-    PENTOGRID* Grid() const { return grid_; }
+    PENTOGRID* Grid() const { return cells_.grid; }
     void SetGrid(PENTOGRID* grid);
 
     /// 0 no frame, 1 a sunken frame 2 pixels wide; other values throw std::invalid_argument.
@@ -142,16 +138,16 @@ public:
     void InitProperties();
 
     // State, read-only, for hosts and tests.
-    bool GridAssigned() const { return gridAssigned_; }
+    bool GridAssigned() const { return cells_.assigned; }
     bool PentoFloating() const { return carry_->Floating(); }
     bool FloatShown() const { return carry_->ShownOn(this); }
     bool Captured() const { return captured_; }
     int16_t GrabX() const { return static_cast<int16_t>(carry_->GrabOf(this).x()); }
     int16_t GrabY() const { return static_cast<int16_t>(carry_->GrabOf(this).y()); }
     int16_t LastButton() const { return lastButton_; }
-    Area RepaintArea() const { return repaintArea_; }
-    int16_t BackTileWidth() const { return backTileWidth_; }
-    int16_t BackTileHeight() const { return backTileHeight_; }
+    Area RepaintArea() const { return renderer_->RepaintArea(); }
+    int16_t BackTileWidth() const { return renderer_->BackTileWidth(); }
+    int16_t BackTileHeight() const { return renderer_->BackTileHeight(); }
     bool Resizing() const { return resizing_; }
     /// The watch is switched on (settings loaded or shown, and not hidden since).
     bool Watching() const { return watchOn_; }
@@ -160,7 +156,7 @@ public:
     CursorShape SurfaceCursor() const { return cursorShape_; }
     BoardSurface* pctFore() const { return surface_; }
     QLineEdit* txtKey() const { return keyField_; }
-    const QImage& pctTextures() const { return textures_; }
+    const QImage& pctTextures() const { return renderer_->Textures(); }
     const QTimer& tmrHideFloat() const { return hideFloatTimer_; }
     /// A left press picked a piece up here and its button is still down.
     bool DragArmed() const { return dragArmed_; }
@@ -172,32 +168,18 @@ public:
     bool PreviewAccepted() const;
 
     /// A mark a hint puts on the board: grid cells outlined together in the colour of their kind.
-    struct HintMark {
-        enum class Kind {
-            /// The empty cell to look at.
-            Cell,
-            /// Where a piece must lie.
-            Place,
-            /// A lying piece that has to go.
-            Blocking,
-            /// The piece to take, on the panel.
-            Piece,
-        };
-        Kind kind = Kind::Cell;
-        std::vector<QPoint> cells;
-        bool operator==(const HintMark&) const = default;
-    };
+    using HintMark = BoardHintMark;
     /// Replaces the marks, redrawing only the cells the old and the new ones cover.
     void SetHintMarks(std::vector<HintMark> marks);
     void ClearHintMarks() { SetHintMarks({}); }
-    const std::vector<HintMark>& HintMarks() const { return hintMarks_; }
+    const std::vector<HintMark>& HintMarks() const { return renderer_->HintMarks(); }
 
     // Keyboard play (board_keyboard.cpp). Keys that type no character reach the board through its
     // key field: Tab and Shift+Tab, Enter, the arrows, Page Up and Page Down, Escape and F6.
     /// What the keyboard asks of the host, which owns the other board and the undo history.
     enum class KeyRequest { NextPiece, PreviousPiece, OtherBoard, PutBack };
     /// The id of the piece marked for the keyboard, 0 for none.
-    int32_t KeyMark() const { return keyMark_; }
+    int32_t KeyMark() const { return renderer_->KeyMark(); }
     /// Marks a piece of this grid (0 for none) and repaints both marks.
     void SetKeyMark(int32_t id);
     /// Marks the next (or previous) piece of this grid in reading order; false when there is none.
@@ -251,46 +233,18 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Kept reachable for tests that force states no host can reach (a tile size or a background
-    // tile of 0); the board guards against them all the same.
-    int16_t tileSize_ = 25;
-    int16_t backTileWidth_ = 0;
-    int16_t backTileHeight_ = 0;
+    // For tests that force states no host can reach (a tile size or a background tile of 0); the
+    // board guards against them all the same.
+    void forceTileSize(int16_t t) { cells_.tile = t; }
+    void forceBackTileWidth(int16_t w) { renderer_->ForceBackTileWidth(w); }
 
 private:
     friend class BoardSurface;
 
-    // Drawing (board_drawing.cpp).
+    // Drawing (the renderer, and the surface's layout here).
     void fullRepaint();
     void layoutSurface();
-    bool composeArea();
-    bool composeInto(QImage& buffer) const;
-    bool drawGround(QImage& buffer, bool cells) const;
-    int textureAt(int c, int r) const; ///< the texture a cell shows, -1 for the background
-    const QImage& backgroundAtScale(int scale) const;
-    void drawBackground(QPainter& p, const QImage& buffer) const;
-    void drawCells(QPainter& p, const QImage& buffer) const;
-    void drawOutlines(QImage& buffer) const;
-    void drawFloatingPento(QImage& buffer) const;
-
-    // The drop preview (board_preview.cpp).
-    struct PreviewSpot {
-        QPoint cell; ///< the grid cell of the piece's origin
-        bool accepted = false;
-    };
-    std::optional<PreviewSpot> previewSpot() const;
-    /// The five cells an outline goes round, and its colour.
-    struct PreviewOutline {
-        std::array<QPoint, 5> cells;
-        bool accepted = false;
-        bool operator==(const PreviewOutline&) const = default;
-    };
-    std::optional<PreviewOutline> previewOutline() const;
-    void extendByPreview();
-    void drawPreview(QImage& buffer) const;
-    void drawHintMarks(QImage& buffer) const; // board_hint_marks.cpp
     void placeKeyFieldOutOfSight();
-    void buildTextures(int scale);
     void surfaceScaleChanged(int scale);
 
     // Input (board_input.cpp).
@@ -339,14 +293,13 @@ private:
     // Keyboard (board_keyboard.cpp).
     bool keyFieldEvent(QEvent* event);
     void drawKeyMark(QImage& buffer) const;
-    Area cellsBoxOf(int32_t id) const;
     void keysTake();
     void placeFloatAtCell(int c, int r);
     QPoint nearestCell() const;
 
     // Carry::View (pentowindow.cpp).
-    const PENTOGRID* CarryGrid() const override { return grid_; }
-    int CarryTileSize() const override { return tileSize_; }
+    const PENTOGRID* CarryGrid() const override { return cells_.grid; }
+    int CarryTileSize() const override { return cells_.tile; }
     QPoint CarrySurfaceOrigin() const override;
     bool CarryContains(QPoint screen) const override;
     void CarryUpdated() override;
@@ -356,19 +309,13 @@ private:
     void DragReleasedAt(QPoint screen) override;
     void DragPressAt(QPoint screen, int button, bool doubleClick) override;
     void CarryGone() override;
-    /// The piece's box on this board, where it draws it.
-    Area pieceBox() const;
 
     platform::Services services_;
-    PENTOGRID* grid_ = nullptr;
-    bool gridAssigned_ = false;
+    BoardCells cells_;
     std::unique_ptr<Carry> ownCarry_;
     Carry* carry_ = nullptr;
-    /// The last redraw drew the floating piece: a change of the carry has it erased or moved.
-    bool drewPiece_ = false;
     bool captured_ = false;
     int16_t lastButton_ = 0;
-    Area repaintArea_;
     bool resizing_ = false;
     QPoint lastCursorPos_{0, 0};
     bool pickup_ = DefaultPickup;
@@ -376,17 +323,8 @@ private:
     int16_t borderStyle_ = DefaultBorderStyle;
     CursorShape cursorShape_ = CursorShape::Default;
 
-    QString textureFolder_;
-    QImage blockTexture_;
-    QImage backTexture_;
-    QImage sheet_;                    ///< the texture sheet as read, kept to rebuild the textures for a new scale
-    QImage textures_;                 ///< pctTextures: the sheet scaled to the tile size at the surface's scale
-    QImage background_;               ///< pctBackground
-    mutable QImage scaledBackground_; ///< background_ at scaledBackgroundScale_, made when first drawn
-    mutable int scaledBackgroundScale_ = 0;
-    QImage back_; ///< pctBack: the composition buffer
-
     BoardSurface* surface_ = nullptr;
+    std::unique_ptr<BoardRenderer> renderer_;
     QLineEdit* keyField_ = nullptr;
     QTimer hideFloatTimer_;
     int restingTicks_ = 0;
@@ -407,7 +345,4 @@ private:
     /// or none).
     Carry::View* dragOver_ = nullptr;
     int wheelAngle_ = 0; ///< wheel steps not yet worth a notch
-    std::vector<HintMark> hintMarks_;
-    std::optional<PreviewOutline> shownPreview_; ///< the outline as the last redraw left it
-    int32_t keyMark_ = 0;
 };

@@ -17,8 +17,8 @@ constexpr QRgb White = 0xFFFFFFFF;
 class ForcedBoard : public PENTOWINDOW {
 public:
     using PENTOWINDOW::PENTOWINDOW;
-    void ForceTileSize(int16_t t) { tileSize_ = t; }
-    void ForceBackTileWidth(int16_t w) { backTileWidth_ = w; }
+    void ForceTileSize(int16_t t) { forceTileSize(t); }
+    void ForceBackTileWidth(int16_t w) { forceBackTileWidth(w); }
 };
 
 /// Records the rectangles the surface is asked to paint.
