@@ -24,6 +24,26 @@ bool isUndoOrRedo(const QKeyEvent* key)
         || key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 
+const QString FlipQuestion = QStringLiteral(
+    "In easy mode, the pentominoes don't need to be rotated or flipped.  Are you sure you want to flip?");
+
+/// The number a text begins with, read as a BASIC Val would: optional sign, then digits.
+double leadingNumber(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    double value = 0;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
+        value = value * 10 + (text[i].unicode() - '0');
+    return negative ? -value : value;
+}
+
 } // namespace
 
 void PENTOWINDOW::TakeKeyboardFocus()
@@ -147,8 +167,8 @@ bool PENTOWINDOW::PickUpMarked()
     renderer_->SetRepaintArea({box.Left - t, box.Top - t, box.Right + t, box.Bottom + t});
     keysTake();
     placeFloatAtCell(c0, r0);
-    if (!captured_) {
-        captured_ = true;
+    if (!pointer_->Captured()) {
+        pointer_->SetCaptured(true);
         emit Capture();
     }
     updateWatch();
@@ -161,7 +181,7 @@ bool PENTOWINDOW::PickUpMarked()
 void PENTOWINDOW::keysTake()
 {
     // Held here by the keys from where this board shows it, until the pointer moves.
-    holdHere();
+    pointer_->HoldHere();
     carry_->KeysTake(this, services_.mouse->CursorPos());
 }
 
@@ -214,9 +234,9 @@ void PENTOWINDOW::TakeFloatingPento()
         }
     keysTake();
     placeFloatAtCell(fc, fr);
-    captured_ = true;
+    pointer_->SetCaptured(true);
     updateWatch();
-    setCursorShape(CursorShape::Clear);
+    pointer_->SetCursor(CursorShape::Clear);
     TakeKeyboardFocus();
     renderer_->SetRepaintArea(renderer_->PieceBox());
     RedrawArea();
@@ -227,12 +247,12 @@ void PENTOWINDOW::LetGoOfFloatingPento()
 {
     if (carry_->Holder() == this)
         carry_->PointerTakes();
-    captured_ = false;
+    pointer_->SetCaptured(false);
     carry_->Hide(this);
     updateWatch();
     if (!carry_->Floating())
         return;
-    setCursorShape(CursorShape::Default);
+    pointer_->SetCursor(CursorShape::Default);
     ExtendRepaintArea();
     RedrawArea();
 }
@@ -272,8 +292,27 @@ void PENTOWINDOW::KeyDrop()
     if (!carry_->Floating() || !carry_->ShownOn(this) || !carry_->Piece())
         return;
     // Down where it lies, as a left press at its grab point would put it: the pointer has no part.
-    holdHere();
-    lastButton_ = 1;
+    pointer_->HoldHere();
+    pointer_->SetLastButton(1);
     const PENTO& piece = *carry_->Piece();
-    dropAt(QPoint(piece.X(), piece.Y()) + carry_->Grab());
+    pointer_->DropAt(QPoint(piece.X(), piece.Y()) + carry_->Grab());
+}
+
+void PENTOWINDOW::turnKeyText()
+{
+    // The changed text is what flips the piece, through keyChanged.
+    const double next = 1.0 - leadingNumber(keyField_->text());
+    keyField_->setText(QString::number(next, 'f', 0));
+}
+
+void PENTOWINDOW::keyChanged()
+{
+    if (!carry_->Floating())
+        return;
+    if (!askEasyMode(FlipQuestion) || !carry_->Floating())
+        return;
+    carry_->Piece()->Flip();
+    ExtendRepaintArea();
+    RedrawArea();
+    carry_->Changed(this);
 }

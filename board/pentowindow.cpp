@@ -1,14 +1,13 @@
 // The board's state, properties, settings and public methods.
 #include "pentowindow.h"
 
-#include "board/board_cursors.h"
 #include "board/board_surface.h"
 #include "platform/rounding.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPainter>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QWindow>
@@ -42,14 +41,14 @@ PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
     keyField_->installEventFilter(this);
     placeKeyFieldOutOfSight();
 
-    hideFloatTimer_.setInterval(OutsideWatchInterval);
-    connect(&hideFloatTimer_, &QTimer::timeout, this, [this] { WatchCursor(); });
+    pointer_ = std::make_unique<BoardPointer>(*this);
+    watch_ = std::make_unique<PointerWatch>(services_, *this);
+    watch_->Looked = [this](QPoint p) { pointer_->Looked(p); };
+    watch_->LostSight = [this] { pointer_->LostSight(); };
 }
 
 PENTOWINDOW::~PENTOWINDOW()
 {
-    if (filteringMoves_)
-        qApp->removeEventFilter(this);
     carry_->Leave(this);
 }
 
@@ -62,7 +61,7 @@ void PENTOWINDOW::SetCarry(Carry* carry)
     carry_ = next;
     carry_->Join(this);
     renderer_->SetCarry(carry_);
-    dragOver_ = nullptr;
+    pointer_->ForgetDrag();
     updateWatch();
 }
 
@@ -73,7 +72,7 @@ void PENTOWINDOW::CarryGone()
     carry_ = ownCarry_.get();
     carry_->Join(this);
     renderer_->SetCarry(carry_);
-    dragOver_ = nullptr;
+    pointer_->ForgetDrag();
     updateWatch();
 }
 
@@ -95,8 +94,8 @@ void PENTOWINDOW::CarryUpdated()
     updateWatch();
     // Nothing floats any more: the invisible cursor goes, except on the board the piece went down
     // on, which resets its own once it has told of the drop.
-    if (!carry_->Floating() && cursorShape_ == CursorShape::Clear && !carry_->PieceOf(this))
-        setCursorShape(CursorShape::Default);
+    if (!carry_->Floating() && pointer_->Cursor() == CursorShape::Clear && !carry_->PieceOf(this))
+        pointer_->SetCursor(CursorShape::Default);
     // Redrawn where it was drawn and where it is drawn now; nothing to do for a board that shows
     // it neither before nor after.
     if (renderer_->DrewPiece() || (carry_->Floating() && carry_->ShownOn(this))) {
@@ -159,7 +158,7 @@ void PENTOWINDOW::RemoveFloatingPento()
 {
     carry_->Clear(this);
     updateWatch();
-    setCursorShape(CursorShape::Default);
+    pointer_->SetCursor(CursorShape::Default);
     fullRepaint();
     carry_->Changed(this);
 }
@@ -191,9 +190,9 @@ void PENTOWINDOW::SetFloatingPento(const std::shared_ptr<PENTO>& piece)
         throw std::invalid_argument("PENTOWINDOW: a floating piece is required");
     const bool same = carry_->Floating() && carry_->Piece() == piece;
     carry_->Attach(piece, this);
-    catchUpIdleWatch();
+    pointer_->CatchUpIdleWatch();
     updateWatch();
-    setCursorShape(CursorShape::Clear);
+    pointer_->SetCursor(CursorShape::Clear);
     ExtendRepaintArea();
     if (!same)
         carry_->Changed(this);
@@ -262,7 +261,7 @@ void PENTOWINDOW::ReadProperties(const BoardProperties& properties)
     const int16_t style = properties.ReadInt16(QStringLiteral("BorderStyle"), DefaultBorderStyle);
     SetBorderStyle(style == 0 || style == 1 ? style : DefaultBorderStyle);
     SetPickup(properties.ReadBool(QStringLiteral("Pickup"), DefaultPickup));
-    watchOn_ = true;
+    watch_->SetOn(true);
     updateWatch();
     SetDisplayHint(properties.ReadBool(QStringLiteral("DisplayHint"), DefaultDisplayHint));
 }
@@ -284,89 +283,82 @@ void PENTOWINDOW::InitProperties()
 
 void PENTOWINDOW::updateWatch()
 {
-    // Polling is the only way to follow a pointer that has left the board, and it costs a round
-    // trip to the display server each time: poll only then, and only while the board shows the
-    // piece or has yet to report the pointer gone. Over the board its own events say everything.
-    const bool poll = watchOn_ && carry_->ShownOn(this) && !pointerInside_ && (carry_->Floating() || captured_);
-    if (!poll) {
-        hideFloatTimer_.stop();
-        if (filteringMoves_) {
-            qApp->removeEventFilter(this);
-            filteringMoves_ = false;
-        }
-        pointerKnown_ = false;
-        return;
-    }
-    if (!hideFloatTimer_.isActive()) {
-        restingTicks_ = 0;
-        hideFloatTimer_.start(OutsideWatchInterval);
-    }
-    if (!filteringMoves_) {
-        // Over the game's other widgets the pointer's moves arrive as events: follow them at once.
-        qApp->installEventFilter(this);
-        filteringMoves_ = true;
-        // The event that brought us here has gone past the filter: learn where it left the pointer.
-        rememberPointer(services_.mouse->CursorPos());
-    }
-}
-
-void PENTOWINDOW::rememberPointer(QPoint p)
-{
-    // Over one of the game's windows, that window's events will tell where the pointer goes next.
-    knownPointer_ = p;
-    pointerKnown_ = false;
-    ticksSinceAsked_ = 0;
-    // By the windows' own geometry: QGuiApplication::topLevelAt would ask the server again.
-    for (const QWindow* w : QGuiApplication::topLevelWindows())
-        if (w->isVisible() && w->geometry().contains(p))
-            pointerKnown_ = true;
-}
-
-void PENTOWINDOW::watchAtCarryPace()
-{
-    restingTicks_ = 0;
-    if (hideFloatTimer_.isActive() && hideFloatTimer_.interval() != OutsideWatchInterval)
-        hideFloatTimer_.setInterval(OutsideWatchInterval);
-}
-
-void PENTOWINDOW::catchUpIdleWatch()
-{
-    // The idle timer may not have ticked since the cursor left: settle Captured as that tick would
-    // have, so that the next time the cursor comes in this board raises Capture again.
-    if (carry_->ShownOn(this) && !services_.mouse->ScreenRectOf(this).Contains(services_.mouse->CursorPos()))
-        captured_ = false;
+    // Looking out while this board shows the piece, or has yet to report the pointer gone.
+    watch_->Update(carry_->ShownOn(this) && (carry_->Floating() || pointer_->Captured()));
 }
 
 void PENTOWINDOW::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    watchOn_ = true;
-    pointerInside_ = underMouse();
+    watch_->SetOn(true);
+    watch_->SetInside(underMouse());
     updateWatch();
 }
 
 void PENTOWINDOW::hideEvent(QHideEvent* event)
 {
-    watchOn_ = false;
-    pointerInside_ = false;
+    watch_->SetOn(false);
+    watch_->SetInside(false);
     updateWatch();
     QWidget::hideEvent(event);
 }
 
-void PENTOWINDOW::setCursorShape(CursorShape shape)
+void PENTOWINDOW::mousePressEvent(QMouseEvent* event)
 {
-    cursorShape_ = shape;
-    switch (shape) {
-    case CursorShape::Default:
-        surface_->unsetCursor();
-        break;
-    case CursorShape::Hand:
-        surface_->setCursor(board::HandCursor(surface_->devicePixelRatioF()));
-        break;
-    case CursorShape::Clear:
-        surface_->setCursor(board::ClearCursor());
-        break;
-    }
+    // Pressed over the margin: nothing to do there, but the moves until the release come here.
+    pointer_->MarginPressed();
+    QWidget::mousePressEvent(event);
+}
+
+void PENTOWINDOW::mouseReleaseEvent(QMouseEvent* event)
+{
+    pointer_->MarginReleased();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PENTOWINDOW::mouseMoveEvent(QMouseEvent* event)
+{
+    pointer_->MarginMoved(*event);
+}
+
+void PENTOWINDOW::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    pointer_->Entered();
+}
+
+void PENTOWINDOW::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    pointer_->Left();
+}
+
+void PENTOWINDOW::wheelEvent(QWheelEvent* event)
+{
+    pointer_->Wheel(event);
+}
+
+bool PENTOWINDOW::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == keyField_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        && keyFieldEvent(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PENTOWINDOW::askEasyMode(const QString& question)
+{
+    if (!fEasyMode)
+        return true;
+    platform::MessageRequest request;
+    request.text = question;
+    request.buttons = platform::MsgButtons::YesNo;
+    request.icon = platform::MsgIcon::Warning;
+    request.defaultButton = platform::MsgAnswer::No;
+    if (services_.messages->Show(window(), request) != platform::MsgAnswer::Yes)
+        return false;
+    fEasyMode = false;
+    return true;
 }
 
 QString PENTOWINDOW::SetTileSize(int16_t n)

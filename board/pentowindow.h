@@ -2,9 +2,11 @@
 #pragma once
 
 #include "board/board_cells.h"
+#include "board/board_pointer.h"
 #include "board/board_properties.h"
 #include "board/board_renderer.h"
 #include "board/carry.h"
+#include "board/pointer_watch.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "platform/services.h"
@@ -42,23 +44,18 @@ class PENTOWINDOW : public QWidget, private Carry::View {
 public:
     /// Surface rectangle to recompose next; Right and Bottom exclusive, may reach beyond the surface.
     using Area = BoardArea;
-    enum class CursorShape { Default, Hand, Clear };
+    using CursorShape = BoardCursor;
 
     /// Property defaults; a stored value equal to its default is not written.
     static constexpr int16_t DefaultBorderStyle = 1;
     static constexpr bool DefaultPickup = true;
     static constexpr bool DefaultDisplayHint = false;
-    /// Over the board the pointer's own events drive it; the watch timer runs only while the board
-    /// shows the piece (or is still captured) and the pointer is outside it, where no event tells
-    /// where the pointer went. Its period in milliseconds, below one display frame:
-    static constexpr int OutsideWatchInterval = 8;
-    /// While the pointer rests outside, the timer slows down after this many unchanged ticks and
-    /// picks up again at the pointer's next move.
-    static constexpr int RestingTicksBeforeSlowing = 60;
-    static constexpr int RestingWatchInterval = 50;
-    /// While the game's windows report where the pointer is, the display server is still asked
-    /// on every this many ticks, in case a window went away under the pointer unreported.
-    static constexpr int TicksBetweenAskingWhileKnown = 10;
+    /// The watch (pointer_watch.h): its period in milliseconds while the pointer is outside, and
+    /// once it has rested there.
+    static constexpr int OutsideWatchInterval = PointerWatch::OutsideInterval;
+    static constexpr int RestingTicksBeforeSlowing = PointerWatch::RestingLooksBeforeSlowing;
+    static constexpr int RestingWatchInterval = PointerWatch::RestingInterval;
+    static constexpr int TicksBetweenAskingWhileKnown = PointerWatch::TicksBetweenAskingWhileKnown;
     /// One wheel notch in eighths of a degree (Qt's angleDelta); smaller steps add up to it.
     static constexpr int WheelNotch = 120;
     /// The drop preview's outline: where the grid would take the piece, and where it would not.
@@ -141,27 +138,27 @@ public:
     bool GridAssigned() const { return cells_.assigned; }
     bool PentoFloating() const { return carry_->Floating(); }
     bool FloatShown() const { return carry_->ShownOn(this); }
-    bool Captured() const { return captured_; }
+    bool Captured() const { return pointer_->Captured(); }
     int16_t GrabX() const { return static_cast<int16_t>(carry_->GrabOf(this).x()); }
     int16_t GrabY() const { return static_cast<int16_t>(carry_->GrabOf(this).y()); }
-    int16_t LastButton() const { return lastButton_; }
+    int16_t LastButton() const { return pointer_->LastButton(); }
     Area RepaintArea() const { return renderer_->RepaintArea(); }
     int16_t BackTileWidth() const { return renderer_->BackTileWidth(); }
     int16_t BackTileHeight() const { return renderer_->BackTileHeight(); }
     bool Resizing() const { return resizing_; }
     /// The watch is switched on (settings loaded or shown, and not hidden since).
-    bool Watching() const { return watchOn_; }
+    bool Watching() const { return watch_->On(); }
     /// The pointer is over the board, as its enter and leave events tell.
-    bool PointerInside() const { return pointerInside_; }
-    CursorShape SurfaceCursor() const { return cursorShape_; }
+    bool PointerInside() const { return watch_->Inside(); }
+    CursorShape SurfaceCursor() const { return pointer_->Cursor(); }
     BoardSurface* pctFore() const { return surface_; }
     QLineEdit* txtKey() const { return keyField_; }
     const QImage& pctTextures() const { return renderer_->Textures(); }
-    const QTimer& tmrHideFloat() const { return hideFloatTimer_; }
+    const QTimer& tmrHideFloat() const { return watch_->Timer(); }
     /// A left press picked a piece up here and its button is still down.
-    bool DragArmed() const { return dragArmed_; }
+    bool DragArmed() const { return pointer_->DragArmed(); }
     /// ... and the pointer has gone beyond the drag distance: the release will drop the piece.
-    bool Dragging() const { return dragging_; }
+    bool Dragging() const { return pointer_->Dragging(); }
     /// The five grid cells the drop preview shows now (a left press would put the piece there),
     /// empty while it shows none; PreviewAccepted tells whether the grid would take the piece.
     QList<QPoint> PreviewCells() const;
@@ -240,6 +237,7 @@ protected:
 
 private:
     friend class BoardSurface;
+    friend class BoardPointer;
 
     // Drawing (the renderer, and the surface's layout here).
     void fullRepaint();
@@ -247,52 +245,23 @@ private:
     void placeKeyFieldOutOfSight();
     void surfaceScaleChanged(int scale);
 
-    // Input (board_input.cpp).
-    void surfacePress(QPoint pos, Qt::MouseButton button);
-    /// A press of another button during a held drag, handed to the board under the pointer; true
-    /// when it is not this board's.
-    bool pressInDragElsewhere(QPoint pos, Qt::MouseButton button, bool doubleClick);
-    void surfaceDoubleClick();
-    void surfaceMove(QPoint pos, Qt::MouseButtons buttons);
-    void surfaceRelease(QPoint pos, Qt::MouseButton button);
-    void hoverAt(QPoint pos);
-    void dropAt(QPoint pos);
-    bool beyondDragDistance(QPoint pos) const;
-    /// Where a screen position lies on this board: on the surface (surface position) or not
-    /// (board position).
-    struct PointerSpot {
-        QPoint pos;
-        bool onSurface = false;
-    };
-    PointerSpot spotOf(QPoint screen) const;
-    QPoint surfaceToScreen(QPoint surfacePos) const;
-    void dragTo(QPoint pos);
-    void routeTo(QPoint screen);
-    void moveOver(const PointerSpot& spot);
-    void pointerEntered();
-    void pointerLeft();
-    void turnFloating(int quarterTurns);
-    void marginMove(QPoint pos);
-    void keyChanged();
-    void WatchCursor();
-    void watchAt(QPoint p);
-    void watchAway();
+    // Input, for the surface (the pointer's part does the work).
+    void surfacePress(QPoint pos, Qt::MouseButton button) { pointer_->Press(pos, button); }
+    bool pressInDragElsewhere(QPoint pos, Qt::MouseButton button, bool doubleClick)
+    {
+        return pointer_->PressInDragElsewhere(pos, button, doubleClick);
+    }
+    void surfaceDoubleClick() { pointer_->DoubleClick(); }
+    void surfaceMove(QPoint pos, Qt::MouseButtons buttons) { pointer_->Move(pos, buttons); }
+    void surfaceRelease(QPoint pos, Qt::MouseButton button) { pointer_->Release(pos, button); }
     void updateWatch();
-    void rememberPointer(QPoint p);
-    void catchUpIdleWatch();
-    void watchAtCarryPace();
-    void RecentreGrab();
     bool askEasyMode(const QString& question);
-    void turnKeyText();
-    void setCursorShape(CursorShape shape);
-    int32_t cellIdAt(int x, int y) const;
     void requireGrid() const;
-    /// Puts the piece where a board other than the holder shows it, held here from now on.
-    void holdHere();
+    void turnKeyText();
+    void keyChanged();
 
     // Keyboard (board_keyboard.cpp).
     bool keyFieldEvent(QEvent* event);
-    void drawKeyMark(QImage& buffer) const;
     void keysTake();
     void placeFloatAtCell(int c, int r);
     QPoint nearestCell() const;
@@ -303,46 +272,28 @@ private:
     QPoint CarrySurfaceOrigin() const override;
     bool CarryContains(QPoint screen) const override;
     void CarryUpdated() override;
-    void DragEntered() override;
-    void DragLeft(QPoint screen) override;
-    void DragMovedTo(QPoint screen) override;
-    void DragReleasedAt(QPoint screen) override;
-    void DragPressAt(QPoint screen, int button, bool doubleClick) override;
+    void DragEntered() override { pointer_->DragEntered(); }
+    void DragLeft(QPoint screen) override { pointer_->DragLeft(screen); }
+    void DragMovedTo(QPoint screen) override { pointer_->DragMovedTo(screen); }
+    void DragReleasedAt(QPoint screen) override { pointer_->DragReleasedAt(screen); }
+    void DragPressAt(QPoint screen, int button, bool doubleClick) override
+    {
+        pointer_->DragPressAt(screen, button, doubleClick);
+    }
     void CarryGone() override;
 
     platform::Services services_;
     BoardCells cells_;
     std::unique_ptr<Carry> ownCarry_;
     Carry* carry_ = nullptr;
-    bool captured_ = false;
-    int16_t lastButton_ = 0;
     bool resizing_ = false;
-    QPoint lastCursorPos_{0, 0};
     bool pickup_ = DefaultPickup;
     bool displayHint_ = DefaultDisplayHint;
     int16_t borderStyle_ = DefaultBorderStyle;
-    CursorShape cursorShape_ = CursorShape::Default;
 
     BoardSurface* surface_ = nullptr;
     std::unique_ptr<BoardRenderer> renderer_;
     QLineEdit* keyField_ = nullptr;
-    QTimer hideFloatTimer_;
-    int restingTicks_ = 0;
-    bool watchOn_ = false;
-    bool pointerInside_ = false;
-    bool filteringMoves_ = false;
-    /// The pointer's screen position while the game's own windows report it (moves, enter),
-    /// so that the watch need not ask the display server; unset once it leaves them.
-    bool pointerKnown_ = false;
-    QPoint knownPointer_;
-    int ticksSinceAsked_ = 0;
-
-    bool dragArmed_ = false;
-    bool dragging_ = false;
-    QPoint pressedAt_; ///< surface positions of the pick-up press and of the pointer warp after it
-    QPoint warpedTo_;
-    /// The board of the carry the pointer is over while the button is held (this one, another,
-    /// or none).
-    Carry::View* dragOver_ = nullptr;
-    int wheelAngle_ = 0; ///< wheel steps not yet worth a notch
+    std::unique_ptr<PointerWatch> watch_;
+    std::unique_ptr<BoardPointer> pointer_;
 };
