@@ -145,7 +145,7 @@ void BoardPointer::Press(QPoint pos, Qt::MouseButton button)
             TurnFloating(1);
         } else if (b == 4) {
             if (!b_.fEasyMode)
-                b_.turnKeyText();
+                b_.keys_->TurnText();
         } else {
             DropAt(pos);
         }
@@ -362,7 +362,7 @@ void BoardPointer::DoubleClick()
         renderer().RedrawArea();
         carry().Changed(me());
     } else if (lastButton_ == 4 && !b_.fEasyMode) {
-        b_.turnKeyText();
+        b_.keys_->TurnText();
     }
     // A middle double click in easy mode does nothing, like the single middle press before it.
 }

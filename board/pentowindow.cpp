@@ -37,8 +37,7 @@ PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
 
     keyField_ = new QLineEdit(this);
     keyField_->setObjectName(QStringLiteral("txtKey"));
-    connect(keyField_, &QLineEdit::textChanged, this, [this] { keyChanged(); });
-    keyField_->installEventFilter(this);
+    keys_ = new BoardKeys(*this, *keyField_);
     placeKeyFieldOutOfSight();
 
     pointer_ = std::make_unique<BoardPointer>(*this);
@@ -336,14 +335,6 @@ void PENTOWINDOW::leaveEvent(QEvent* event)
 void PENTOWINDOW::wheelEvent(QWheelEvent* event)
 {
     pointer_->Wheel(event);
-}
-
-bool PENTOWINDOW::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == keyField_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
-        && keyFieldEvent(event))
-        return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 bool PENTOWINDOW::askEasyMode(const QString& question)

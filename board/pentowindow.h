@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/board_cells.h"
+#include "board/board_keys.h"
 #include "board/board_pointer.h"
 #include "board/board_properties.h"
 #include "board/board_renderer.h"
@@ -171,7 +172,7 @@ public:
     void ClearHintMarks() { SetHintMarks({}); }
     const std::vector<HintMark>& HintMarks() const { return renderer_->HintMarks(); }
 
-    // Keyboard play (board_keyboard.cpp). Keys that type no character reach the board through its
+    // Keyboard play (board_keys.h). Keys that type no character reach the board through its
     // key field: Tab and Shift+Tab, Enter, the arrows, Page Up and Page Down, Escape and F6.
     /// What the keyboard asks of the host, which owns the other board and the undo history.
     enum class KeyRequest { NextPiece, PreviousPiece, OtherBoard, PutBack };
@@ -180,24 +181,24 @@ public:
     /// Marks a piece of this grid (0 for none) and repaints both marks.
     void SetKeyMark(int32_t id);
     /// Marks the next (or previous) piece of this grid in reading order; false when there is none.
-    bool MarkNextPiece(bool forward);
+    bool MarkNextPiece(bool forward) { return keys_->MarkNext(forward); }
     /// Picks up the marked piece as a press on it would, and leaves it floating over its own cells.
     /// False without a mark or while a piece floats.
-    bool PickUpMarked();
+    bool PickUpMarked() { return keys_->PickUpMarked(); }
     /// Shows the floating piece over this board at the first cell where it fits and gives this
     /// board the keyboard.
-    void TakeFloatingPento();
+    void TakeFloatingPento() { keys_->TakeFloating(); }
     /// Stops showing the floating piece here, so that the other board can take it.
-    void LetGoOfFloatingPento();
+    void LetGoOfFloatingPento() { keys_->LetGo(); }
     /// Moves the floating piece by whole cells, staying within the grid.
-    void KeyMove(int dx, int dy);
+    void KeyMove(int dx, int dy) { keys_->Move(dx, dy); }
     /// A quarter turn, clockwise as the right button or back, with the easy-mode question.
-    void KeyTurn(bool clockwise);
+    void KeyTurn(bool clockwise) { keys_->Turn(clockwise); }
     /// Puts the floating piece down where it lies, as a left press at its centre would.
-    void KeyDrop();
+    void KeyDrop() { keys_->Drop(); }
     /// The keyboard carries the floating piece until the pointer moves.
     bool KeyCarrying() const { return carry_->ByKeys() && carry_->Holder() == this; }
-    void TakeKeyboardFocus();
+    void TakeKeyboardFocus() { keys_->TakeFocus(); }
 
     /// Grows the repaint area by the floating piece's box.
     void ExtendRepaintArea();
@@ -228,7 +229,6 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // For tests that force states no host can reach (a tile size or a background tile of 0); the
     // board guards against them all the same.
@@ -238,6 +238,7 @@ protected:
 private:
     friend class BoardSurface;
     friend class BoardPointer;
+    friend class BoardKeys;
 
     // Drawing (the renderer, and the surface's layout here).
     void fullRepaint();
@@ -257,14 +258,6 @@ private:
     void updateWatch();
     bool askEasyMode(const QString& question);
     void requireGrid() const;
-    void turnKeyText();
-    void keyChanged();
-
-    // Keyboard (board_keyboard.cpp).
-    bool keyFieldEvent(QEvent* event);
-    void keysTake();
-    void placeFloatAtCell(int c, int r);
-    QPoint nearestCell() const;
 
     // Carry::View (pentowindow.cpp).
     const PENTOGRID* CarryGrid() const override { return cells_.grid; }
@@ -296,4 +289,5 @@ private:
     QLineEdit* keyField_ = nullptr;
     std::unique_ptr<PointerWatch> watch_;
     std::unique_ptr<BoardPointer> pointer_;
+    BoardKeys* keys_ = nullptr; ///< a child of the board, which its key field's events go through
 };
