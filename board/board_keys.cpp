@@ -49,7 +49,7 @@ double leadingNumber(const QString& text)
 
 } // namespace
 
-BoardKeys::BoardKeys(PENTOWINDOW& board, QLineEdit& field) : QObject(&board), b_(board), field_(field)
+BoardKeys::BoardKeys(PENTOWINDOW& board, QLineEdit& field) : QObject(&board), BoardPart(board), field_(field)
 {
     connect(&field_, &QLineEdit::textChanged, this, [this] { flip(); });
     field_.installEventFilter(this);
@@ -61,26 +61,6 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
         && key(event))
         return true;
     return QObject::eventFilter(watched, event);
-}
-
-Carry::View* BoardKeys::me() const
-{
-    return &b_;
-}
-
-Carry& BoardKeys::carry() const
-{
-    return *b_.carry_;
-}
-
-const BoardCells& BoardKeys::cells() const
-{
-    return b_.cells_;
-}
-
-BoardRenderer& BoardKeys::renderer() const
-{
-    return *b_.renderer_;
 }
 
 BoardPointer& BoardKeys::pointer() const

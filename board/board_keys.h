@@ -2,22 +2,21 @@
 // mirroring by a typed key, dropping, and the keys only the host can act on.
 #pragma once
 
+#include "board/board_part.h"
 #include "board/carry.h"
 
 #include <QObject>
 #include <QPoint>
 
 class BoardPointer;
-class BoardRenderer;
 class PENTOWINDOW;
-struct BoardCells;
 class QLineEdit;
 
 /// The keyboard's side of one board. Keys that type no character reach the board through its key
 /// field (hidden below its bottom edge, where it can hold the focus): Tab and Shift+Tab, Enter,
 /// the arrows, Page Up and Page Down, Escape and F6. Every change of the field's text mirrors the
 /// floating piece; undo and redo are the window's, not the field's.
-class BoardKeys final : public QObject {
+class BoardKeys final : public QObject, private BoardPart {
     Q_OBJECT
 public:
     BoardKeys(PENTOWINDOW& board, QLineEdit& field);
@@ -52,13 +51,7 @@ private:
     void take();
     void placeAtCell(int c, int r);
     QPoint nearestCell() const;
-    /// The board in its carry, and the parts of it this one works with.
-    Carry::View* me() const;
-    Carry& carry() const;
-    const BoardCells& cells() const;
-    BoardRenderer& renderer() const;
     BoardPointer& pointer() const;
 
-    PENTOWINDOW& b_;
     QLineEdit& field_;
 };

@@ -43,26 +43,6 @@ int16_t toInt16(int v)
 
 } // namespace
 
-Carry::View* BoardPointer::me() const
-{
-    return &b_;
-}
-
-Carry& BoardPointer::carry() const
-{
-    return *b_.carry_;
-}
-
-const BoardCells& BoardPointer::cells() const
-{
-    return b_.cells_;
-}
-
-BoardRenderer& BoardPointer::renderer() const
-{
-    return *b_.renderer_;
-}
-
 int32_t BoardPointer::cellIdAt(int x, int y) const
 {
     if (!cells().grid || cells().tile <= 0)
@@ -191,9 +171,7 @@ void BoardPointer::Press(QPoint pos, Qt::MouseButton button)
     carry().ShowOnlyOn(me());
     carry().PointerOnSurface(me(), at);
     b_.updateWatch();
-    renderer().ExtendRepaintArea();
-    renderer().RedrawArea();
-    carry().Changed(me());
+    redrawMoved();
 }
 
 void BoardPointer::DropAt(QPoint pos)
@@ -221,9 +199,7 @@ void BoardPointer::TurnFloating(int quarterTurns)
     for (int i = 0; i < quarterTurns; ++i)
         carry().Piece()->Rotate();
     recentreGrab();
-    renderer().ExtendRepaintArea();
-    renderer().RedrawArea();
-    carry().Changed(me());
+    redrawMoved();
 }
 
 bool BoardPointer::beyondDragDistance(QPoint pos) const
@@ -358,9 +334,7 @@ void BoardPointer::DoubleClick()
         if (!b_.askEasyMode(RotateQuestion) || !carry().Floating())
             return;
         carry().Piece()->Rotate();
-        renderer().ExtendRepaintArea();
-        renderer().RedrawArea();
-        carry().Changed(me());
+        redrawMoved();
     } else if (lastButton_ == 4 && !b_.fEasyMode) {
         b_.keys_->TurnText();
     }
@@ -384,52 +358,34 @@ void BoardPointer::Move(QPoint pos, Qt::MouseButtons buttons)
 
 void BoardPointer::hoverAt(QPoint pos)
 {
-    const int x = pos.x();
-    const int y = pos.y();
     carry().PointerTakes(); // the pointer takes over from the keyboard
     b_.watch_->SetInside(true);
-    const bool floating = carry().Floating();
-    if (!floating) {
-        const int32_t id = cellIdAt(x, y);
+    if (!carry().Floating()) {
+        const int32_t id = cellIdAt(pos.x(), pos.y());
         if (cursor_ == BoardCursor::Default && id > 0)
             SetCursor(BoardCursor::Hand);
         else if (cursor_ == BoardCursor::Hand && id <= 0)
             SetCursor(BoardCursor::Default);
     }
-
-    if (b_.services_.mouse->IsActiveWindow(&b_)) {
-        b_.keyField_->setFocus(Qt::MouseFocusReason);
-        if (!captured_) {
-            captured_ = true;
-            emit b_.Capture();
-        }
-        if (!floating) {
-            carry().Show(me());
-            b_.updateWatch();
-            return;
-        }
-        // Over this board it alone shows the piece, held in its own tile size.
-        carry().HoldOn(me());
-        carry().ShowOnlyOn(me());
-        carry().PointerOnSurface(me(), pos);
-        b_.updateWatch();
-        if (cursor_ == BoardCursor::Default)
-            SetCursor(BoardCursor::Clear);
-        recentreGrab();
-        const QPoint grab = carry().Grab();
-        carry().Piece()->SetPosition(toInt16(x - grab.x()), toInt16(y - grab.y()));
-        renderer().ExtendRepaintArea();
-        renderer().RedrawArea();
-        carry().Changed(me());
-    } else if (floating) {
-        carry().Hide(me());
-        b_.updateWatch();
-        renderer().ExtendRepaintArea();
-        renderer().RedrawArea();
-        SetCursor(BoardCursor::Default);
-    } else {
-        b_.updateWatch();
+    if (!b_.services_.mouse->IsActiveWindow(&b_)) {
+        outOfSight();
+        if (carry().Floating())
+            SetCursor(BoardCursor::Default);
+        return;
     }
+    b_.keyField_->setFocus(Qt::MouseFocusReason);
+    if (!captured_) {
+        captured_ = true;
+        emit b_.Capture();
+    }
+    if (!takeHere(pos))
+        return;
+    if (cursor_ == BoardCursor::Default)
+        SetCursor(BoardCursor::Clear);
+    recentreGrab();
+    const QPoint grab = carry().Grab();
+    carry().Piece()->SetPosition(toInt16(pos.x() - grab.x()), toInt16(pos.y() - grab.y()));
+    redrawMoved();
 }
 
 void BoardPointer::marginMove(QPoint pos)
@@ -437,27 +393,43 @@ void BoardPointer::marginMove(QPoint pos)
     carry().PointerTakes();
     b_.watch_->SetInside(true);
     carry().PointerOffSurface(me());
-    const bool floating = carry().Floating();
-    if (b_.services_.mouse->IsActiveWindow(&b_)) {
-        captured_ = true;
-        emit b_.Capture();
-        if (!floating) {
-            carry().Show(me());
-            b_.updateWatch();
-            return;
-        }
-        carry().HoldOn(me());
-        carry().ShowOnlyOn(me());
-        carry().PointerOffSurface(me());
+    if (!b_.services_.mouse->IsActiveWindow(&b_)) {
+        outOfSight();
+        return;
+    }
+    captured_ = true;
+    emit b_.Capture();
+    if (!takeHere(std::nullopt))
+        return;
+    const QPoint s = b_.surface_->pos();
+    const QPoint grab = carry().Grab();
+    carry().Piece()->SetPosition(toInt16(pos.x() - s.x() - grab.x()), toInt16(pos.y() - s.y() - grab.y()));
+    recentreGrab();
+    redrawMoved();
+}
+
+bool BoardPointer::takeHere(std::optional<QPoint> surfacePos)
+{
+    if (!carry().Floating()) {
+        carry().Show(me());
         b_.updateWatch();
-        const QPoint s = b_.surface_->pos();
-        const QPoint grab = carry().Grab();
-        carry().Piece()->SetPosition(toInt16(pos.x() - s.x() - grab.x()), toInt16(pos.y() - s.y() - grab.y()));
-        recentreGrab();
-        renderer().ExtendRepaintArea();
-        renderer().RedrawArea();
-        carry().Changed(me());
-    } else if (floating) {
+        return false;
+    }
+    // Over this board it alone shows the piece, held in its own tile size.
+    carry().HoldOn(me());
+    carry().ShowOnlyOn(me());
+    if (surfacePos)
+        carry().PointerOnSurface(me(), *surfacePos);
+    else
+        carry().PointerOffSurface(me());
+    b_.updateWatch();
+    return true;
+}
+
+void BoardPointer::outOfSight()
+{
+    // Over the board of a window that is not the active one: the piece is not shown here.
+    if (carry().Floating()) {
         carry().Hide(me());
         b_.updateWatch();
         renderer().ExtendRepaintArea();
@@ -465,6 +437,13 @@ void BoardPointer::marginMove(QPoint pos)
     } else {
         b_.updateWatch();
     }
+}
+
+void BoardPointer::redrawMoved()
+{
+    renderer().ExtendRepaintArea();
+    renderer().RedrawArea();
+    carry().Changed(me());
 }
 
 void BoardPointer::Looked(QPoint p)
@@ -508,9 +487,7 @@ void BoardPointer::Looked(QPoint p)
     const QPoint grab = carry().Grab();
     carry().Piece()->SetPosition(toInt16(p.x() - b.left - s.x() - grab.x()), toInt16(p.y() - b.top - s.y() - grab.y()));
     recentreGrab();
-    renderer().ExtendRepaintArea();
-    renderer().RedrawArea();
-    carry().Changed(me());
+    redrawMoved();
 }
 
 void BoardPointer::LostSight()

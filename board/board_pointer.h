@@ -2,15 +2,15 @@
 // drag, the wheel, the cursor's shape, and where the pointer goes once it has left the board.
 #pragma once
 
+#include "board/board_part.h"
 #include "board/carry.h"
 
 #include <QPoint>
 
 #include <cstdint>
+#include <optional>
 
-class BoardRenderer;
 class PENTOWINDOW;
-struct BoardCells;
 class QMouseEvent;
 class QWheelEvent;
 
@@ -21,9 +21,9 @@ enum class BoardCursor { Default, Hand, Clear };
 /// The pointer's side of one board. Positions are on the board's surface (inside its frame) unless
 /// named otherwise. While a button is held Qt gives every event to the widget it was pressed on;
 /// those go through the carry to the board under the pointer.
-class BoardPointer {
+class BoardPointer : private BoardPart {
 public:
-    explicit BoardPointer(PENTOWINDOW& board) : b_(board) { }
+    explicit BoardPointer(PENTOWINDOW& board) : BoardPart(board) { }
 
     // From the surface.
     void Press(QPoint pos, Qt::MouseButton button);
@@ -81,19 +81,20 @@ private:
     QPoint surfaceToScreen(QPoint surfacePos) const;
     void hoverAt(QPoint pos);
     void marginMove(QPoint pos);
+    /// The pointer over this board, its window active: a floating piece is this board's alone to
+    /// show, held in its own tile size (false when none floats); the pointer is on the surface there.
+    bool takeHere(std::optional<QPoint> surfacePos);
+    /// The pointer over this board while its window is not the active one.
+    void outOfSight();
+    /// The piece moved or changed here: redrawn where it was and is, and the other boards told.
+    void redrawMoved();
     void moveOver(const Spot& spot);
     void dragTo(QPoint pos);
     void routeTo(QPoint screen);
     void recentreGrab();
     bool beyondDragDistance(QPoint pos) const;
     int32_t cellIdAt(int x, int y) const;
-    /// The board in its carry, and the parts of it this one works with.
-    Carry::View* me() const;
-    Carry& carry() const;
-    const BoardCells& cells() const;
-    BoardRenderer& renderer() const;
 
-    PENTOWINDOW& b_;
     bool captured_ = false;
     int16_t lastButton_ = 0;
     BoardCursor cursor_ = BoardCursor::Default;

@@ -237,6 +237,7 @@ protected:
 
 private:
     friend class BoardSurface;
+    friend class BoardPart;
     friend class BoardPointer;
     friend class BoardKeys;
 

@@ -1013,8 +1013,7 @@ class EveryInputTest : public QObject {
             d.MoveTo(centreOfCell(figure, {2, 10}));
             panel->TakeKeyboardFocus();
             for (int i = 0; i < 5; ++i) {
-                const std::shared_ptr<PENTO> marked = markedPiece(panel, *scene.panelGrid);
-                if (marked && marked->PentoType() == 8)
+                if (play_test::MarkedType(panel, *scene.panelGrid) == 8)
                     break;
                 d.Key(Qt::Key_Tab);
             }
@@ -1066,15 +1065,6 @@ class EveryInputTest : public QObject {
         scene.redonePanel = scene.panelGrid ? layoutOf(*scene.panelGrid) : Layout{};
         d.Key(Qt::Key_Z, Qt::ControlModifier);
         return layoutOf(*scene.figureGrid) == scene.committedFigure;
-    }
-
-    static std::shared_ptr<PENTO> markedPiece(const PENTOWINDOW* b, const PENTOGRID& g)
-    {
-        for (int c = 0; c < g.Width(); ++c)
-            for (int r = 0; r < g.Height(); ++r)
-                if (b->KeyMark() > 0 && g.PentoID(c, r) == b->KeyMark())
-                    return g.PentoAt(c, r);
-        return nullptr;
     }
 
     /// Brings the window into the state, checking every step on the way.
@@ -1155,8 +1145,7 @@ class EveryInputTest : public QObject {
             d.Check();
             if (scene.panel) {
                 for (int i = 0; i < 6; ++i) {
-                    const auto marked = markedPiece(scene.panel, *scene.panelGrid);
-                    if (marked && marked->PentoType() == 2)
+                    if (play_test::MarkedType(scene.panel, *scene.panelGrid) == 2)
                         break;
                     d.Begin(QStringLiteral("Tab"));
                     d.Key(Qt::Key_Tab);

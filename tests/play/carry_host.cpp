@@ -58,16 +58,6 @@ QString cells(const QList<QPoint>& list)
     std::sort(s.begin(), s.end());
     return s.isEmpty() ? QStringLiteral("-") : s.join(';');
 }
-
-int markedType(const PENTOWINDOW* b, const PENTOGRID& g)
-{
-    for (int c = 0; c < g.Width(); ++c)
-        for (int r = 0; r < g.Height(); ++r)
-            if (b->KeyMark() > 0 && g.PentoID(c, r) == b->KeyMark())
-                return g.PentoAt(c, r)->PentoType();
-    return -1;
-}
-
 /// The screen point of the L's first square on the panel, "-" when it is not there.
 QString lOnPanel(frmMain* w)
 {
@@ -96,7 +86,7 @@ QString stateOf(frmMain* w)
                     .arg(shown == figure      ? "figure"
                              : shown == panel ? "panel"
                                               : "none")
-                    .arg(markedType(panel, w->PanelGrid()))
+                    .arg(play_test::MarkedType(panel, w->PanelGrid()))
                     .arg(w->FigureGrid().PentoCollection().size())
                     .arg(lOnPanel(w));
     if (!piece)
@@ -143,9 +133,7 @@ int stale(PENTOWINDOW* b)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TessoRumba"));
-    QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    play_test::NameAsTheProgram();
 
     play_test::RealPlayStack stack;
     QTemporaryDir dir;

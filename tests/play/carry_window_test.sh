@@ -8,15 +8,12 @@
 #     the keys;
 #  4. and with the pointer resting over the figure, also for the piece after one went down.
 # Screenshots of each (CARRY_SHOTS_TAG, if set, goes in front of their names).
-set -euo pipefail
-[[ -n "${DISPLAY:-}" ]] || exit 77
-command -v xdotool >/dev/null && command -v import >/dev/null && command -v convert >/dev/null || exit 77
-unset QT_QPA_PLATFORM
+TEST_NAME=carry_window
+source "$TR_SOURCE_DIR/tests/system/lib.sh"
+command -v import >/dev/null && command -v convert >/dev/null || exit 77
 
 host="$TR_BUILD_DIR/tests/carry_host"
-shots="$TR_BUILD_DIR/screenshots"
 tag="${CARRY_SHOTS_TAG:-}"
-mkdir -p "$shots"
 work=$(mktemp -d)
 pid=""
 cleanup() {
@@ -52,18 +49,8 @@ settled() {
         [[ "$a" == "$b" ]] && return 0
     done
 }
-shot() {
-    import -window root "$shots/$tag$1.png"
-    echo "screenshot $shots/$tag$1.png"
-}
-pixel() { convert "$shots/$tag$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 2p | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'; }
-glide() {
-    eval "$(xdotool getmouselocation --shell)"
-    for step in 1 2 3 4; do
-        xdotool mousemove $((X + ($1 - X) * step / 4)) $((Y + ($2 - Y) * step / 4))
-        sleep 0.05
-    done
-}
+# snap <name>: a screenshot, its name tagged.
+snap() { shot "$tag$1"; }
 pointer() { eval "$(xdotool getmouselocation --shell)"; echo "$X $Y"; }
 faults=0
 fault() { echo "FAULT: $*"; faults=$((faults + 1)); }
@@ -92,7 +79,7 @@ keys_outline() {
     edge=$(field keyedge)
     [[ "$preview" == "$keycells" ]] || fault "$1: the outline is round $preview, Enter would take $keycells"
     local got
-    got=$(pixel "$1" "${edge%,*}" "${edge#*,}")
+    got=$(pixel "$tag$1" "${edge%,*}" "${edge#*,}")
     [[ "$got" == "80,255,80" || "$got" == "255,40,40" ]] || fault "$1: no outline on the screen at $edge (it shows $got)"
 }
 
@@ -102,46 +89,42 @@ read -r lfx lfy <<<"$(where lfigure)"
 read -r rx ry <<<"$(where rest)"
 read -r ox oy <<<"$(where outside)"
 
+# drag_l: the L pressed on the panel and, the button held, over its cells on the figure.
+drag_l() {
+    local lpx lpy
+    read -r lpx lpy <<<"$(lpanel)"
+    xdotool mousemove "$lpx" "$lpy"
+    sleep 0.2
+    xdotool mousedown 1
+    wait_state 'floating=1 shown=panel'
+    glide "$lfx" "$lfy"
+    wait_state 'shown=figure.* turns=0 flips=0 '
+    settled
+}
+
 # 1. The right button in a drag from the panel over the figure.
-read -r lpx lpy <<<"$(lpanel)"
-xdotool mousemove "$lpx" "$lpy"
-sleep 0.2
-xdotool mousedown 1
-wait_state 'floating=1 shown=panel'
-glide "$lfx" "$lfy"
-wait_state 'shown=figure.* turns=0 '
-settled
-shot carry_1_dragged_over_the_figure
+drag_l
+snap carry_1_dragged_over_the_figure
 read -r x0 y0 <<<"$(pointer)"
 xdotool mousedown 3 mouseup 3
 wait_state 'turns=1 '
 settled
 read -r x1 y1 <<<"$(pointer)"
-shot carry_2_right_press_in_the_drag
+snap carry_2_right_press_in_the_drag
 if ((x1 - x0 > 2 || x0 - x1 > 2 || y1 - y0 > 2 || y0 - y1 > 2)); then
     fault "a right press in the drag threw the pointer from $x0,$y0 to $x1,$y1"
 fi
 reset
 
 # 2. The middle button in the same drag: mirrored, and drawn so at once.
-read -r lpx lpy <<<"$(lpanel)"
-xdotool mousemove "$lpx" "$lpy"
-sleep 0.2
-xdotool mousedown 1
-wait_state 'floating=1 shown=panel'
-glide "$lfx" "$lfy"
-wait_state 'shown=figure.* flips=0 '
-settled
+drag_l
 xdotool mousedown 2 mouseup 2
 wait_state 'flips=1 '
 sleep 0.3
-shot carry_3_middle_press_in_the_drag
+snap carry_3_middle_press_in_the_drag
 drawn=$(check_drawn)
 [[ "$drawn" == "drawn figure 0 panel 0" ]] || fault "the mirror in the drag is not drawn: $drawn (stale pixels)"
-xdotool mouseup 1
-sleep 0.2
-xdotool key Escape
-wait_state 'floating=0'
+reset
 
 # by_keys <type>: Tab until the panel marks a piece of the type, Enter, F6: on the figure by keys.
 by_keys() {
@@ -162,16 +145,16 @@ by_keys() {
 xdotool mousemove "$ox" "$oy"
 sleep 0.3
 by_keys 2
-shot carry_4_keys_with_the_pointer_away
+snap carry_4_keys_with_the_pointer_away
 keys_outline carry_4_keys_with_the_pointer_away
 xdotool key Return
 wait_state 'floating=0 .*placed=1'
 by_keys 8
-shot carry_5_next_piece_by_the_keys
+snap carry_5_next_piece_by_the_keys
 keys_outline carry_5_next_piece_by_the_keys
 xdotool key Right
 settled
-shot carry_6_next_piece_moved
+snap carry_6_next_piece_moved
 keys_outline carry_6_next_piece_moved
 reset
 
@@ -179,11 +162,11 @@ reset
 xdotool mousemove "$rx" "$ry"
 sleep 0.3
 by_keys 1
-shot carry_7_keys_with_the_pointer_over_the_figure
+snap carry_7_keys_with_the_pointer_over_the_figure
 keys_outline carry_7_keys_with_the_pointer_over_the_figure
 xdotool key Right Down
 settled
-shot carry_8_keys_moved
+snap carry_8_keys_moved
 keys_outline carry_8_keys_moved
 # Back where F6 put it (its own cells), down; the P comes next, the pointer still resting there.
 xdotool key Up Left
@@ -191,11 +174,11 @@ settled
 xdotool key Return
 wait_state 'floating=0 .*placed=1'
 by_keys 5
-shot carry_9_next_piece_with_the_pointer_over_the_figure
+snap carry_9_next_piece_with_the_pointer_over_the_figure
 keys_outline carry_9_next_piece_with_the_pointer_over_the_figure
 xdotool key Left
 settled
-shot carry_10_next_piece_moved
+snap carry_10_next_piece_moved
 keys_outline carry_10_next_piece_moved
 
 echo quit >&3

@@ -16,6 +16,7 @@
 #include "play/frmOpen.h"
 #include "puzzlefile/puzzle_format.h"
 #include "tests/play/piece_squares.h"
+#include "tests/play/play_rig.h"
 #include "tests/play/real_play_stack.h"
 #include "tests/support/children.h"
 
@@ -42,16 +43,6 @@ std::vector<puzzle_format::PieceRecord> recordsOf(const QString& path)
         = puzzle_format::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
     return result.Data.Pieces;
 }
-
-int markedType(const PENTOWINDOW* board, const PENTOGRID& grid)
-{
-    for (int c = 0; c < grid.Width(); ++c)
-        for (int r = 0; r < grid.Height(); ++r)
-            if (board->KeyMark() > 0 && grid.PentoID(c, r) == board->KeyMark())
-                return grid.PentoAt(c, r)->PentoType();
-    return -1;
-}
-
 bool onFigure(const PENTOGRID& figure, const puzzle_format::PieceRecord& record)
 {
     for (const auto& entry : figure.PentoCollection())
@@ -89,8 +80,8 @@ Step nextStep(frmMain* w, const std::vector<puzzle_format::PieceRecord>& records
     if (!next)
         return step;
     if (!panel->PentoFloating()) {
-        step.keys = markedType(panel, w->PanelGrid()) == next->PentoType ? QStringLiteral("Return F6")
-                                                                         : QStringLiteral("Tab");
+        step.keys = play_test::MarkedType(panel, w->PanelGrid()) == next->PentoType ? QStringLiteral("Return F6")
+                                                                                    : QStringLiteral("Tab");
         return step;
     }
     if (!figure->FloatShown() || !piece)
@@ -128,9 +119,7 @@ Step nextStep(frmMain* w, const std::vector<puzzle_format::PieceRecord>& records
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TessoRumba"));
-    QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    play_test::NameAsTheProgram();
     const QString key = app.arguments().value(1, QStringLiteral("tiny box"));
 
     play_test::RealPlayStack stack;

@@ -280,9 +280,7 @@ void leave()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TessoRumba"));
-    QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    play_test::NameAsTheProgram();
     const Options options = parse(app.arguments());
 
     play_test::RealPlayStack stack;

@@ -264,6 +264,15 @@ std::shared_ptr<PENTO> PieceOfType(const PENTOGRID& grid, int16_t type)
     return nullptr;
 }
 
+int MarkedType(const PENTOWINDOW* board, const PENTOGRID& grid)
+{
+    for (int c = 0; c < grid.Width(); ++c)
+        for (int r = 0; r < grid.Height(); ++r)
+            if (board->KeyMark() > 0 && grid.PentoID(c, r) == board->KeyMark())
+                return grid.PentoAt(c, r)->PentoType();
+    return -1;
+}
+
 bool WaitFor(const std::function<bool()>& cond, int timeoutMs)
 {
     QElapsedTimer clock;

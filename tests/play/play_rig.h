@@ -97,6 +97,8 @@ void WhenModal(std::function<void(T*)> act, int timeoutMs)
 QPoint SurfacePoint(PENTOWINDOW* board, QPoint surfacePos);
 /// The first piece of that type on the grid, or null.
 std::shared_ptr<PENTO> PieceOfType(const PENTOGRID& grid, int16_t type);
+/// The type of the piece the board marks for the keyboard on its grid, -1 for none.
+int MarkedType(const PENTOWINDOW* board, const PENTOGRID& grid);
 
 /// Runs events until cond holds or timeoutMs passes; returns cond's last answer.
 bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 5000);

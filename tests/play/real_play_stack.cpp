@@ -8,6 +8,13 @@
 
 namespace play_test {
 
+void NameAsTheProgram()
+{
+    QApplication::setApplicationName(QStringLiteral("TessoRumba"));
+    QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 SharedFoldersFromEnvironment::SharedFoldersFromEnvironment(platform::RealServices& real)
 {
     const QString dataDir = qEnvironmentVariable("TR_DATA_DIR");

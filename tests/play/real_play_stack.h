@@ -10,6 +10,10 @@
 
 namespace play_test {
 
+/// The names the program gives the application, which its settings and data folders follow, and
+/// no quitting when a host's last window closes (the hosts end the run themselves).
+void NameAsTheProgram();
+
 /// Points the shared folders at TR_DATA_DIR when it is set, else at the program folder.
 struct SharedFoldersFromEnvironment {
     explicit SharedFoldersFromEnvironment(platform::RealServices& real);

@@ -22,16 +22,6 @@ namespace {
 using play_test::Squares;
 using play_test::SquaresOf;
 
-/// The type of the piece the panel marks, -1 for none.
-int markedType(const PENTOWINDOW* board, const PENTOGRID& grid)
-{
-    for (int c = 0; c < grid.Width(); ++c)
-        for (int r = 0; r < grid.Height(); ++r)
-            if (board->KeyMark() > 0 && grid.PentoID(c, r) == board->KeyMark())
-                return grid.PentoAt(c, r)->PentoType();
-    return -1;
-}
-
 /// A cell covered by the first piece of that type.
 QPoint cellOfType(const PENTOGRID& grid, int type)
 {
@@ -86,10 +76,11 @@ class PlayKeysTest : public QObject {
     /// Tab until the panel marks a piece of this type, Enter, F6: the piece floats over the figure.
     void takeToFigure(frmMain* w, int type)
     {
-        for (size_t i = 0;
-             i <= w->PanelGrid().PentoCollection().size() && markedType(w->PanelBoard(), w->PanelGrid()) != type; ++i)
+        for (size_t i = 0; i <= w->PanelGrid().PentoCollection().size()
+             && play_test::MarkedType(w->PanelBoard(), w->PanelGrid()) != type;
+             ++i)
             key(w, Qt::Key_Tab);
-        if (markedType(w->PanelBoard(), w->PanelGrid()) != type) {
+        if (play_test::MarkedType(w->PanelBoard(), w->PanelGrid()) != type) {
             QStringList panel;
             for (const auto& entry : w->PanelGrid().PentoCollection())
                 panel << QStringLiteral("%1:%2@%3,%4")

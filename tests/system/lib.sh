@@ -77,6 +77,15 @@ editor_carry_x() {
     sleep 0.3
 }
 
+# glide <screen x> <screen y>: a hand moving the pointer there in a few steps (buttons held or not).
+glide() {
+    eval "$(xdotool getmouselocation --shell)"
+    for step in 1 2 3 4; do
+        xdotool mousemove $((X + ($1 - X) * step / 4)) $((Y + ($2 - Y) * step / 4))
+        sleep 0.05
+    done
+}
+
 # click <screen x> <screen y> [button]
 click() {
     xdotool mousemove "$1" "$2"

@@ -18,15 +18,6 @@ start_game_host
 for _ in $(seq 300); do grep -q '^planned' "$out" && break; sleep 0.1; done
 grep -q '^planned' "$out" || { echo "the play window never laid the puzzle out"; cat "$out" "$SHOTS/system_drag.log"; exit 1; }
 
-# A hand moving with the button held: a few steps from where the pointer is to the point.
-glide() {
-    eval "$(xdotool getmouselocation --shell)"
-    for step in 1 2 3 4; do
-        xdotool mousemove $((X + ($1 - X) * step / 4)) $((Y + ($2 - Y) * step / 4))
-        sleep 0.05
-    done
-    sleep 0.2
-}
 
 # expect_pixel <shot> <x> <y> <r,g,b> <what>
 expect_pixel() {
@@ -49,14 +40,17 @@ for line in "${drags[@]}"; do
     sleep 0.2
     if [[ $first == 1 ]]; then
         glide "$ax" "$ay"
+        sleep 0.2
         shot system_drag_1_preview_accepted
         expect_pixel system_drag_1_preview_accepted "$aex" "$aey" "80,255,80" "no accepting preview over the first piece's cell"
         glide "$rx" "$ry"
+        sleep 0.2
         shot system_drag_2_preview_refused
         expect_pixel system_drag_2_preview_refused "$rex" "$rey" "255,40,40" "no refusing preview over the figure's corner"
         first=0
     fi
     glide "$tx" "$ty"
+    sleep 0.2
     xdotool mouseup 1
     sleep 0.3
 done
