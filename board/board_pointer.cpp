@@ -458,14 +458,9 @@ void BoardPointer::Looked(QPoint p)
         b_.watch_->Moving();
         return;
     }
-    const bool previewed = renderer().Previewing();
-    captured_ = false;
-    carry().PointerOffSurface(me());
-    emit b_.Uncapture();
-    if (!carry().Floating()) {
-        b_.updateWatch(); // reported gone: an idle board waits for the pointer's next visit
+    bool previewed = false;
+    if (!reportOutside(previewed))
         return;
-    }
     // Gone from this board: the others look out for it too, and draw it sliding in.
     if (carry().ShownOn(me())) {
         carry().ShowOnOthersToo(me());
@@ -490,20 +485,27 @@ void BoardPointer::Looked(QPoint p)
     redrawMoved();
 }
 
+bool BoardPointer::reportOutside(bool& previewed)
+{
+    previewed = renderer().Previewing();
+    captured_ = false;
+    carry().PointerOffSurface(me());
+    emit b_.Uncapture();
+    if (carry().Floating())
+        return true;
+    b_.updateWatch(); // reported gone: an idle board waits for the pointer's next visit
+    return false;
+}
+
 void BoardPointer::LostSight()
 {
     // Gone from the game's windows where no one may ask where it went: outside this board, and the
     // piece stays where it was last seen until the pointer comes back.
     if (carry().ByKeys())
         return;
-    const bool previewed = renderer().Previewing();
-    captured_ = false;
-    carry().PointerOffSurface(me());
-    emit b_.Uncapture();
-    if (!carry().Floating()) {
-        b_.updateWatch();
+    bool previewed = false;
+    if (!reportOutside(previewed))
         return;
-    }
     if (previewed) {
         // The piece stays in sight where the pointer left it, but a click now would not drop it.
         renderer().ExtendRepaintArea();

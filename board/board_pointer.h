@@ -88,6 +88,9 @@ private:
     void outOfSight();
     /// The piece moved or changed here: redrawn where it was and is, and the other boards told.
     void redrawMoved();
+    /// A look found the pointer outside this board: Uncapture, as on every such look. True while a
+    /// piece floats, with whether this board showed where a drop would go.
+    bool reportOutside(bool& previewed);
     void moveOver(const Spot& spot);
     void dragTo(QPoint pos);
     void routeTo(QPoint screen);
