@@ -158,6 +158,11 @@ int orientationImage(int g, int bit)
                       [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
             return cells;
         };
+        std::array<std::array<Cell, 5>, 64> shapes{};
+        for (int t = 0; t < TypeCount; ++t)
+            for (size_t o = 0; o < Orientations(t).size(); ++o)
+                shapes[static_cast<size_t>(index.first[static_cast<size_t>(t)]) + o]
+                    = normalised(Orientations(t)[o].Squares);
         std::array<std::array<int8_t, 64>, 8> table{};
         for (int g = 0; g < 8; ++g)
             for (int t = 0; t < TypeCount; ++t) {
@@ -195,7 +200,7 @@ int orientationImage(int g, int bit)
                     }
                     turned = normalised(turned);
                     for (size_t k = 0; k < orientations.size(); ++k)
-                        if (normalised(orientations[k].Squares) == turned)
+                        if (shapes[static_cast<size_t>(index.first[static_cast<size_t>(t)]) + k] == turned)
                             table[static_cast<size_t>(g)][static_cast<size_t>(index.first[static_cast<size_t>(t)]) + o]
                                 = static_cast<int8_t>(index.first[static_cast<size_t>(t)] + static_cast<int>(k));
                 }
@@ -257,8 +262,13 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
     for (int t = 0; t < TypeCount; ++t) {
         const std::vector<Orientation>& orientations = Orientations(t);
         for (size_t o = 0; o < orientations.size(); ++o) {
-            for (int oy = 0; oy < h; ++oy)
-                for (int ox = 0; ox < w; ++ox) {
+            int right = 0, bottom = 0;
+            for (const Cell& c : orientations[o].Squares) {
+                right = std::max(right, c.x);
+                bottom = std::max(bottom, c.y);
+            }
+            for (int oy = 0; oy + bottom < h; ++oy)
+                for (int ox = 0; ox + right < w; ++ox) {
                     Problem::Placement p{t, static_cast<int>(o), {ox, oy}, {}, 0};
                     bool fits = true;
                     for (size_t i = 0; i < 5 && fits; ++i) {
@@ -274,28 +284,18 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
         }
     }
 
-    pr.order.resize(pr.placements.size());
-    for (size_t i = 0; i < pr.order.size(); ++i)
-        pr.order[i] = static_cast<int>(i);
-    std::stable_sort(pr.order.begin(), pr.order.end(), [&](int a, int b) {
-        const auto& pa = pr.placements[static_cast<size_t>(a)];
-        const auto& pb = pr.placements[static_cast<size_t>(b)];
-        return pa.anchor != pb.anchor ? pa.anchor < pb.anchor : pa.type < pb.type;
-    });
+    // Placements ordered by (anchor, type), each run in the order they were made: a counting sort.
     pr.byAnchor.assign(static_cast<size_t>(pr.cellCount * (TypeCount + 1) + 1), 0);
+    auto key = [](const Problem::Placement& p) { return static_cast<size_t>(p.anchor * (TypeCount + 1) + p.type); };
+    for (const Problem::Placement& p : pr.placements)
+        ++pr.byAnchor[key(p) + 1];
+    for (size_t k = 1; k < pr.byAnchor.size(); ++k)
+        pr.byAnchor[k] += pr.byAnchor[k - 1];
+    pr.order.resize(pr.placements.size());
     {
-        size_t i = 0;
-        for (int c = 0; c < pr.cellCount; ++c)
-            for (int t = 0; t <= TypeCount; ++t) {
-                while (i < pr.order.size()) {
-                    const auto& p = pr.placements[static_cast<size_t>(pr.order[i])];
-                    if (p.anchor > c || (p.anchor == c && p.type >= t))
-                        break;
-                    ++i;
-                }
-                pr.byAnchor[static_cast<size_t>(c * (TypeCount + 1) + t)] = static_cast<int>(i);
-            }
-        pr.byAnchor.back() = static_cast<int>(pr.order.size());
+        std::vector<int> next(pr.byAnchor.begin(), pr.byAnchor.end() - 1);
+        for (size_t i = 0; i < pr.placements.size(); ++i)
+            pr.order[static_cast<size_t>(next[key(pr.placements[i])]++)] = static_cast<int>(i);
     }
 
     // The eight rotations and reflections of the box; those that keep the figure are symmetries.
@@ -688,8 +688,8 @@ struct BoxLines {
     bool ClosedCell(const Mask<N>& filled) const
     {
         const Mask<N> empty = figure & ~filled;
-        const Mask<N> next = (Down(empty, 1) & notLast) | (Up(empty, 1) & notFirst) | Down(empty, inner)
-            | Up(empty, inner);
+        const Mask<N> next
+            = (Down(empty, 1) & notLast) | (Up(empty, 1) & notFirst) | Down(empty, inner) | Up(empty, inner);
         return !(empty & ~next).Empty();
     }
 };
@@ -734,39 +734,42 @@ bool closesOffSmallPart(const BoxLines<N>& lines, const Mask<N>& piece, int boxB
 {
     const Mask<N> open = lines.figure & ~piece;
     auto test = [](const Mask<N>& m, int i) { return (m.w[static_cast<size_t>(i) >> 6] >> (i & 63) & 1) != 0; };
-    const Mask<N> around = (Down(piece, 1) & lines.notLast) | (Up(piece, 1) & lines.notFirst)
-        | Down(piece, lines.inner) | Up(piece, lines.inner);
+    const Mask<N> around = (Down(piece, 1) & lines.notLast) | (Up(piece, 1) & lines.notFirst) | Down(piece, lines.inner)
+        | Up(piece, lines.inner);
     // Cells of parts found to have five cells or more.
     Mask<N> large;
-    for (int start = 0; start < boxBits; ++start) {
-        if (!test(around, start) || !test(open, start) || test(large, start))
-            continue;
-        // A flood from the neighbour, given up once it reaches five cells or a large part.
-        Mask<N> visited;
-        std::array<int, 5> part{};
-        int size = 0, done = 0;
-        bool reachesLarge = false;
-        part[static_cast<size_t>(size++)] = start;
-        visited.Set(start);
-        while (done < size && size < 5 && !reachesLarge) {
-            const int cell = part[static_cast<size_t>(done++)];
-            const int b = cell % lines.inner;
-            for (const int next : {b + 1 < lines.inner ? cell + 1 : -1, b > 0 ? cell - 1 : -1, cell + lines.inner,
-                                   cell - lines.inner}) {
-                if (next < 0 || next >= boxBits || !test(open, next) || test(visited, next))
-                    continue;
-                if (test(large, next) || size == 5) {
-                    reachesLarge = true;
-                    break;
+    const Mask<N> starts = around & open;
+    for (size_t k = 0; k < N; ++k)
+        for (uint64_t word = starts.w[k]; word != 0; word &= word - 1) {
+            const int start = static_cast<int>(k * 64) + std::countr_zero(word);
+            if (start >= boxBits || test(large, start))
+                continue;
+            // A flood from the neighbour, given up once it reaches five cells or a large part.
+            Mask<N> visited;
+            std::array<int, 5> part{};
+            int size = 0, done = 0;
+            bool reachesLarge = false;
+            part[static_cast<size_t>(size++)] = start;
+            visited.Set(start);
+            while (done < size && size < 5 && !reachesLarge) {
+                const int cell = part[static_cast<size_t>(done++)];
+                const int b = cell % lines.inner;
+                for (const int next : {b + 1 < lines.inner ? cell + 1 : -1, b > 0 ? cell - 1 : -1, cell + lines.inner,
+                                       cell - lines.inner}) {
+                    if (next < 0 || next >= boxBits || !test(open, next) || test(visited, next))
+                        continue;
+                    if (test(large, next) || size == 5) {
+                        reachesLarge = true;
+                        break;
+                    }
+                    visited.Set(next);
+                    part[static_cast<size_t>(size++)] = next;
                 }
-                visited.Set(next);
-                part[static_cast<size_t>(size++)] = next;
             }
+            if (size < 5 && !reachesLarge)
+                return true;
+            large.Add(visited);
         }
-        if (size < 5 && !reachesLarge)
-            return true;
-        large.Add(visited);
-    }
     return false;
 }
 
@@ -930,7 +933,6 @@ public:
     uint64_t nodes = 0;
 
 private:
-
     // The orientations at the cell that the piece set, the symmetry rule and the filled cells
     // right after it allow (farther cells are still to be checked).
     uint64_t Candidates(int cell) const
@@ -966,54 +968,90 @@ private:
         return -1;
     }
 
-    // The search below a partial tiling. The filled cells and the types left travel as arguments
-    // (in registers); how many of each type are left, the depth and the placements in s_.
+    // The search below a partial tiling, depth first with a stack of its own: a frame holds the
+    // filled cells, the types left and the candidates not tried yet at its first empty cell; how
+    // many of each type are left, the depth and the placements stay in s_.
     template <bool Watched>
-    void Search(const Mask<N> filled, const uint64_t orientations, const unsigned available)
+    void Search(Mask<N> filled, uint64_t orientations, unsigned available)
     {
-        const int cell = FirstEmpty(filled);
-        if (cell < 0) {
-            s_.filled = filled;
-            Solved();
-            return;
-        }
-        if ((available & ~plan_.placeable[static_cast<size_t>(cell)]) != 0)
-            return;
-        if (s_.depth == splitAt_) {
-            s_.filled = filled;
-            s_.orientations = orientations;
-            s_.available = available;
-            split_->push_back(s_);
-            return;
-        }
-        constexpr int window = CountTable<N>::Window;
-        constexpr uint64_t windowMask = (uint64_t{1} << window) - 1;
-        const uint64_t after = filled.Window(cell + 1);
-        const size_t row = static_cast<size_t>(cell) * 64;
-        uint64_t candidates = plan_.allowed[static_cast<size_t>(cell)] & orientations
-            & t_.nearFit[row + (after & windowMask)] & t_.farFit[row + ((after >> window) & windowMask)];
-        const typename CountTable<N>::Entry* entries = &t_.entries[row];
-        for (; candidates != 0; candidates &= candidates - 1) {
-            const int bit = std::countr_zero(candidates);
-            const auto& e = entries[bit];
-            if (e.bits.Intersects(filled))
+        struct Frame {
+            Mask<N> filled;
+            uint64_t orientations = 0;
+            uint64_t candidates = 0;
+            unsigned available = 0;
+            int cell = 0;
+            int type = 0;
+        };
+        std::array<Frame, MaxDepth + 1> frames;
+        Frame* f = frames.data();
+        bool entering = true;
+        for (;;) {
+            if (entering) {
+                entering = false;
+                f->candidates = 0;
+                const int cell = FirstEmpty(filled);
+                if (cell < 0) {
+                    s_.filled = filled;
+                    Solved();
+                } else if ((available & ~plan_.placeable[static_cast<size_t>(cell)]) != 0) {
+                } else if (s_.depth == splitAt_) {
+                    s_.filled = filled;
+                    s_.orientations = orientations;
+                    s_.available = available;
+                    split_->push_back(s_);
+                } else {
+                    constexpr int window = CountTable<N>::Window;
+                    constexpr uint64_t windowMask = (uint64_t{1} << window) - 1;
+                    const uint64_t after = filled.Window(cell + 1);
+                    const size_t row = static_cast<size_t>(cell) * 64;
+                    f->filled = filled;
+                    f->orientations = orientations;
+                    f->available = available;
+                    f->cell = cell;
+                    f->candidates = plan_.allowed[static_cast<size_t>(cell)] & orientations
+                        & t_.nearFit[row + (after & windowMask)] & t_.farFit[row + ((after >> window) & windowMask)];
+                }
+            }
+            bool descends = false;
+            while (f->candidates != 0) {
+                const int bit = std::countr_zero(f->candidates);
+                f->candidates &= f->candidates - 1;
+                const auto& e = t_.entries[static_cast<size_t>(f->cell) * 64 + static_cast<size_t>(bit)];
+                if (e.bits.Intersects(f->filled))
+                    continue;
+                filled = f->filled | e.bits;
+                if (t_.lines.ClosedCell(filled))
+                    continue;
+                if (Watched && Halted()) {
+                    f->candidates = 0;
+                    break;
+                }
+                ++nodes;
+                const int t = index_.type[static_cast<size_t>(bit)];
+                s_.stack[static_cast<size_t>(s_.depth++)] = e.placement;
+                f->type = t;
+                orientations = f->orientations;
+                available = f->available;
+                if (--s_.remaining[static_cast<size_t>(t)] == 0) {
+                    orientations &= ~index_.block[static_cast<size_t>(t)];
+                    available &= ~(1u << t);
+                }
+                descends = true;
+                break;
+            }
+            if (descends) {
+                ++f;
+                entering = true;
                 continue;
-            const Mask<N> next = filled | e.bits;
-            if (t_.lines.ClosedCell(next))
-                continue;
-            if (Watched && Halted())
+            }
+            if (f == frames.data())
                 return;
-            ++nodes;
-            const int t = index_.type[static_cast<size_t>(bit)];
-            s_.stack[static_cast<size_t>(s_.depth++)] = e.placement;
-            if (--s_.remaining[static_cast<size_t>(t)] == 0)
-                Search<Watched>(next, orientations & ~index_.block[static_cast<size_t>(t)], available & ~(1u << t));
-            else
-                Search<Watched>(next, orientations, available);
-            ++s_.remaining[static_cast<size_t>(t)];
+            --f;
+            ++s_.remaining[static_cast<size_t>(f->type)];
             --s_.depth;
+            // Once stopped, every frame is left as it stands.
             if (Watched && stopped_)
-                return;
+                f->candidates = 0;
         }
     }
 
@@ -1073,6 +1111,9 @@ private:
     bool stopped_ = false;
 };
 
+// Nodes the calling thread searches before the other threads join in (about 30 ms).
+inline constexpr uint64_t AloneNodes = 1'500'000;
+
 // Splits the top of the search into partial tilings and counts them on worker threads. The
 // counts and node totals are the same sums as one thread's.
 template <size_t N>
@@ -1104,10 +1145,24 @@ CountResult countOnThreads(const Problem& pr, const CountTable<N>& table, CountP
         counts[worker] = counter.count;
         nodes[worker] = counter.nodes;
     };
+    // The calling thread starts alone and calls the others in only once the search has proved
+    // long: on a short one, starting threads and warming their caches costs more CPU than they
+    // save in time.
     std::vector<std::thread> pool;
-    for (int w = 1; w < threads; ++w)
-        pool.emplace_back(work, static_cast<size_t>(w));
-    work(0);
+    {
+        Counter<N> counter(pr, table, plan);
+        for (size_t i = next++; i < parts.size(); i = next++) {
+            if (!counter.Run(parts[i])) {
+                complete[0] = 0;
+                break;
+            }
+            if (pool.empty() && counter.nodes >= AloneNodes)
+                for (int w = 1; w < threads; ++w)
+                    pool.emplace_back(work, static_cast<size_t>(w));
+        }
+        counts[0] = counter.count;
+        nodes[0] = counter.nodes;
+    }
     for (std::thread& t : pool)
         t.join();
     for (int w = 0; w < threads; ++w) {
@@ -1366,14 +1421,14 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
         for (Choice& c : choices) {
             const CountView& view = tables_->views[c.view];
             c.size = withTable(view, [&](const auto& table) {
-                    const auto setup = setUp(view, table, pieces, c.counting, options, c.preset);
-                    // Nothing to put down first; or so many places that the search repeats its
-                    // start too often (seen: 5 times slower than counting all tilings).
-                    if (c.preset
-                        && ((setup.starts.size() == 1 && setup.starts.front().depth == 0) || setup.starts.size() > 16))
-                        return std::numeric_limits<double>::infinity();
-                    return estimate(view, table, setup, probes);
-                });
+                const auto setup = setUp(view, table, pieces, c.counting, options, c.preset);
+                // Nothing to put down first; or so many places that the search repeats its
+                // start too often (seen: 5 times slower than counting all tilings).
+                if (c.preset
+                    && ((setup.starts.size() == 1 && setup.starts.front().depth == 0) || setup.starts.size() > 16))
+                    return std::numeric_limits<double>::infinity();
+                return estimate(view, table, setup, probes);
+            });
         }
         std::stable_sort(choices.begin(), choices.end(),
                          [&](const Choice& a, const Choice& b) { return weighed(a) < weighed(b); });
@@ -1381,12 +1436,10 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
     };
     auto runChoice = [&](const Choice& best) {
         const CountView& view = tables_->views[best.view];
-        // Threads pay for themselves only on a long search.
+        // Where the estimate is small the search is not even split.
         CountOptions chosen = options;
         if (best.size < 50000)
             chosen.Threads = 1;
-        else if (best.size < 200000 && (chosen.Threads <= 0 || chosen.Threads > 4))
-            chosen.Threads = 4;
         return withTable(view, [&](const auto& table) {
             return run(view, table, setUp(view, table, pieces, counting, options, best.preset), chosen);
         });
