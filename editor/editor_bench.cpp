@@ -76,7 +76,7 @@ void frmEdit::analyse()
 
 void frmEdit::showAnalysis()
 {
-    QString text = editor_analysis::Text(analysis_->Current(), analysis_->Result());
+    QString text = editor_analysis::Text(analysis_->Current(), analysis_->Result(), analysis_->SoFar());
     if (fill_->Running())
         text = text.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + FillRunner::RunningText();
     // Draw mode shows here: a click on the board then edits cells, whatever lies on them.

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -806,6 +807,37 @@ private slots:
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(14));
         QVERIFY(panel(e).startsWith("Cells: 74   Pieces: 14\n4 cells not covered yet"));
         QTRY_COMPARE(e->Analysis().Cancelled(), 1);
+    }
+
+    // A long count shows the solutions found so far while it runs, and its end replaces them.
+    void panelShowsTheCountSoFar()
+    {
+        Analyser analyser;
+        QSignalSpy changed(&analyser, &Analyser::Changed);
+        analyser.Start(puzzleOf(holedBox(), "YYYYILWZPVFXNUT"));
+        QTRY_VERIFY_WITH_TIMEOUT(analyser.Counting() && analyser.SoFar() > 0, 60000);
+        const uint64_t first = analyser.SoFar();
+        QVERIFY(editor_analysis::Text(analyser.Current(), analyser.Result(), first)
+                    .endsWith(QStringLiteral("Solutions: counting... %1 so far").arg(first)));
+        QTRY_VERIFY_WITH_TIMEOUT(!analyser.Counting() || analyser.SoFar() > first, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!analyser.Counting(), 120000);
+        QCOMPARE(analyser.SoFar(), uint64_t(0));
+        QCOMPARE(analyser.Result()->Solutions, editor_analysis::CountCap);
+        // Changed came with the start, with some counts between and with the end.
+        QVERIFY(changed.count() >= 3);
+
+        // The editor's panel follows it.
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        trigger(e, "mnuPuzzleDraw");
+        drawRows(e, holedBox().Rows(), 2, 2);
+        QVERIFY(fill(e));
+        const QRegularExpression soFar(QStringLiteral("^Cells: 75   Pieces: 15\\nSolutions: counting\\.\\.\\. [1-9][0-9]* so far"));
+        QTRY_VERIFY_WITH_TIMEOUT(soFar.match(panel(e)).hasMatch(), 60000);
+        // An edit starts over: nothing found so far is shown for the new puzzle.
+        stroke(e, Qt::RightButton, {{2, 2}});
+        QVERIFY(panel(e).startsWith("Cells: 74   Pieces: 14\n4 cells not covered yet"));
+        QVERIFY(!panel(e).contains("so far"));
     }
 };
 
