@@ -974,16 +974,18 @@ private:
     template <bool Watched>
     void Search(Mask<N> filled, uint64_t orientations, unsigned available)
     {
+        // Left uninitialised: a frame is written before it is read, and a count of many parts
+        // enters here once for each.
         struct Frame {
             Mask<N> filled;
-            uint64_t orientations = 0;
-            uint64_t candidates = 0;
-            unsigned available = 0;
-            int cell = 0;
-            int type = 0;
+            uint64_t orientations;
+            uint64_t candidates;
+            unsigned available;
+            int cell;
+            int type;
         };
-        std::array<Frame, MaxDepth + 1> frames;
-        Frame* f = frames.data();
+        Frame frames[MaxDepth + 1];
+        Frame* f = frames;
         bool entering = true;
         for (;;) {
             if (entering) {
@@ -1044,7 +1046,7 @@ private:
                 entering = true;
                 continue;
             }
-            if (f == frames.data())
+            if (f == frames)
                 return;
             --f;
             ++s_.remaining[static_cast<size_t>(f->type)];
@@ -1436,9 +1438,10 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
     };
     auto runChoice = [&](const Choice& best) {
         const CountView& view = tables_->views[best.view];
-        // Where the estimate is small the search is not even split.
+        // Threads join only after AloneNodes; a search estimated smaller is not even split (the
+        // parts alone cost a millisecond of page faults on 5 x 12).
         CountOptions chosen = options;
-        if (best.size < 50000)
+        if (best.size < static_cast<double>(AloneNodes))
             chosen.Threads = 1;
         return withTable(view, [&](const auto& table) {
             return run(view, table, setUp(view, table, pieces, counting, options, best.preset), chosen);

@@ -158,7 +158,8 @@ private:
                 size_t end = x;
                 while (end + 1 < rows[y].size() && rows[y][end + 1] == '#')
                     ++end;
-                stroke(e, Qt::LeftButton, row(static_cast<int>(y) + 1, static_cast<int>(x) + 1, static_cast<int>(end) + 1));
+                stroke(e, Qt::LeftButton,
+                       row(static_cast<int>(y) + 1, static_cast<int>(x) + 1, static_cast<int>(end) + 1));
             }
     }
 
@@ -432,8 +433,9 @@ private slots:
         trigger(e, "mnuPuzzleFill");
         QVERIFY(e->Filling());
         QVERIFY(e->EditingGrid().PentoCollection().empty());
-        QCOMPARE(panel(e), QString("Cells: 60   Pieces: 0\nFill: looking for a covering...\n"
-                                         "Drawing: clicks paint or erase cells; erasing removes pieces too."));
+        QCOMPARE(panel(e),
+                 QString("Cells: 60   Pieces: 0\nFill: looking for a covering...\n"
+                         "Drawing: clicks paint or erase cells; erasing removes pieces too."));
         QVERIFY(finished.wait(60000));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.front().front().toBool(), true);
@@ -470,8 +472,14 @@ private slots:
             std::function<void(frmEdit*)> edit;
         };
         const Case cases[] = {
-            {"paint a cell", [](frmEdit* e) { stroke(e, Qt::LeftButton, {{12, 12}}); }},
-            {"erase a cell", [](frmEdit* e) { stroke(e, Qt::RightButton, {{1, 1}}); }},
+            {"paint a cell",
+             [](frmEdit* e) {
+                 stroke(e, Qt::LeftButton, {{12, 12}});
+             }},
+            {"erase a cell",
+             [](frmEdit* e) {
+                 stroke(e, Qt::RightButton, {{1, 1}});
+             }},
             {"shift the figure",
              [](frmEdit* e) { QTest::mouseClick(support::Child<QPushButton>(e, "cmdDown"), Qt::LeftButton); }},
             {"undo", [](frmEdit* e) { e->Undo(); }},
@@ -491,8 +499,9 @@ private slots:
             QSignalSpy finished(e, &frmEdit::FillFinished);
             trigger(e, "mnuPuzzleFill");
             QVERIFY2(e->Filling(), c.name);
-            QCOMPARE(panel(e), QString("Cells: 70   Pieces: 0\nFill: looking for a covering...\n"
-                                         "Drawing: clicks paint or erase cells; erasing removes pieces too."));
+            QCOMPARE(panel(e),
+                     QString("Cells: 70   Pieces: 0\nFill: looking for a covering...\n"
+                             "Drawing: clicks paint or erase cells; erasing removes pieces too."));
             // The worker has taken the figure while this thread is back in its event loop.
             QTRY_COMPARE(e->Filler().Begun(), begun + 1);
             QVERIFY2(e->Filling(), c.name);
@@ -832,7 +841,8 @@ private slots:
         trigger(e, "mnuPuzzleDraw");
         drawRows(e, holedBox().Rows(), 2, 2);
         QVERIFY(fill(e));
-        const QRegularExpression soFar(QStringLiteral("^Cells: 75   Pieces: 15\\nSolutions: counting\\.\\.\\. [1-9][0-9]* so far"));
+        const QRegularExpression soFar(
+            QStringLiteral("^Cells: 75   Pieces: 15\\nSolutions: counting\\.\\.\\. [1-9][0-9]* so far"));
         QTRY_VERIFY_WITH_TIMEOUT(soFar.match(panel(e)).hasMatch(), 60000);
         // An edit starts over: nothing found so far is shown for the new puzzle.
         stroke(e, Qt::RightButton, {{2, 2}});
