@@ -57,7 +57,7 @@ void layHalfBuilt(frmEdit* e)
                 placed = grid.AddPento(piece, c, r);
     }
     e->EditingBoard()->PaintAll();
-    e->fFileChanged = true;
+    e->Document().SetFileChanged(true);
 }
 
 } // namespace
