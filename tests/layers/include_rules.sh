@@ -33,6 +33,17 @@ forbid() {
 forbid "lower layers include the shell or the windows" 'shell|play|editor' model puzzlefile board sound platform core
 forbid "the bottom layer includes a layer above it" 'model|solver|progress|puzzlefile|board|sound' core
 forbid "the puzzle files include the board" 'board' puzzlefile
+# The generator sits on the solver, the model and the puzzle format; nothing below it uses it.
+forbid "a lower layer includes the generator" 'generator' model solver progress puzzlefile board sound platform core
+forbid "the generator includes a layer above the solver" 'progress|platform|core|board|sound|play|editor|shell' generator
+
+# The solver and the generator are plain C++: no Qt at all.
+qt_hits=$(includes solver generator | grep -E '#[[:space:]]*include[[:space:]]*<Q')
+if [ -n "$qt_hits" ]; then
+    echo "the solver or the generator includes Qt:"
+    echo "$qt_hits" | sed "s|^$root/|    |"
+    status=1
+fi
 
 # The model and the puzzle format stay free of Qt's GUI.
 gui_hits=""

@@ -14,7 +14,7 @@ plant() {
     local file=$1 line=$2
     rm -rf "$work/tree"
     mkdir -p "$work/tree"
-    cp -r "$root"/{model,puzzlefile,board,sound,platform,core} "$work/tree"/
+    cp -r "$root"/{model,solver,generator,puzzlefile,board,sound,platform,core} "$work/tree"/
     echo "$line" >> "$work/tree/$file"
     if bash "$check" "$work/tree" "${qt_gui_dirs[@]}" > "$work/out"; then
         echo "not refused: $line in $file"
@@ -32,4 +32,7 @@ plant core/program_folders.cpp '#include "board/pentowindow.h"'
 plant puzzlefile/puzzle_format.cpp '#include "board/board_properties.h"'
 plant model/pentogrid.cpp '#include <QImage>'
 plant puzzlefile/puzzle_format.h '#include <QtGui/QColor>'
+plant solver/solver.cpp '#include "generator/generator.h"'
+plant generator/generator.cpp '#include "core/shared_values.h"'
+plant generator/shapes.cpp '#include <QString>'
 exit $failures
