@@ -8,9 +8,9 @@
 #include "core/shared_values.h"
 #include "editor/editor_undo.h"
 #include "editor/piece_pictures.h"
+#include "kit/help_requests.h"
+#include "kit/window_registry.h"
 #include "platform/twips.h"
-#include "shell/help_requests.h"
-#include "shell/window_registry.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 
 #include "board/pentowindow.h"
 #include "editor/editor_undo.h"
-#include "shell/undo_menu.h"
+#include "kit/undo_menu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,6 +4,8 @@
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
+#include "kit/window_registry.h"
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
@@ -12,8 +14,6 @@
 #include "play/play_undo.h"
 #include "play/solution_counter.h"
 #include "puzzlefile/basTiles.h"
-#include "shell/help_requests.h"
-#include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
 
 #include <QAction>

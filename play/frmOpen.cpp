@@ -3,13 +3,13 @@
 
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 #include "play/catalogue.h"
 #include "play/frmMain.h"
 #include "play/progress_store.h"
 #include "progress/puzzle_identity.h"
-#include "shell/help_requests.h"
 
 #include <QCheckBox>
 #include <QFrame>

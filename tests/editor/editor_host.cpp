@@ -16,10 +16,10 @@
 #include "core/program_folders.h"
 #include "core/shared_values.h"
 #include "editor/frmEdit.h"
+#include "kit/window_registry.h"
 #include "platform/real_services.h"
 #include "platform/rounding.h"
 #include "puzzlefile/basTiles.h"
-#include "shell/window_registry.h"
 #include "tests/support/children.h"
 
 #include <QAction>

@@ -6,9 +6,9 @@
 #include "editor/editor_analysis.h"
 #include "editor/fill_runner.h"
 #include "editor/frmEdit.h"
+#include "kit/window_registry.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/window_registry.h"
 #include "solver/puzzle_analysis.h"
 
 #include "tests/editor/editor_rig.h"

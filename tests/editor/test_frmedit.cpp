@@ -4,9 +4,9 @@
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
 #include "editor/frmEdit.h"
+#include "kit/window_registry.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/window_registry.h"
 
 #include "tests/editor/editor_rig.h"
 #include "tests/support/children.h"
