@@ -9,11 +9,11 @@
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
-#include "play/hint_runner.h"
 #include "play/play_layout.h"
 #include "play/play_undo.h"
-#include "play/solution_counter.h"
 #include "puzzlefile/basTiles.h"
+#include "rules/hint_runner.h"
+#include "rules/solution_counter.h"
 #include "sound/basKelvoMusic.h"
 
 #include <QAction>

@@ -8,9 +8,9 @@
 #include "platform/window_placement.h"
 #include "play/catalogue.h"
 #include "play/frmMain.h"
-#include "play/progress_store.h"
 #include "play/solved_badge.h"
 #include "progress/puzzle_identity.h"
+#include "rules/progress_store.h"
 
 #include <QCheckBox>
 #include <QFrame>

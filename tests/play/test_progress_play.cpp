@@ -12,10 +12,10 @@
 #include "play/catalogue.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
-#include "play/progress_store.h"
-#include "play/solution_counter.h"
 #include "play/solved_badge.h"
 #include "progress/puzzle_identity.h"
+#include "rules/progress_store.h"
+#include "rules/solution_counter.h"
 #include "tests/support/children.h"
 #include "tests/support/unwritable_folder.h"
 
