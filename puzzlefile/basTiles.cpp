@@ -5,6 +5,7 @@
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "platform/native_name.h"
+#include "puzzlefile/panel_packing.h"
 #include "puzzlefile/puzzle_format.h"
 
 #include <QByteArray>
@@ -194,7 +195,9 @@ bool basTiles::scatter(const DecodeResult& file, PENTOGRID& figure, PENTOGRID& p
             return true;
         panel.Clear();
     }
-    return false;
+    // Chance alone often finds no room for a crowded puzzle; a searched layout, which draws nothing,
+    // opens it every time.
+    return panel_packing::Pack(file.Data.Pieces, {shared::RandomRotation, shared::RandomFlip}, panel);
 }
 
 bool basTiles::scatterOnce(const DecodeResult& file, PENTOGRID& panel)
@@ -208,7 +211,8 @@ bool basTiles::scatterOnce(const DecodeResult& file, PENTOGRID& panel)
         for (int tries = 0; tries < PlacementTries && !added; ++tries) {
             const int x = randomBelow(panel.Width());
             const int y = randomBelow(panel.Height());
-            added = panel.AddPento(piece, x, y);
+            // A piece reaching into the panel's hidden column or row would be out of the player's sight.
+            added = withinShownCells(*piece, x, y, panel) && panel.AddPento(piece, x, y);
         }
         if (!added)
             return false;

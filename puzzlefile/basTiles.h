@@ -30,7 +30,8 @@ struct PuzzleGrids {
 class basTiles {
 public:
     /// A play-mode load starts over when a piece finds no place on the panel; after this many
-    /// passes it gives up instead of trying forever.
+    /// passes it lays the pieces out by search (panel_packing), and fails only when that finds no
+    /// layout either.
     static constexpr int MaxLoadPasses = 30;
     /// Random tries for one piece on the panel before the pass starts over.
     static constexpr int PlacementTries = 100;

@@ -250,6 +250,44 @@ auto square(int x0, int y0, int size)
     return [=](int x, int y) { return x >= x0 && x < x0 + size && y >= y0 && y < y0 + size ? 0 : -1; };
 }
 
+// A puzzle with more pieces than a 12 x 12 figure holds, of every type in turn and turned every way.
+std::vector<uint8_t> crowded(int pieces)
+{
+    Bytes b;
+    b.Header().Matrix(square(1, 1, 12)).I32(pieces);
+    for (int i = 0; i < pieces; ++i)
+        b.Record(static_cast<int16_t>(i % 12), 1, 1, static_cast<int16_t>(i % 4), static_cast<int16_t>(i / 4 % 2));
+    return b.data;
+}
+
+// Why the panel does not show the file's pieces as a play-mode load must lay them out: each piece,
+// in file order, of its type and on cells the panel shows, turned as the mode allows. Empty if it does.
+QString panelMismatch(const PENTOGRID& panel, const std::vector<puzzle_format::PieceRecord>& records, bool easy)
+{
+    const auto& pieces = panel.PentoCollection();
+    if (pieces.size() != records.size())
+        return QStringLiteral("%1 pieces on the panel, %2 in the file").arg(pieces.size()).arg(records.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const PENTO& p = *pieces[i].Pento;
+        const auto& r = records[i];
+        if (pieces[i].Key != "P" + std::to_string(i + 1) || p.PentoType() != r.PentoType)
+            return QStringLiteral("piece %1 is not the file's").arg(i);
+        const bool turned = easy ? squares(p) == squares(oriented(r.PentoType, r.RotationCount, r.FlipCount))
+                                 : p.RotationCount >= 0 && p.RotationCount <= 2
+                                       && squares(p) == squares(oriented(r.PentoType, p.RotationCount, p.FlipCount));
+        if (!turned)
+            return QStringLiteral("piece %1 is turned %2/%3").arg(i).arg(p.RotationCount).arg(p.FlipCount);
+        for (int k = 0; k < 5; ++k) {
+            const int x = p.X() + p.GridX(k);
+            const int y = p.Y() + p.GridY(k);
+            if (x < 1 || y < 1 || x > panel.Width() - 2 || y > panel.Height() - 2
+                || panel.PentoID(x, y) != static_cast<int32_t>(i + 1))
+                return QStringLiteral("piece %1 covers cell (%2, %3) outside its place").arg(i).arg(x).arg(y);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestBasTiles : public QObject {
@@ -282,8 +320,13 @@ private slots:
     void pieceTypeOutOfRangeFailsTheFile();
     void folderPathFailsWithAReason();
     void damagedFilesNeverBreakTheBoards();
+    void tooManyPiecesForThePanelGiveUp_data();
     void tooManyPiecesForThePanelGiveUp();
-    void hopelessPlacementStopsAfterTheLastPass();
+    void hopelessDrawsEndInASearchedLayoutAfterTheLastPass();
+    void crowdedFilesOpenAndReloadEveryTime_data();
+    void crowdedFilesOpenAndReloadEveryTime();
+    void piecesNeverLandInThePanelsHiddenColumnOrRow_data();
+    void piecesNeverLandInThePanelsHiddenColumnOrRow();
     void saveReplacesALongerFileExactly();
     void saveIntoAnUnwritableFolderKeepsTheOldFile();
     void saveFailingHalfwayKeepsTheOldFile_data();
@@ -818,14 +861,27 @@ void TestBasTiles::damagedFilesNeverBreakTheBoards()
     QVERIFY(refused > 0);
 }
 
+void TestBasTiles::tooManyPiecesForThePanelGiveUp_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("onlyType"); // -1: every type in turn
+    // The panel shows 7 x 34 = 238 cells.
+    QTest::newRow("48 pieces need 240 cells") << 48 << -1;
+    QTest::newRow("60 pieces") << 60 << -1;
+    QTest::newRow("the largest count a file holds") << 32767 << -1;
+    // 235 cells, but crosses leave gaps between them wherever they lie.
+    QTest::newRow("47 crosses") << 47 << 8;
+}
+
 void TestBasTiles::tooManyPiecesForThePanelGiveUp()
 {
-    // 60 pieces cover 300 cells; the panel has 238.
+    QFETCH(int, count);
+    QFETCH(int, onlyType);
     Bytes b;
-    b.Header().Matrix(square(1, 1, 12)).I32(60);
-    for (int i = 0; i < 60; ++i)
-        b.Record(static_cast<int16_t>(i % 12), 1, 1, 0, 0);
-    const QString path = write(QStringLiteral("sixty.pzl"), b.data);
+    b.Header().Matrix(square(1, 1, 12)).I32(count);
+    for (int i = 0; i < count; ++i)
+        b.Record(static_cast<int16_t>(onlyType < 0 ? i % 12 : onlyType), 1, 1, 0, 0);
+    const QString path = write(QStringLiteral("crowded.pzl"), b.data);
     CountingRandom random;
     services_.random = &random;
     basTiles tiles(*services_.files, *services_.random);
@@ -834,15 +890,17 @@ void TestBasTiles::tooManyPiecesForThePanelGiveUp()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!tiles.LoadPuzzle(path, false, boards_->Grids(false)));
-    qInfo("60-piece load gave up after %lld ms and %ld draws", static_cast<long long>(clock.elapsed()), random.draws);
+    qInfo("%d-piece load gave up after %lld ms and %ld draws", count, static_cast<long long>(clock.elapsed()),
+          random.draws);
     QCOMPARE(shared::LastFileError, QStringLiteral("The pieces of this puzzle do not fit on the piece panel."));
-    QVERIFY(random.draws <= long{basTiles::MaxLoadPasses} * 60 * (2 + 2 * basTiles::PlacementTries));
+    QVERIFY(random.draws <= long{basTiles::MaxLoadPasses} * count * (2 + 2 * basTiles::PlacementTries));
     QVERIFY(boards_->panelGrid.PentoCollection().empty());
+    QCOMPARE(emptyCount(boards_->panelGrid), int16_t{7 * 34});
     QCOMPARE(emptyCount(boards_->figureGrid), int16_t{144});
     QCOMPARE(shared::LastReadPuzzleFile, QStringLiteral("before"));
 }
 
-void TestBasTiles::hopelessPlacementStopsAfterTheLastPass()
+void TestBasTiles::hopelessDrawsEndInASearchedLayoutAfterTheLastPass()
 {
     // Every draw is 0: every try lands on the panel's background corner.
     const QString path
@@ -850,9 +908,96 @@ void TestBasTiles::hopelessPlacementStopsAfterTheLastPass()
     fakes::SequenceRandom random({0.0});
     services_.random = &random;
     basTiles tiles(*services_.files, *services_.random);
-    QVERIFY(!tiles.LoadPuzzle(path, false, boards_->Grids(false)));
-    QCOMPARE(shared::LastFileError, QStringLiteral("The pieces of this puzzle do not fit on the piece panel."));
+    QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
     QCOMPARE(random.draws, basTiles::MaxLoadPasses * (2 + 2 * basTiles::PlacementTries));
+    QCOMPARE(shared::LastFileError, QString());
+    QCOMPARE(shared::LastReadPuzzleFile, path);
+    QCOMPARE(panelMismatch(boards_->panelGrid, {{1, 1, 1, 0, 0}}, false), QString());
+}
+
+void TestBasTiles::crowdedFilesOpenAndReloadEveryTime_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    // Files the reader fuzzer found: each opened for play in some runs and not in others.
+    const QString corpus = qEnvironmentVariable("TR_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/");
+    for (const char* found : {"crowded_32_mostly_i.pzl", "crowded_32_mostly_y.pzl", "crowded_32_every_type.pzl"})
+        QTest::newRow(found) << QString::fromLatin1(found) << contentOf(corpus + QString::fromLatin1(found));
+    for (int pieces = 29; pieces <= 33; ++pieces) {
+        const std::vector<uint8_t> bytes = crowded(pieces);
+        QTest::newRow(qPrintable(QStringLiteral("%1 pieces").arg(pieces)))
+            << QStringLiteral("crowded.pzl")
+            << QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    }
+}
+
+void TestBasTiles::crowdedFilesOpenAndReloadEveryTime()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QVERIFY2(!content.isEmpty(), qPrintable(name + QStringLiteral(" is missing")));
+    const puzzle_format::DecodeResult file = puzzle_format::Decode(
+        std::span(reinterpret_cast<const uint8_t*>(content.constData()), static_cast<size_t>(content.size())));
+    QCOMPARE(file.Error, puzzle_format::DecodeError::None);
+    const QString path = write(name, std::vector<uint8_t>(content.begin(), content.end()));
+
+    // A game started at another second draws other numbers; each opens the file and redoes it.
+    for (bool easy : {false, true}) {
+        shared::RandomRotation = !easy;
+        shared::RandomFlip = !easy;
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            platform::MtRandomSource random(seed);
+            basTiles tiles(*services_.files, random);
+            const QString run = QStringLiteral("%1 game, seed %2").arg(easy ? "easy" : "scrambled").arg(seed);
+            QVERIFY2(tiles.LoadPuzzle(path, false, boards_->Grids(false)), qPrintable(run + ": " + shared::LastFileError));
+            QCOMPARE(panelMismatch(boards_->panelGrid, file.Data.Pieces, easy), QString());
+            for (int redo = 0; redo < 2; ++redo) {
+                QVERIFY2(tiles.ReloadPuzzle(boards_->play), qPrintable(run + ", redo: " + shared::LastFileError));
+                QCOMPARE(shared::LastFileError, QString());
+                QCOMPARE(panelMismatch(boards_->panelGrid, file.Data.Pieces, easy), QString());
+            }
+        }
+    }
+}
+
+void TestBasTiles::piecesNeverLandInThePanelsHiddenColumnOrRow_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("rotations");
+    QTest::addColumn<int>("flips");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    // The only places on the 9 x 36 panel where a piece lies on empty cells of the grid's extra
+    // column x = 9 and row y = 36, past the background border; the board never draws them.
+    QTest::newRow("L standing, foot in the hidden row") << 2 << 1 << 0 << 8 << 33;
+    QTest::newRow("L lying in the hidden row") << 2 << 2 << 1 << 6 << 35;
+    QTest::newRow("V in the hidden corner") << 6 << 0 << 1 << 7 << 34;
+}
+
+void TestBasTiles::piecesNeverLandInThePanelsHiddenColumnOrRow()
+{
+    QFETCH(int, type);
+    QFETCH(int, rotations);
+    QFETCH(int, flips);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    shared::RandomRotation = false;
+    shared::RandomFlip = false;
+    const puzzle_format::PieceRecord record{static_cast<int16_t>(type), 1, 1, static_cast<int16_t>(rotations),
+                                            static_cast<int16_t>(flips)};
+    const QString path = write(QStringLiteral("one.pzl"),
+                               Bytes{}.Header().Background().I32(1).Record(record.PentoType, 1, 1, record.RotationCount,
+                                                                          record.FlipCount).data);
+    // The first try draws that place, the second the panel's first shown cell.
+    QueueRandom random;
+    random.values = {(x + 0.5) / 9, (y + 0.5) / 36, 1.5 / 9, 1.5 / 36};
+    basTiles tiles(*services_.files, random);
+    QVERIFY(tiles.LoadPuzzle(path, false, boards_->Grids(false)));
+    QCOMPARE(random.draws, 4);
+    QCOMPARE(panelMismatch(boards_->panelGrid, {record}, true), QString());
+    const PENTO& p = *boards_->panelGrid.PentoCollection().at(0).Pento;
+    QCOMPARE(p.X(), int16_t{1});
+    QCOMPARE(p.Y(), int16_t{1});
 }
 
 void TestBasTiles::saveReplacesALongerFileExactly()
