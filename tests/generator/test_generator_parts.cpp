@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -279,7 +280,8 @@ solver::Figure transposed(const solver::Figure& f)
 // another tree (the same count up to symmetry). It also counts the figure as given, to show that
 // the two searches differ.
 struct OtherSearch {
-    int counts = 0;
+    int plainCounts = 0;
+    int solverCounts = 0;
     int otherNodes = 0;
     generator::Controls controls;
 
@@ -287,11 +289,11 @@ struct OtherSearch {
     {
         controls.Count = [this](const solver::Figure& f, const solver::PieceCounts& pieces, uint64_t cap,
                                 const std::atomic<bool>* cancel) -> std::optional<generator::SolutionCount> {
-            ++counts;
             if (solver::PieceTotal(pieces) <= 7) {
-                ++otherNodes;
+                ++plainCounts;
                 return generator::SolutionCount{plain_count::Count(f.Rows(), pieces).UpToSymmetry, false};
             }
+            ++solverCounts;
             solver::CountOptions options;
             options.Cap = cap;
             options.Cancel = cancel;
@@ -333,8 +335,12 @@ TEST(GeneratorVectors, AnotherSearchMakesTheSameFiles)
                 ++made;
             }
     EXPECT_EQ(made, 24);
-    // The other searches did search otherwise: most counts took another number of nodes.
-    EXPECT_GT(other.otherNodes, other.counts / 2) << other.otherNodes << " of " << other.counts;
+    // Both other searches were used, and the turned figure was searched otherwise: most of its
+    // counts took another number of nodes.
+    EXPECT_GT(other.plainCounts, 0);
+    EXPECT_GT(other.otherNodes, other.solverCounts / 2) << other.otherNodes << " of " << other.solverCounts;
+    std::printf("%d counts by the plain search, %d by the solver on the turned figure (%d with other node totals)\n",
+                other.plainCounts, other.solverCounts, other.otherNodes);
 }
 
 // What generator version 1 makes of these options, whichever search counts. A change here is a
