@@ -297,24 +297,33 @@ QPoint BoardSurface::toSurface(const QPointF& widgetPos) const
     return {p.x() - frameWidth_, p.y() - frameWidth_};
 }
 
-void BoardSurface::mousePressEvent(QMouseEvent* event)
+bool BoardSurface::toStroke(QMouseEvent* event) const
 {
-    board_->surfacePress(toSurface(event->position()), event->button());
+    return board_->strokeInput(*event, toSurface(event->position()));
 }
 
-void BoardSurface::mouseDoubleClickEvent(QMouseEvent*)
+void BoardSurface::mousePressEvent(QMouseEvent* event)
 {
-    board_->surfaceDoubleClick();
+    if (!toStroke(event))
+        board_->surfacePress(toSurface(event->position()), event->button());
+}
+
+void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!toStroke(event))
+        board_->surfaceDoubleClick();
 }
 
 void BoardSurface::mouseMoveEvent(QMouseEvent* event)
 {
-    board_->surfaceMove(toSurface(event->position()), event->buttons());
+    if (!toStroke(event))
+        board_->surfaceMove(toSurface(event->position()), event->buttons());
 }
 
 void BoardSurface::mouseReleaseEvent(QMouseEvent* event)
 {
-    board_->surfaceRelease(toSurface(event->position()), event->button());
+    if (!toStroke(event))
+        board_->surfaceRelease(toSurface(event->position()), event->button());
 }
 
 void BoardSurface::wheelEvent(QWheelEvent* event)

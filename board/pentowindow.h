@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/board_properties.h"
+#include "board/cell_stroke.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
 #include "platform/services.h"
@@ -20,6 +21,7 @@
 
 class BoardSurface;
 class QLineEdit;
+class QMouseEvent;
 class QPainter;
 
 /// A board never changes the game by itself beyond its own grid: it raises Float, Drop, Capture,
@@ -211,6 +213,16 @@ public:
     bool KeyCarrying() const { return keyCarry_; }
     void TakeKeyboardFocus();
 
+    // Cells for a host that edits them (board_strokes.cpp).
+    /// The grid cell under a point of this board (in its own coordinates); none off the grid.
+    std::optional<QPoint> CellAt(QPoint pos) const;
+    enum class StrokeStep { Begin, Extend, End };
+    /// While on and no piece floats, a press on a grid cell begins a stroke of cells (reported by
+    /// Stroke) instead of picking a piece up; presses elsewhere and moves do nothing else then.
+    /// A floating piece is carried as always.
+    bool CellStrokes() const { return cellStrokes_; }
+    void SetCellStrokes(bool on);
+
     /// Grows the repaint area by the floating piece's box.
     void ExtendRepaintArea();
     /// Composes the repaint area and shows it on the surface in one block copy.
@@ -229,6 +241,10 @@ signals:
     void DropError();
     /// A key asked for something only the host can do.
     void KeyRequested(PENTOWINDOW::KeyRequest request);
+    /// A stroke of cells: Begin at the pressed cell, Extend at each cell entered after it (also
+    /// those a fast move passed over), End at the last cell once the button comes up. The button
+    /// is the one that began it.
+    void Stroke(PENTOWINDOW::StrokeStep step, QPoint cell, Qt::MouseButton button);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -319,6 +335,12 @@ private:
     int32_t cellIdAt(int x, int y) const;
     void requireGrid() const;
 
+    // Strokes (board_strokes.cpp).
+    /// Surface input while strokes are on; true when it was taken.
+    bool strokeInput(const QMouseEvent& event, QPoint surfacePos);
+    std::optional<QPoint> cellAtSurface(QPoint surfacePos) const;
+    void endStroke();
+
     // Keyboard (board_keyboard.cpp).
     bool keyFieldEvent(QEvent* event);
     void drawKeyMark(QImage& buffer) const;
@@ -386,4 +408,6 @@ private:
     int32_t keyMark_ = 0;
     bool keyCarry_ = false;
     QPoint keyPointer_; ///< where the pointer was when the keyboard took the piece
+    bool cellStrokes_ = false;
+    CellStroke stroke_;
 };

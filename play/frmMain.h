@@ -3,8 +3,8 @@
 
 #include "model/pentogrid.h"
 #include "platform/services.h"
-#include "play/hint_ladder.h"
 #include "progress/solve_clock.h"
+#include "rules/hint_ladder.h"
 
 #include <QMainWindow>
 

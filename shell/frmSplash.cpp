@@ -4,9 +4,9 @@
 #include "basKelvoEMail.h"
 #include "platform/clickable_label.h"
 #include "tr_version.h"
-#include "window_registry.h"
 
 #include "core/shared_values.h"
+#include "kit/window_registry.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 

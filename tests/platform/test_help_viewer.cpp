@@ -1,7 +1,7 @@
 // The help window over the shipped book and over broken books: topics, history, reuse, modality.
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
 #include "platform/qt_help_viewer.h"
-#include "shell/help_requests.h"
 #include "tests/support/fakes.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The web and e-mail links, the contact message and the help requests, against the platform doubles.
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
 #include "shell/basKelvoEMail.h"
-#include "shell/help_requests.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The splash window at start-up and as the About box.
 #include "core/shared_values.h"
+#include "kit/window_registry.h"
 #include "platform/clickable_label.h"
 #include "shell/frmSplash.h"
-#include "shell/window_registry.h"
 #include "tests/support/children.h"
 #include "tests/support/fakes.h"
 

@@ -1,5 +1,5 @@
 // The hint search's thread: the time budget, and newer requests and cancelling dropping older ones.
-#include "play/hint_runner.h"
+#include "rules/hint_runner.h"
 
 #include <QtTest>
 
