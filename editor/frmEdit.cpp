@@ -8,6 +8,7 @@
 #include "core/shared_values.h"
 #include "editor/editor_undo.h"
 #include "editor/piece_pictures.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 #include "puzzlefile/basTiles.h"
 #include "shell/help_requests.h"
@@ -76,6 +77,7 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
     buildControls();
     buildAnalysisPanel();
     wireKeys();
+    new platform::FocusMark(*this);
 
     // Loading the window.
     fFileChanged = false;

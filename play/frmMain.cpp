@@ -4,6 +4,7 @@
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
@@ -114,6 +115,8 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     Grid->SetGrid(&figureGrid_);
     panelGrid_.SetGridFramed(9, 36);
     PentoPanel->SetGrid(&panelGrid_);
+
+    new platform::FocusMark(*this);
 
     fraCover = new QWidget(client_);
     fraCover->setObjectName(QStringLiteral("fraCover"));

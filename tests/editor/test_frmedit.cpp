@@ -11,6 +11,7 @@
 #include "tests/editor/editor_rig.h"
 #include "tests/support/children.h"
 #include "tests/support/fakes.h"
+#include "tests/support/focus_ring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -825,6 +826,18 @@ private slots:
         support::Child<QAction>(e, "mnuHelpCreate")->trigger();
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::Warning);
+    }
+
+    /// The board has the keys from the start; the window's ring lies on its frame.
+    void theRingLiesOnTheBoardWithTheKeys()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        BoardSurface* surface = e->EditingBoard()->pctFore();
+        QTRY_COMPARE(support::FocusRing(*e), QRect(surface->mapTo(e, QPoint(0, 0)), surface->size()));
+        QString why;
+        QVERIFY2(support::RingDrawn(*e, &why), qPrintable(why));
     }
 
     /// A key as the player types it, to the widget with the keyboard focus: the board's.
