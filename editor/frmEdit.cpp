@@ -138,6 +138,10 @@ void frmEdit::buildMenus()
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::CreatingContext);
     });
     mnuHelpCreate->setObjectName(QStringLiteral("mnuHelpCreate"));
+    mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."), this, [this] {
+        help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::KeysContext);
+    });
+    mnuHelpKeys->setObjectName(QStringLiteral("mnuHelpKeys"));
     mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."), this, &frmEdit::About);
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));

@@ -189,6 +189,8 @@ void frmMain::buildMenus()
     mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
     mnuHelpSolve = mnuHelp->addAction(QStringLiteral("&How to solve puzzles..."));
     mnuHelpSolve->setObjectName(QStringLiteral("mnuHelpSolve"));
+    mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."));
+    mnuHelpKeys->setObjectName(QStringLiteral("mnuHelpKeys"));
     mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
@@ -211,6 +213,9 @@ void frmMain::buildMenus()
             [this] { help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0); });
     connect(mnuHelpSolve, &QAction::triggered, this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::SolvingContext);
+    });
+    connect(mnuHelpKeys, &QAction::triggered, this, [this] {
+        help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::KeysContext);
     });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { About(); });
 }

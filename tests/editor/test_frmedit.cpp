@@ -241,7 +241,7 @@ private slots:
         entries.clear();
         for (QAction* a : support::Child<QMenu>(e, "mnuHelp")->actions())
             entries << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
-        QCOMPARE(entries, QStringList({"Contents...", "How to create puzzles...", "-", "About..."}));
+        QCOMPARE(entries, QStringList({"Contents...", "How to create puzzles...", "Keys...", "-", "About..."}));
         QCOMPARE(support::Child<QMenu>(e, "mnuFile")->title(), QStringLiteral("&File"));
     }
 
@@ -813,14 +813,17 @@ private slots:
         QVERIFY(e);
         support::Child<QAction>(e, "mnuHelpContents")->trigger();
         support::Child<QAction>(e, "mnuHelpCreate")->trigger();
+        support::Child<QAction>(e, "mnuHelpKeys")->trigger();
         const auto& requests = program_->ts.help.requests;
-        QCOMPARE(requests.size(), size_t(2));
+        QCOMPARE(requests.size(), size_t(3));
         QCOMPARE(requests[0].owner, static_cast<QWidget*>(e));
         QCOMPARE(requests[0].file, shared::HelpFilePath);
         QCOMPARE(requests[0].command, platform::HelpCommand::DisplayTopic);
         QCOMPARE(requests[0].number, 0);
         QCOMPARE(requests[1].command, platform::HelpCommand::HelpContext);
         QCOMPARE(requests[1].number, 1300);
+        QCOMPARE(requests[2].command, platform::HelpCommand::HelpContext);
+        QCOMPARE(requests[2].number, 1400);
         // A failing help call is reported in a warning box and the window stays.
         program_->ts.help.failWith = "no help engine";
         support::Child<QAction>(e, "mnuHelpCreate")->trigger();
