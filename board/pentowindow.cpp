@@ -3,6 +3,7 @@
 
 #include "board/board_cursors.h"
 #include "board/board_surface.h"
+#include "platform/focus_mark.h"
 #include "platform/rounding.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPalette>
 #include <QWindow>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -42,6 +44,7 @@ PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent) : 
     connect(keyField_, &QLineEdit::textChanged, this, [this] { keyChanged(); });
     keyField_->installEventFilter(this);
     placeKeyFieldOutOfSight();
+    markFocusOnFrame();
 
     hideFloatTimer_.setInterval(OutsideWatchInterval);
     connect(&hideFloatTimer_, &QTimer::timeout, this, [this] { WatchCursor(); });
@@ -185,6 +188,15 @@ void PENTOWINDOW::SetBorderStyle(int16_t style)
         throw std::invalid_argument("PENTOWINDOW: BorderStyle must be 0 or 1");
     borderStyle_ = style;
     surface_->SetFrameWidth(style == 1 ? 2 : 0);
+    markFocusOnFrame();
+}
+
+void PENTOWINDOW::markFocusOnFrame()
+{
+    // The window's focus ring lies on the frame (or just outside a frameless surface): never
+    // where the drawing goes past Qt straight to the screen.
+    platform::FocusMark::MarkAround(*keyField_, {surface_},
+                                    std::max(0, platform::FocusMark::Thickness - surface_->FrameWidth()));
 }
 
 void PENTOWINDOW::ReadProperties(const BoardProperties& properties)

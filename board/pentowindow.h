@@ -295,6 +295,8 @@ private:
     void drawPreview(QImage& buffer) const;
     void drawHintMarks(QImage& buffer) const; // board_hint_marks.cpp
     void placeKeyFieldOutOfSight();
+    /// Where the window's focus ring goes while this board has the keys.
+    void markFocusOnFrame();
     void buildTextures(int scale);
     void surfaceScaleChanged(int scale);
 

@@ -10,6 +10,7 @@
 #include "editor/piece_pictures.h"
 #include "kit/help_requests.h"
 #include "kit/window_registry.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -75,6 +76,7 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
     buildControls();
     buildAnalysisPanel();
     wireKeys();
+    new platform::FocusMark(*this);
 
     // Loading the window.
     RecentFiles.SetMenuCount(RecentCount);
@@ -134,6 +136,10 @@ void frmEdit::buildMenus()
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::CreatingContext);
     });
     mnuHelpCreate->setObjectName(QStringLiteral("mnuHelpCreate"));
+    mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."), this, [this] {
+        help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::KeysContext);
+    });
+    mnuHelpKeys->setObjectName(QStringLiteral("mnuHelpKeys"));
     mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."), this, &frmEdit::About);
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));

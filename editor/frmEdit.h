@@ -180,6 +180,7 @@ private:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpCreate = nullptr;
+    QAction* mnuHelpKeys = nullptr;
     QAction* mnuHelpAbout = nullptr;
     QMenu* mnuPuzzle = nullptr;
     QAction* mnuPuzzleAnother = nullptr;

@@ -194,6 +194,7 @@ private:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpSolve = nullptr;
+    QAction* mnuHelpKeys = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
     platform::Services services_;

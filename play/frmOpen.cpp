@@ -4,6 +4,7 @@
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
 #include "kit/help_requests.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 #include "play/catalogue.h"
@@ -208,6 +209,7 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
     connect(tabGames, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
     tabGames->setCurrentIndex(LastTab);
 
+    new platform::FocusMark(*this);
     platform::CentreOnScreen(*this, main_.screen());
 }
 

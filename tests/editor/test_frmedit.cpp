@@ -11,6 +11,7 @@
 #include "tests/editor/editor_rig.h"
 #include "tests/support/children.h"
 #include "tests/support/fakes.h"
+#include "tests/support/focus_ring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,7 +240,7 @@ private slots:
         entries.clear();
         for (QAction* a : support::Child<QMenu>(e, "mnuHelp")->actions())
             entries << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
-        QCOMPARE(entries, QStringList({"Contents...", "How to create puzzles...", "-", "About..."}));
+        QCOMPARE(entries, QStringList({"Contents...", "How to create puzzles...", "Keys...", "-", "About..."}));
         QCOMPARE(support::Child<QMenu>(e, "mnuFile")->title(), QStringLiteral("&File"));
     }
 
@@ -811,19 +812,34 @@ private slots:
         QVERIFY(e);
         support::Child<QAction>(e, "mnuHelpContents")->trigger();
         support::Child<QAction>(e, "mnuHelpCreate")->trigger();
+        support::Child<QAction>(e, "mnuHelpKeys")->trigger();
         const auto& requests = program_->ts.help.requests;
-        QCOMPARE(requests.size(), size_t(2));
+        QCOMPARE(requests.size(), size_t(3));
         QCOMPARE(requests[0].owner, static_cast<QWidget*>(e));
         QCOMPARE(requests[0].file, shared::HelpFilePath);
         QCOMPARE(requests[0].command, platform::HelpCommand::DisplayTopic);
         QCOMPARE(requests[0].number, 0);
         QCOMPARE(requests[1].command, platform::HelpCommand::HelpContext);
         QCOMPARE(requests[1].number, 1300);
+        QCOMPARE(requests[2].command, platform::HelpCommand::HelpContext);
+        QCOMPARE(requests[2].number, 1400);
         // A failing help call is reported in a warning box and the window stays.
         program_->ts.help.failWith = "no help engine";
         support::Child<QAction>(e, "mnuHelpCreate")->trigger();
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::Warning);
+    }
+
+    /// The board has the keys from the start; the window's ring lies on its frame.
+    void theRingLiesOnTheBoardWithTheKeys()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        BoardSurface* surface = e->EditingBoard()->pctFore();
+        QTRY_COMPARE(support::FocusRing(*e), QRect(surface->mapTo(e, QPoint(0, 0)), surface->size()));
+        QString why;
+        QVERIFY2(support::RingDrawn(*e, &why), qPrintable(why));
     }
 
     /// A key as the player types it, to the widget with the keyboard focus: the board's.
