@@ -297,25 +297,33 @@ QPoint BoardSurface::toSurface(const QPointF& widgetPos) const
     return {p.x() - frameWidth_, p.y() - frameWidth_};
 }
 
+bool BoardSurface::toStroke(QMouseEvent* event) const
+{
+    return board_->strokeInput(*event, toSurface(event->position()));
+}
+
 void BoardSurface::mousePressEvent(QMouseEvent* event)
 {
-    board_->surfacePress(toSurface(event->position()), event->button());
+    if (!toStroke(event))
+        board_->surfacePress(toSurface(event->position()), event->button());
 }
 
 void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!board_->pressInDragElsewhere(toSurface(event->position()), event->button(), true))
+    if (!toStroke(event) && !board_->pressInDragElsewhere(toSurface(event->position()), event->button(), true))
         board_->surfaceDoubleClick();
 }
 
 void BoardSurface::mouseMoveEvent(QMouseEvent* event)
 {
-    board_->surfaceMove(toSurface(event->position()), event->buttons());
+    if (!toStroke(event))
+        board_->surfaceMove(toSurface(event->position()), event->buttons());
 }
 
 void BoardSurface::mouseReleaseEvent(QMouseEvent* event)
 {
-    board_->surfaceRelease(toSurface(event->position()), event->button());
+    if (!toStroke(event))
+        board_->surfaceRelease(toSurface(event->position()), event->button());
 }
 
 void BoardSurface::wheelEvent(QWheelEvent* event)

@@ -68,6 +68,8 @@ protected:
 
 private:
     QPoint toSurface(const QPointF& widgetPos) const;
+    /// A press, move or release that a stroke of cells takes (the board's CellStrokes).
+    bool toStroke(QMouseEvent* event) const;
     bool putOnScreen(const QRect& shown);
     bool prepareDirectTarget();
     void repaintStale();

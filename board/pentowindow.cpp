@@ -2,6 +2,7 @@
 #include "pentowindow.h"
 
 #include "board/board_surface.h"
+#include "platform/focus_mark.h"
 #include "platform/rounding.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QResizeEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -39,6 +41,7 @@ PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
     keyField_->setObjectName(QStringLiteral("txtKey"));
     keys_ = new BoardKeys(*this, *keyField_);
     placeKeyFieldOutOfSight();
+    markFocusOnFrame();
 
     pointer_ = std::make_unique<BoardPointer>(*this);
     watch_ = std::make_unique<PointerWatch>(services_, *this);
@@ -250,6 +253,15 @@ void PENTOWINDOW::SetBorderStyle(int16_t style)
         throw std::invalid_argument("PENTOWINDOW: BorderStyle must be 0 or 1");
     borderStyle_ = style;
     surface_->SetFrameWidth(style == 1 ? 2 : 0);
+    markFocusOnFrame();
+}
+
+void PENTOWINDOW::markFocusOnFrame()
+{
+    // The window's focus ring lies on the frame (or just outside a frameless surface): never
+    // where the drawing goes past Qt straight to the screen.
+    platform::FocusMark::MarkAround(*keyField_, {surface_},
+                                    std::max(0, platform::FocusMark::Thickness - surface_->FrameWidth()));
 }
 
 void PENTOWINDOW::ReadProperties(const BoardProperties& properties)

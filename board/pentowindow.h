@@ -7,6 +7,7 @@
 #include "board/board_properties.h"
 #include "board/board_renderer.h"
 #include "board/carry.h"
+#include "board/cell_stroke.h"
 #include "board/pointer_watch.h"
 #include "model/pento.h"
 #include "model/pentogrid.h"
@@ -25,6 +26,7 @@
 
 class BoardSurface;
 class QLineEdit;
+class QMouseEvent;
 class QPainter;
 
 /// A board never changes the game by itself beyond its own grid: it raises Float, Drop, Capture,
@@ -200,6 +202,16 @@ public:
     bool KeyCarrying() const { return carry_->ByKeys() && carry_->Holder() == this; }
     void TakeKeyboardFocus() { keys_->TakeFocus(); }
 
+    // Cells for a host that edits them (board_strokes.cpp).
+    /// The grid cell under a point of this board (in its own coordinates); none off the grid.
+    std::optional<QPoint> CellAt(QPoint pos) const;
+    enum class StrokeStep { Begin, Extend, End };
+    /// While on and no piece floats, a press on a grid cell begins a stroke of cells (reported by
+    /// Stroke) instead of picking a piece up; presses elsewhere and moves do nothing else then.
+    /// A floating piece is carried as always.
+    bool CellStrokes() const { return cellStrokes_; }
+    void SetCellStrokes(bool on);
+
     /// Grows the repaint area by the floating piece's box.
     void ExtendRepaintArea();
     /// Composes the repaint area and shows it on the surface in one block copy.
@@ -218,6 +230,10 @@ signals:
     void DropError();
     /// A key asked for something only the host can do.
     void KeyRequested(PENTOWINDOW::KeyRequest request);
+    /// A stroke of cells: Begin at the pressed cell, Extend at each cell entered after it (also
+    /// those a fast move passed over), End at the last cell once the button comes up. The button
+    /// is the one that began it.
+    void Stroke(PENTOWINDOW::StrokeStep step, QPoint cell, Qt::MouseButton button);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -245,6 +261,8 @@ private:
     void fullRepaint();
     void layoutSurface();
     void placeKeyFieldOutOfSight();
+    /// Where the window's focus ring goes while this board has the keys.
+    void markFocusOnFrame();
     void surfaceScaleChanged(int scale);
 
     // Input, for the surface (the pointer's part does the work).
@@ -276,6 +294,12 @@ private:
     }
     void CarryGone() override;
 
+    // Strokes (board_strokes.cpp).
+    /// Surface input while strokes are on; true when it was taken.
+    bool strokeInput(const QMouseEvent& event, QPoint surfacePos);
+    std::optional<QPoint> cellAtSurface(QPoint surfacePos) const;
+    void endStroke();
+
     platform::Services services_;
     BoardCells cells_;
     std::unique_ptr<Carry> ownCarry_;
@@ -291,4 +315,6 @@ private:
     std::unique_ptr<PointerWatch> watch_;
     std::unique_ptr<BoardPointer> pointer_;
     BoardKeys* keys_ = nullptr; ///< a child of the board, which its key field's events go through
+    bool cellStrokes_ = false;
+    CellStroke stroke_;
 };

@@ -27,8 +27,6 @@ inline bool RandomFlip = true;
 inline int32_t ColorDepth = 0;
 /// The reason the last puzzle file operation failed; empty after a success.
 inline QString LastFileError;
-/// The puzzle the editor is working on; empty when there is none.
-inline QString CurrentPuzzleFile;
 /// The file the puzzle reader last read successfully.
 inline QString LastReadPuzzleFile;
 /// Set once the player has left the splash window; from then on it is the About box.

@@ -3,6 +3,7 @@
 
 #include "solver/puzzle_analysis.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -49,13 +50,15 @@ solver::Tiling PiecesOf(const PENTOGRID& grid)
     return tiling;
 }
 
-QString Text(const Puzzle& puzzle, const std::optional<Count>& count)
+QString Text(const Puzzle& puzzle, const std::optional<Count>& count, uint64_t soFar)
 {
     QString text = QStringLiteral("Cells: %1   Pieces: %2\n").arg(puzzle.Figure.CellCount()).arg(puzzle.PieceCount);
     if (puzzle.Uncovered > 0)
         return text + QStringLiteral("%1 cells not covered yet: Fill covers them.").arg(puzzle.Uncovered);
     if (puzzle.PieceCount == 0)
         return text + QStringLiteral("Solutions: none yet");
+    if (!count && soFar > 0)
+        return text + QCoreApplication::translate("editor_analysis", "Solutions: counting... %1 so far").arg(soFar);
     if (!count)
         return text + QStringLiteral("Solutions: counting...");
     if (!count->Complete)
@@ -69,13 +72,16 @@ QString Text(const Puzzle& puzzle, const std::optional<Count>& count)
 }
 
 Count CountSolutions(const solver::Figure& figure, const solver::PieceCounts& pieces, const std::atomic<bool>* cancel,
-                     bool* stopped, uint64_t cap)
+                     bool* stopped, uint64_t cap, std::atomic<uint64_t>* soFar)
 {
     // The same search hands over its first solutions, for "Show another solution".
     Count count;
-    const std::function<void(const solver::Tiling&)> keep = [&count](const solver::Tiling& t) {
+    uint64_t found = 0;
+    const std::function<void(const solver::Tiling&)> keep = [&](const solver::Tiling& t) {
         if (count.Tilings.size() < SolutionLimit)
             count.Tilings.push_back(t);
+        if (soFar)
+            soFar->store(std::min(++found, cap), std::memory_order_relaxed);
     };
     // One more than the cap tells "exactly cap" from "more than cap".
     solver::CountOptions options;
@@ -93,6 +99,17 @@ Count CountSolutions(const solver::Figure& figure, const solver::PieceCounts& pi
 
 Analyser::Analyser(QObject* parent) : QObject(parent), worker_([this] { work(); })
 {
+    progress_.setInterval(ProgressMilliseconds);
+    connect(&progress_, &QTimer::timeout, this, &Analyser::tick);
+}
+
+void Analyser::tick()
+{
+    const uint64_t now = SoFar();
+    if (now != shown_) {
+        shown_ = now;
+        emit Changed();
+    }
 }
 
 Analyser::~Analyser()
@@ -113,12 +130,18 @@ void Analyser::Start(const Puzzle& puzzle)
     result_.reset();
     ++generation_;
     counting_ = puzzle.PieceCount > 0 && puzzle.Uncovered == 0;
+    soFar_ = std::make_shared<std::atomic<uint64_t>>(0);
+    shown_ = 0;
+    if (counting_)
+        progress_.start();
+    else
+        progress_.stop();
     {
         std::lock_guard lock(mutex_);
         cancel_ = true;
         pending_.reset();
         if (counting_)
-            pending_ = Job{generation_, puzzle.Figure, puzzle.Pieces};
+            pending_ = Job{generation_, puzzle.Figure, puzzle.Pieces, soFar_};
     }
     wake_.notify_one();
     emit Changed();
@@ -139,7 +162,7 @@ void Analyser::work()
             ++begun_;
         }
         bool stopped = false;
-        Count count = CountSolutions(job.figure, job.pieces, &cancel_, &stopped);
+        Count count = CountSolutions(job.figure, job.pieces, &cancel_, &stopped, CountCap, job.soFar.get());
         if (stopped && cancel_.load()) {
             ++cancelled_;
             continue;
@@ -157,6 +180,7 @@ void Analyser::finished(uint64_t generation, Count count)
         return;
     result_ = std::move(count);
     counting_ = false;
+    progress_.stop();
     emit Changed();
 }
 

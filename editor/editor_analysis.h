@@ -7,11 +7,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -53,12 +55,14 @@ struct Count {
 };
 
 /// The count as the panel shows it: up to the figure's symmetry, exact up to cap and incomplete
-/// above it, or stopped once cancel reads true (then *stopped is set).
+/// above it, or stopped once cancel reads true (then *stopped is set). *soFar, when given, follows
+/// the solutions counted while the search runs.
 Count CountSolutions(const solver::Figure& figure, const solver::PieceCounts& pieces,
-                     const std::atomic<bool>* cancel = nullptr, bool* stopped = nullptr, uint64_t cap = CountCap);
+                     const std::atomic<bool>* cancel = nullptr, bool* stopped = nullptr, uint64_t cap = CountCap,
+                     std::atomic<uint64_t>* soFar = nullptr);
 
-/// The panel's lines; no count yet means it is still counting.
-QString Text(const Puzzle& puzzle, const std::optional<Count>& count);
+/// The panel's lines; no count yet means it is still counting, with soFar solutions found.
+QString Text(const Puzzle& puzzle, const std::optional<Count>& count, uint64_t soFar = 0);
 
 /// Counts on one worker thread. A new Start cancels the count under way (the search polls the
 /// flag) and replaces a start still waiting; only the latest start reports.
@@ -73,12 +77,16 @@ public:
     /// Nothing while counting, and for a puzzle with nothing to count.
     const std::optional<Count>& Result() const { return result_; }
     bool Counting() const { return counting_; }
+    /// The solutions the count under way has found so far (0 when none is under way).
+    uint64_t SoFar() const { return counting_ && soFar_ ? soFar_->load(std::memory_order_relaxed) : 0; }
+    /// How often Changed is emitted while a count runs and finds solutions.
+    static constexpr int ProgressMilliseconds = 100;
     /// Counts the worker has begun, and those that a later start cut short.
     int Begun() const { return begun_.load(); }
     int Cancelled() const { return cancelled_.load(); }
 
 signals:
-    /// Counting started or finished.
+    /// Counting started, found more solutions or finished.
     void Changed();
 
 private:
@@ -86,14 +94,20 @@ private:
         uint64_t generation = 0;
         solver::Figure figure;
         solver::PieceCounts pieces{};
+        std::shared_ptr<std::atomic<uint64_t>> soFar;
     };
     void work();
     void finished(uint64_t generation, Count count);
+    void tick();
 
     Puzzle current_;
     std::optional<Count> result_;
     bool counting_ = false;
     uint64_t generation_ = 0;
+    // The latest count's progress, written by the worker; the timer shows it.
+    std::shared_ptr<std::atomic<uint64_t>> soFar_;
+    uint64_t shown_ = 0;
+    QTimer progress_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

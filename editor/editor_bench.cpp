@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <utility>
@@ -63,7 +62,7 @@ void frmEdit::buildAnalysisPanel()
                                       editor_layout::AnalysisWidth, editor_layout::AnalysisHeight));
     lblAnalysis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblAnalysis->setWordWrap(true);
-    Grid->pctFore()->installEventFilter(this);
+    connect(Grid, &PENTOWINDOW::Stroke, this, &frmEdit::strokeOn);
     showAnalysis();
 }
 
@@ -71,26 +70,31 @@ void frmEdit::analyse()
 {
     // Every change of the board comes here: a covering for the figure as it was is no answer.
     stopFill();
-    analysis_->Start(editor_analysis::Read(grid_, fDrawing));
+    analysis_->Start(editor_analysis::Read(doc_.Grid(), doc_.Drawing()));
 }
 
 void frmEdit::showAnalysis()
 {
-    QString text = editor_analysis::Text(analysis_->Current(), analysis_->Result());
+    QString text = editor_analysis::Text(analysis_->Current(), analysis_->Result(), analysis_->SoFar());
     if (fill_->Running())
         text = text.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + FillRunner::RunningText();
     // Draw mode shows here: a click on the board then edits cells, whatever lies on them.
-    if (fDrawing)
+    if (doc_.Drawing())
         text += '\n' + tr("Drawing: clicks paint or erase cells; erasing removes pieces too.");
     lblAnalysis->setText(text);
 }
 
 void frmEdit::applyEdit(const QString& what, const std::function<void()>& change)
 {
-    lastEdit_ = what;
     change();
+    edited(what);
+}
+
+void frmEdit::edited(const QString& what)
+{
+    lastEdit_ = what;
     Grid->PaintAll();
-    fFileChanged = true;
+    doc_.SetFileChanged(true);
     // A stroke of painting or erasing is one step to undo, taken when the button comes up.
     if (stroke_ == Stroke::None)
         commitEdit(what);
@@ -111,23 +115,16 @@ void frmEdit::SetDrawing(bool on)
 {
     if (mnuPuzzleDraw)
         mnuPuzzleDraw->setChecked(on);
-    if (on == fDrawing)
+    if (on == doc_.Drawing())
         return;
-    fDrawing = on;
-    stroke_ = Stroke::None;
     // A carried piece goes back first, as Escape puts it: the history starts afresh below.
     if (on)
         PutBackFloating();
-    // Drawing shows the figure as it is: the cells the pieces cover. Afterwards the editor's field
-    // is all free again and the figure is what the pieces cover, as a saved file keeps it.
-    for (int y = 1; y < grid_.Height() - 1; ++y)
-        for (int x = 1; x < grid_.Width() - 1; ++x)
-            if (grid_.PentoID(x, y) <= 0) {
-                if (on)
-                    grid_.SetGridBackground(x, y);
-                else
-                    grid_.SetGridEmpty(x, y);
-            }
+    // Drawing shows the figure as it is: the cells the pieces cover.
+    doc_.SetDrawing(on);
+    // Presses on the board then edit cells; the stroke under way (if any) ends first.
+    Grid->SetCellStrokes(on);
+    stroke_ = Stroke::None;
     // The history's grids show the figure the other way: undo starts afresh in each mode.
     strokeEdit_.clear();
     historyAfresh();
@@ -135,86 +132,59 @@ void frmEdit::SetDrawing(bool on)
     analyse();
 }
 
-bool frmEdit::drawingInput(QEvent* e)
+void frmEdit::strokeOn(PENTOWINDOW::StrokeStep step, QPoint cell, Qt::MouseButton button)
 {
-    // A piece taken from a button is put down on the drawing as usual.
-    if (!fDrawing || Grid->PentoFloating())
-        return false;
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const int frame = Grid->pctFore()->FrameWidth();
-        const QPoint at = m->position().toPoint() - QPoint(frame, frame);
-        const int t = std::max<int>(Grid->TileWidth(), 1);
-        const int c = at.x() / t, r = at.y() / t;
-        if (at.x() < 0 || at.y() < 0 || c < 1 || r < 1 || c > grid_.Width() - 2 || r > grid_.Height() - 2)
-            return true;
-        if (m->button() == Qt::RightButton)
+    switch (step) {
+    case PENTOWINDOW::StrokeStep::Begin:
+        // The ring round the field stays background, as on every editor board: a stroke begun
+        // there does nothing.
+        if (!EditorDocument::InField(cell))
+            stroke_ = Stroke::None;
+        else if (button == Qt::RightButton)
             stroke_ = Stroke::Erase;
-        else if (m->button() == Qt::LeftButton)
-            stroke_ = grid_.IsBackground(c, r) ? Stroke::Paint : Stroke::Erase;
+        else if (button == Qt::LeftButton)
+            stroke_ = doc_.Grid().IsBackground(cell.x(), cell.y()) ? Stroke::Paint : Stroke::Erase;
         else
-            return true;
-        drawAt(at);
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (stroke_ != Stroke::None && (m->buttons() & (Qt::LeftButton | Qt::RightButton))) {
-            const int frame = Grid->pctFore()->FrameWidth();
-            drawAt(m->position().toPoint() - QPoint(frame, frame));
-        }
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
+            stroke_ = Stroke::None;
+        drawAt(cell);
+        break;
+    case PENTOWINDOW::StrokeStep::Extend:
+        drawAt(cell);
+        break;
+    case PENTOWINDOW::StrokeStep::End:
         stroke_ = Stroke::None;
         if (!strokeEdit_.isEmpty())
             commitEdit(std::exchange(strokeEdit_, QString()));
-        return true;
-    default:
-        return false;
+        break;
     }
 }
 
-void frmEdit::drawAt(const QPoint& surfacePos)
+void frmEdit::drawAt(QPoint cell)
 {
-    const int t = std::max<int>(Grid->TileWidth(), 1);
-    if (surfacePos.x() < 0 || surfacePos.y() < 0)
-        return;
-    const int c = surfacePos.x() / t, r = surfacePos.y() / t;
-    // The ring round the field stays background, as on every editor board.
-    if (c < 1 || r < 1 || c > grid_.Width() - 2 || r > grid_.Height() - 2)
-        return;
-    if (stroke_ == Stroke::Paint && grid_.IsBackground(c, r)) {
-        applyEdit(QStringLiteral("Paint"), [this, c, r] { grid_.SetGridEmpty(c, r); });
-    } else if (stroke_ == Stroke::Erase && !grid_.IsBackground(c, r)) {
-        // Erasing a covered cell takes its piece away; the piece's other cells stay in the figure.
-        applyEdit(QStringLiteral("Erase"), [this, c, r] {
-            if (grid_.PentoID(c, r) > 0)
-                grid_.RemovePento(c, r);
-            grid_.SetGridBackground(c, r);
-        });
-    }
+    // Erasing a covered cell takes its piece away; the piece's other cells stay in the figure.
+    if (stroke_ == Stroke::Paint && doc_.Paint(cell))
+        edited(QStringLiteral("Paint"));
+    else if (stroke_ == Stroke::Erase && doc_.Erase(cell))
+        edited(QStringLiteral("Erase"));
 }
 
 void frmEdit::placeTiling(const solver::Tiling& tiling)
 {
     if (Grid->PentoFloating())
         Grid->RemoveFloatingPento();
-    grid_.Clear();
+    doc_.Grid().Clear();
     for (const solver::PlacedPiece& placed : tiling) {
         auto piece = std::make_shared<PENTO>();
         piece->SetPentoType(placed.PentoType);
         piece->Orient(placed.RotationCount, placed.FlipCount);
-        grid_.AddPento(piece, placed.Origin.x, placed.Origin.y);
+        doc_.Grid().AddPento(piece, placed.Origin.x, placed.Origin.y);
     }
 }
 
 void frmEdit::FillFigure()
 {
     stopFill();
-    fill_->Start(editor_analysis::Read(grid_, fDrawing).Figure);
+    fill_->Start(editor_analysis::Read(doc_.Grid(), doc_.Drawing()).Figure);
     showAnalysis();
 }
 
@@ -236,7 +206,7 @@ void frmEdit::fillAnswered(const puzzle_analysis::FillResult& result)
 {
     showAnalysis();
     // A carried piece put back changes the figure without an edit.
-    if (editor_analysis::Read(grid_, fDrawing).Figure != fill_->Figure()) {
+    if (editor_analysis::Read(doc_.Grid(), doc_.Drawing()).Figure != fill_->Figure()) {
         emit FillFinished(false);
         return;
     }
@@ -251,7 +221,7 @@ void frmEdit::fillAnswered(const puzzle_analysis::FillResult& result)
 
 void frmEdit::ShowAnotherSolution()
 {
-    const editor_analysis::Puzzle puzzle = editor_analysis::Read(grid_, fDrawing);
+    const editor_analysis::Puzzle puzzle = editor_analysis::Read(doc_.Grid(), doc_.Drawing());
     if (puzzle.PieceCount == 0 || puzzle.Uncovered > 0) {
         tell(CoverFirstText);
         return;
@@ -268,7 +238,7 @@ void frmEdit::ShowAnotherSolution()
             solutionClasses_.push_back(figure.ClassOf(t));
         solutionsKey_ = key;
     }
-    const std::vector<int> mine = figure.ClassOf(editor_analysis::PiecesOf(grid_));
+    const std::vector<int> mine = figure.ClassOf(editor_analysis::PiecesOf(doc_.Grid()));
     const auto at = std::find(solutionClasses_.begin(), solutionClasses_.end(), mine);
     const size_t n = solutions_.size();
     size_t next = 0;

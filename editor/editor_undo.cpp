@@ -1,7 +1,7 @@
 // The editor's undo history.
 #include "editor_undo.h"
 
-#include "shell/undo_menu.h"
+#include "kit/undo_menu.h"
 
 #include <utility>
 

@@ -8,10 +8,10 @@
 #include "core/shared_values.h"
 #include "editor/editor_undo.h"
 #include "editor/piece_pictures.h"
+#include "kit/help_requests.h"
+#include "kit/window_registry.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
-#include "puzzlefile/basTiles.h"
-#include "shell/help_requests.h"
-#include "shell/window_registry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -58,15 +58,15 @@ void paintIn(QWidget* w, QPalette::ColorRole role, const QColor& colour)
 frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, basTiles& puzzleFiles,
                  std::function<void(QWidget* owner)> showAbout, QWidget* parent)
     : QMainWindow(parent), RecentFiles(*services.settings), cdlgOpen(*services.fileDialogs), services_(services),
-      windows_(windows), puzzleFiles_(puzzleFiles), showAbout_(std::move(showAbout))
+      windows_(windows), showAbout_(std::move(showAbout)), doc_(puzzleFiles)
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("TessoRumba - Edit Mode"));
     paintIn(this, QPalette::Window, WindowColour);
     setAutoFillBackground(true);
 
-    history_ = std::make_unique<EditorHistory>(grid_, [this] {
-        fFileChanged = true;
+    history_ = std::make_unique<EditorHistory>(doc_.Grid(), [this] {
+        doc_.SetFileChanged(true);
         Grid->SetKeyMark(0);
         Grid->PaintAll();
         analyse();
@@ -76,9 +76,9 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
     buildControls();
     buildAnalysisPanel();
     wireKeys();
+    new platform::FocusMark(*this);
 
     // Loading the window.
-    fFileChanged = false;
     RecentFiles.SetMenuCount(RecentCount);
     RecentFiles.SetMenuForm(this);
     RecentFiles.SetName(QStringLiteral("Recent Puzzles"));
@@ -136,6 +136,10 @@ void frmEdit::buildMenus()
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::CreatingContext);
     });
     mnuHelpCreate->setObjectName(QStringLiteral("mnuHelpCreate"));
+    mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."), this, [this] {
+        help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::KeysContext);
+    });
+    mnuHelpKeys->setObjectName(QStringLiteral("mnuHelpKeys"));
     mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."), this, &frmEdit::About);
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
@@ -213,11 +217,11 @@ void frmEdit::buildControls()
     // Both events mean the figure changed; a piece that cannot be placed simply stays floating.
     // The piece leaves the grid only after Float, so its analysis waits for the event loop.
     connect(Grid, &PENTOWINDOW::Float, this, [this](std::shared_ptr<PENTO>&) {
-        fFileChanged = true;
+        doc_.SetFileChanged(true);
         QMetaObject::invokeMethod(this, &frmEdit::analyse, Qt::QueuedConnection);
     });
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
-        fFileChanged = true;
+        doc_.SetFileChanged(true);
         commitEdit();
         analyse();
     });
@@ -231,8 +235,7 @@ void frmEdit::buildControls()
 
 void frmEdit::loadBoard()
 {
-    grid_.SetGridFramed(14, 14);
-    Grid->SetGrid(&grid_);
+    Grid->SetGrid(&doc_.Grid());
 
     BoardProperties properties;
     properties.WriteImage(QStringLiteral("BackTexture"), QImage(QStringLiteral(":/images/back_teal.png")));
@@ -256,9 +259,8 @@ bool frmEdit::event(QEvent* e)
 
 void frmEdit::firstActivation()
 {
-    shared::CurrentPuzzleFile.clear();
     fPrepared = true;
-    fFileChanged = false;
+    doc_.SetFileChanged(false);
     FileNew();
     cdlgOpen.InitDir = shared::UserFolder;
     // Queued: a failure shows a modal box, which must not run inside the activation itself.
@@ -269,8 +271,6 @@ void frmEdit::firstActivation()
 
 bool frmEdit::eventFilter(QObject* watched, QEvent* e)
 {
-    if (Grid && watched == static_cast<QObject*>(Grid->pctFore()) && drawingInput(e))
-        return true;
     if (watched == centralWidget() && e->type() == QEvent::Resize)
         arrangeControls();
     return QMainWindow::eventFilter(watched, e);
@@ -316,7 +316,7 @@ void frmEdit::arrangeControls()
 
 bool frmEdit::CheckSaveStatus()
 {
-    if (!fFileChanged)
+    if (!doc_.FileChanged())
         return true;
     platform::MessageRequest box;
     box.text = SaveQuestion;
@@ -328,7 +328,7 @@ bool frmEdit::CheckSaveStatus()
         return true;
     case platform::MsgAnswer::Yes:
         FileSave();
-        return fSaved;
+        return doc_.Saved();
     default:
         return false;
     }
@@ -338,11 +338,9 @@ void frmEdit::FileNew()
 {
     if (!CheckSaveStatus())
         return;
-    shared::CurrentPuzzleFile.clear();
     SetDrawing(false);
-    grid_.Clear();
+    doc_.New();
     Grid->PaintAll();
-    fFileChanged = false;
     historyAfresh();
     analyse();
 }
@@ -354,35 +352,17 @@ void frmEdit::showFileError()
     services_.messages->Show(this, box);
 }
 
-bool frmEdit::loadPuzzle(const QString& path)
+void frmEdit::saveTo(const QString& path)
 {
-    PuzzleGrids grids;
-    grids.Editor = &grid_;
-    grids.Emptied = [this] { Grid->RemoveFloatingPento(); };
-    const bool loaded = puzzleFiles_.LoadPuzzle(path, true, grids);
-    // Afresh either way: a reader that failed may have emptied the grid already.
-    historyAfresh();
-    if (!loaded)
-        return false;
-    Grid->PaintAll();
-    return true;
-}
-
-bool frmEdit::savePuzzle()
-{
-    if (!puzzleFiles_.SavePuzzle(shared::CurrentPuzzleFile, grid_)) {
+    if (doc_.SaveAs(path))
+        RecentFiles.AddRecent(path);
+    else
         showFileError();
-        return false;
-    }
-    // A drawing saved in part still holds cells the file lacks.
-    fFileChanged = editor_analysis::Read(grid_, fDrawing).Uncovered > 0;
-    RecentFiles.AddRecent(shared::CurrentPuzzleFile);
-    return true;
 }
 
 bool frmEdit::drawingMaySave(SaveCommand command)
 {
-    const editor_analysis::Puzzle drawn = editor_analysis::Read(grid_, fDrawing);
+    const editor_analysis::Puzzle drawn = editor_analysis::Read(doc_.Grid(), doc_.Drawing());
     if (drawn.Uncovered == 0)
         return true;
     const int cells = drawn.Figure.CellCount();
@@ -399,7 +379,7 @@ bool frmEdit::drawingMaySave(SaveCommand command)
     if (answer == platform::MsgAnswer::No)
         return true;
     if (command == SaveCommand::Save)
-        fSaved = false; // until the save that follows Fill
+        doc_.SaveNotDone(); // until the save that follows Fill
     if (answer == platform::MsgAnswer::Yes) {
         // A fill already running ends first, so its end does not stand for this one.
         stopFill();
@@ -414,7 +394,7 @@ void frmEdit::saveAfterFill(bool covered)
     const std::optional<SaveCommand> command = std::exchange(saveAfterFill_, std::nullopt);
     if (!command)
         return;
-    if (!covered || editor_analysis::Read(grid_, fDrawing).Uncovered > 0) {
+    if (!covered || doc_.Uncovered() > 0) {
         tell(tr("The puzzle was not saved."));
         return;
     }
@@ -444,17 +424,18 @@ void frmEdit::FileRecent(int index)
 bool frmEdit::OpenPuzzle(const QString& path)
 {
     SetDrawing(false);
-    const bool loaded = loadPuzzle(path);
+    const bool loaded = doc_.Open(path, [this] { Grid->RemoveFloatingPento(); });
+    // Afresh either way: a reader that failed may have emptied the grid already.
+    historyAfresh();
+    if (loaded)
+        Grid->PaintAll();
     analyse();
     if (!loaded) {
         repaint();
         showFileError();
-        shared::CurrentPuzzleFile.clear();
         return false;
     }
-    shared::CurrentPuzzleFile = path;
-    RecentFiles.AddRecent(shared::CurrentPuzzleFile);
-    fFileChanged = false;
+    RecentFiles.AddRecent(path);
     return true;
 }
 
@@ -462,27 +443,24 @@ void frmEdit::FileSave()
 {
     if (!drawingMaySave(SaveCommand::Save))
         return;
-    if (shared::CurrentPuzzleFile.isEmpty()) {
-        const std::optional<QString> path = cdlgOpen.ShowSave(this);
-        if (!path) {
-            fSaved = false;
-            return;
-        }
-        shared::CurrentPuzzleFile = *path;
+    if (!doc_.FileName().isEmpty()) {
+        saveTo(doc_.FileName());
+        return;
     }
-    fSaved = savePuzzle();
+    const std::optional<QString> path = cdlgOpen.ShowSave(this);
+    if (path)
+        saveTo(*path);
+    else
+        doc_.SaveNotDone();
 }
 
 void frmEdit::FileSaveAs()
 {
     if (!drawingMaySave(SaveCommand::SaveAs))
         return;
-    cdlgOpen.FileName = shared::CurrentPuzzleFile;
-    const std::optional<QString> path = cdlgOpen.ShowSave(this);
-    if (!path)
-        return;
-    shared::CurrentPuzzleFile = *path;
-    fSaved = savePuzzle();
+    cdlgOpen.FileName = doc_.FileName();
+    if (const std::optional<QString> path = cdlgOpen.ShowSave(this))
+        saveTo(*path);
 }
 
 void frmEdit::FilePlay()
@@ -511,7 +489,7 @@ void frmEdit::closeEvent(QCloseEvent* e)
 
 void frmEdit::PentoClicked(int pentoType)
 {
-    if (grid_.PentoCollection().size() >= PieceLimit) {
+    if (doc_.Grid().PentoCollection().size() >= PieceLimit) {
         platform::MessageRequest box;
         box.text = PieceLimitText;
         box.icon = platform::MsgIcon::Warning;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "board/carry.h"
+#include "board/pentowindow.h"
 #include "editor/editor_analysis.h"
+#include "editor/editor_document.h"
 #include "editor/editor_file_dialog.h"
 #include "editor/editor_layout.h"
 #include "editor/fill_runner.h"
@@ -20,7 +22,6 @@
 #include <vector>
 
 class EditorHistory;
-class PENTOWINDOW;
 class QAction;
 class QLabel;
 class QUndoStack;
@@ -46,13 +47,14 @@ public:
     /// Asks about unsaved changes; true means the caller may go on.
     bool CheckSaveStatus();
 
-    /// True while the board holds changes that have not been saved.
-    bool fFileChanged = false;
     ZoRecent RecentFiles;
 
     bool Prepared() const { return fPrepared; }
-    bool Saved() const { return fSaved; }
-    PENTOGRID& EditingGrid() { return grid_; }
+    /// The puzzle on the board, its file and its changed and saved state.
+    EditorDocument& Document() { return doc_; }
+    const EditorDocument& Document() const { return doc_; }
+    bool Saved() const { return doc_.Saved(); }
+    PENTOGRID& EditingGrid() { return doc_.Grid(); }
     PENTOWINDOW* EditingBoard() const { return Grid; }
 
     // Commands, as the menus and buttons run them.
@@ -79,7 +81,7 @@ public:
     void ShowAnotherSolution();
     /// While drawing, a press on the grid paints a cell into the figure, a press on a figure cell
     /// erases instead, and dragging goes on doing the same; the right button always erases.
-    bool Drawing() const { return fDrawing; }
+    bool Drawing() const { return doc_.Drawing(); }
     void SetDrawing(bool on);
     /// Covers the figure with pieces, or says why it cannot. The search runs on a worker thread
     /// while the panel says so; any change of the board stops it. FillFinished tells the end.
@@ -126,10 +128,8 @@ private:
     void firstActivation();
     void arrangeControls();
     void showFileError();
-    /// Reads the file into this board; false when it cannot (the caller shows why).
-    bool loadPuzzle(const QString& path);
-    /// Writes the board to CurrentPuzzleFile and keeps the saved state and the recent list; shows a failure.
-    bool savePuzzle();
+    /// Writes the puzzle to path and tops the recent list with it; shows a failure.
+    void saveTo(const QString& path);
     enum class SaveCommand { Save, SaveAs };
     /// A drawing the pieces do not cover whole would lose cells in the file: asks whether to Fill
     /// first, save the covered part or not save. True when the command goes on now; after Fill it
@@ -143,12 +143,14 @@ private:
     void buildAnalysisPanel();
     /// Runs one edit of the board, repaints and marks the file changed.
     void applyEdit(const QString& what, const std::function<void()>& change);
+    /// An edit of the board has been made.
+    void edited(const QString& what);
     /// Starts the analysis of the board as it stands.
     void analyse();
     void showAnalysis();
-    /// Mouse input on the board while drawing; true when it was used.
-    bool drawingInput(QEvent* e);
-    void drawAt(const QPoint& surfacePos);
+    /// A stroke the board reports while drawing: paints or erases the cells it passes.
+    void strokeOn(PENTOWINDOW::StrokeStep step, QPoint cell, Qt::MouseButton button);
+    void drawAt(QPoint cell);
     void placeTiling(const solver::Tiling& tiling);
     void fillAnswered(const puzzle_analysis::FillResult& result);
     void stopFill();
@@ -179,6 +181,7 @@ private:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpCreate = nullptr;
+    QAction* mnuHelpKeys = nullptr;
     QAction* mnuHelpAbout = nullptr;
     QMenu* mnuPuzzle = nullptr;
     QAction* mnuPuzzleAnother = nullptr;
@@ -188,20 +191,17 @@ private:
 
     platform::Services services_;
     WindowRegistry& windows_;
-    basTiles& puzzleFiles_;
     std::function<void(QWidget*)> showAbout_;
 
     bool fPrepared = false;
     QString startFile_;
-    bool fSaved = false;
-    PENTOGRID grid_;
+    EditorDocument doc_;
     /// The piece carried over the board (a new one from a piece button, or one lifted off it).
     Carry carry_;
     editor_layout::Twips boardTwips_;
 
     std::unique_ptr<editor_analysis::Analyser> analysis_;
     std::unique_ptr<FillRunner> fill_;
-    bool fDrawing = false;
     /// The save that waits for Fill to cover the drawing.
     std::optional<SaveCommand> saveAfterFill_;
     enum class Stroke { None, Paint, Erase };

@@ -3,7 +3,7 @@
 
 #include "board/pentowindow.h"
 #include "editor/editor_undo.h"
-#include "shell/undo_menu.h"
+#include "kit/undo_menu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -49,7 +49,7 @@ void frmEdit::commitEdit(const QString& what)
 void frmEdit::shiftFigure(void (PENTOGRID::*shift)(), const QString& what)
 {
     history_->Shift([shift](PENTOGRID& g) { (g.*shift)(); }, what);
-    (grid_.*shift)();
+    (doc_.Grid().*shift)();
     Grid->PaintAll();
     analyse();
 }
@@ -66,10 +66,10 @@ void frmEdit::PutBackFloating()
     if (!Grid->PentoFloating())
         return;
     // Not an edit: the file is as changed as it was.
-    const bool changed = fFileChanged;
+    const bool changed = doc_.FileChanged();
     Grid->RemoveFloatingPento();
     history_->PutBack();
-    fFileChanged = changed;
+    doc_.SetFileChanged(changed);
 }
 
 void frmEdit::Undo()

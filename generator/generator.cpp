@@ -1,8 +1,9 @@
 // The generating loop: draw a family and a figure of the size asked, cover it in a drawn order to
-// fix the pieces, count with the solver, and keep the first that meets the grade.
+// fix the pieces, count the solutions, and keep the first that meets the grade.
 #include "generator/generator.h"
 
 #include "generator/canvas.h"
+#include "generator/measure.h"
 #include "generator/random.h"
 #include "generator/tiler.h"
 
@@ -10,16 +11,13 @@ namespace generator {
 
 namespace {
 
-// Placements the covering search may try on one figure before the figure is dropped.
+// Placements the covering search may try on one figure before the figure is dropped: the
+// generator's own search, so this is part of the version like the rest of its code.
 constexpr uint64_t kTilingBudget = 1500;
-// Counts that need more than this are not finished, and the figure is dropped: every puzzle
-// offered is counted to the end.
-constexpr uint64_t kCountBudget = 1500000;
-// Above these counts a figure is dropped without counting on: an Intermediate puzzle that
-// forgiving is no puzzle (the catalogue's have up to 141, bar the 6 x 10 box), and an Expert one
-// that many solutions would need far more search than the budget to be hard.
+// Above this many solutions an Intermediate figure is dropped without counting on: an
+// Intermediate puzzle that forgiving is no puzzle (the catalogue's have up to 141, bar the 6 x 10
+// box). Expert counts stop once the figure has more than the grade allows.
 constexpr uint64_t kIntermediateCap = 500;
-constexpr uint64_t kExpertCap = 400;
 // Piece sets tried on one figure.
 constexpr int kSetsPerFigure = 3;
 
@@ -49,7 +47,33 @@ bool cancelled(const Controls& controls)
     return controls.Cancel && controls.Cancel->load(std::memory_order_relaxed);
 }
 
+// Where the count may stop: one solution more than the grade can use.
+uint64_t capFor(const Options& options, int pieces)
+{
+    if (options.Unique)
+        return 2;
+    if (options.Grade == Grade::Intermediate)
+        return kIntermediateCap;
+    if (options.Grade == Grade::Expert)
+        return ExpertSolutions(pieces) + 1;
+    // Up to 7 pieces on at most 35 cells: a whole count is quick.
+    return 0;
+}
+
 } // namespace
+
+std::optional<SolutionCount> SolverCount(const solver::Figure& figure, const solver::PieceCounts& pieces, uint64_t cap,
+                                         const std::atomic<bool>* cancel)
+{
+    solver::CountOptions options;
+    options.Cap = cap;
+    options.Cancel = cancel;
+    options.Threads = 1;
+    const solver::CountResult r = solver::PreparedFigure(figure).Count(pieces, solver::Counting::UpToSymmetry, options);
+    if (cancel && cancel->load(std::memory_order_relaxed))
+        return std::nullopt;
+    return SolutionCount{r.Count, !r.Complete};
+}
 
 std::string CheckOptions(const Options& o)
 {
@@ -80,23 +104,22 @@ Result Generate(const Options& options, const Controls& controls)
                               static_cast<uint64_t>(options.Pieces), options.Unique ? 1u : 0u,
                               static_cast<uint64_t>(options.Set)});
     PieceRange range = PiecesFor(options.Grade);
-    // One solution with 9 pieces or more is Expert unless it is forced, and forced ones are rare:
-    // a drawn unique Intermediate puzzle has 8.
+    // The larger a figure, the fewer have a single solution: a unique Intermediate puzzle of 12
+    // pieces turns up about once in 160 figures, an Expert one (open) of 11 once in 250 and of 12
+    // once in 800. Piece counts that rare are not drawn; asked for, they are still tried, slowly,
+    // and 12 unique Expert pieces may take more figures than MaxAttempts.
     if (options.Unique && options.Grade == Grade::Intermediate)
-        range.Max = range.Min;
+        range.Max = 11;
+    if (options.Unique && options.Grade == Grade::Expert)
+        range.Max = 10;
     const int pieces = options.Pieces != 0 ? options.Pieces : rng.Between(range.Min, range.Max);
-    solver::CountOptions count;
-    count.MaxNodes = kCountBudget;
-    // A count that reaches the cap is not complete, so the figure is dropped sooner; one that
-    // stays below it searched the whole tree, so its nodes are those of an uncapped count.
-    if (options.Unique)
-        count.Cap = 2;
-    else if (options.Grade == Grade::Intermediate)
-        count.Cap = kIntermediateCap;
-    else if (options.Grade == Grade::Expert)
-        count.Cap = kExpertCap;
-    count.Cancel = controls.Cancel;
-    count.Threads = 1;
+    const uint64_t cap = capFor(options, pieces);
+    const Counter& count = controls.Count ? controls.Count : Counter(SolverCount);
+    auto failed = [&](const std::string& why) {
+        result.Status = Outcome::CountFailed;
+        result.Error = why;
+        return result;
+    };
 
     for (int attempt = 1; attempt <= options.MaxAttempts; ++attempt) {
         if (controls.OnProgress)
@@ -109,7 +132,6 @@ Result Generate(const Options& options, const Controls& controls)
         const std::optional<Shape> shape = MakeShape(family, rng, 5 * pieces);
         if (!shape)
             continue;
-        const solver::PreparedFigure prepared(shape->Figure);
         for (int set = 0; set < kSetsPerFigure; ++set) {
             const solver::PieceCounts limits = limitsFor(options.Set, rng);
             TilingSearch tiling = RandomTiling(shape->Figure, limits, rng, kTilingBudget);
@@ -118,16 +140,30 @@ Result Generate(const Options& options, const Controls& controls)
             const solver::PieceCounts used = PiecesOf(*tiling.Tiling);
             if (!meetsSet(options.Set, used))
                 continue;
-            const solver::CountResult counted = prepared.Count(used, solver::Counting::UpToSymmetry, count);
-            if (cancelled(controls)) {
+            // More solutions never raise the grade: where even one would not give the grade asked
+            // for, as a unique puzzle must and an Expert one can, no count would.
+            const FigureMeasures measures = Measure(shape->Figure, used);
+            if ((options.Unique || options.Grade == Grade::Expert) && GradeOf({1, false}, measures) != options.Grade)
+                continue;
+            std::optional<SolutionCount> counted = count(shape->Figure, used, cap, controls.Cancel);
+            if (!counted || cancelled(controls)) {
                 result.Status = Outcome::Cancelled;
                 return result;
             }
-            if (!counted.Complete || counted.Count == 0)
+            // Whether a count that reached its cap says so or not, it says "cap or more".
+            if (cap != 0 && counted->Count >= cap)
+                *counted = {cap, true};
+            else if (counted->Capped)
+                return failed("the count of " + shape->Name + " stopped at " + std::to_string(counted->Count)
+                              + " solutions, short of its cap " + (cap != 0 ? std::to_string(cap) : "(none)"));
+            if (counted->Count == 0)
+                return failed("the count found no solution of " + shape->Name + ", which the generator covered");
+            // Every puzzle offered is counted to the end.
+            if (counted->Capped)
                 continue;
-            if (options.Unique && counted.Count != 1)
+            if (options.Unique && counted->Count != 1)
                 continue;
-            const Grade grade = GradeOf(pieces, counted);
+            const std::optional<Grade> grade = GradeOf(*counted, measures);
             if (grade != options.Grade)
                 continue;
             Puzzle p;
@@ -136,9 +172,8 @@ Result Generate(const Options& options, const Controls& controls)
             p.Figure = shape->Figure;
             p.Pieces = used;
             p.Solution = std::move(*tiling.Tiling);
-            p.Solutions = counted.Count;
-            p.Nodes = counted.Nodes;
-            p.Grade = grade;
+            p.Solutions = counted->Count;
+            p.Grade = *grade;
             p.Attempts = attempt;
             result.Status = Outcome::Made;
             result.Puzzle = std::move(p);

@@ -1,6 +1,9 @@
 // Puzzles made from a seed: a figure that shows something, a set of pieces that covers it, the
 // solutions counted exactly and graded. A pure function of its options, so the game can run it on
-// a worker thread and two players with the same seed get the same puzzle.
+// a worker thread and two players with the same seed get the same puzzle. Every choice that
+// shapes the puzzle rests on the generator's own random stream and searches, the figure's
+// geometry and exact (or capped) solution counts, never on how a count searched: a faster solver
+// makes the same puzzles.
 #pragma once
 
 #include "generator/grade.h"
@@ -54,10 +57,8 @@ struct Puzzle {
     solver::PieceCounts Pieces{};
     /// One solution, in the figure's coordinates, as the generator found it.
     solver::Tiling Solution;
-    /// Counted by the solver, complete, up to the figure's symmetry.
+    /// Counted to the end, up to the figure's symmetry.
     uint64_t Solutions = 0;
-    /// The nodes that count searched.
-    uint64_t Nodes = 0;
     generator::Grade Grade = generator::Grade::Easy;
     /// Figures tried, this one included.
     int Attempts = 0;
@@ -68,20 +69,42 @@ struct Progress {
     int MaxAttempts = 0;
 };
 
-/// How a caller on another thread follows and stops the work; neither changes the result.
+/// Counts the tilings of the figure by exactly these pieces, up to the figure's symmetry, until
+/// cap of them are found (cap 0: all of them); nothing once cancel reads true. There is no node
+/// budget: the generator's figures are small (at most 60 cells, 12 pieces) and every count of
+/// more than 7 pieces has a cap of at most 500, so every count ends, and none is cut short by an
+/// effort a faster search would not need.
+using Counter = std::function<std::optional<SolutionCount>(const solver::Figure&, const solver::PieceCounts&,
+                                                           uint64_t cap, const std::atomic<bool>* cancel)>;
+
+/// The solver's count, on the calling thread.
+std::optional<SolutionCount> SolverCount(const solver::Figure& figure, const solver::PieceCounts& pieces, uint64_t cap,
+                                         const std::atomic<bool>* cancel);
+
+/// How a caller on another thread follows and stops the work; none of it changes the result.
 struct Controls {
     /// Polled between figures and inside the count; once true, Generate returns Cancelled.
     const std::atomic<bool>* Cancel = nullptr;
     /// Called before each figure is tried, on the generating thread.
     std::function<void(const Progress&)> OnProgress;
+    /// How solutions are counted; empty: SolverCount. Any exact count gives the same puzzle.
+    Counter Count;
 };
 
-enum class Outcome { Made, Cancelled, GaveUp, BadOptions };
+enum class Outcome {
+    Made,
+    Cancelled,
+    GaveUp,
+    BadOptions,
+    /// The count contradicted itself or the generator's own covering (Error says how): a fault in
+    /// the counter, outside what a version promises. A correct counter never gives it.
+    CountFailed,
+};
 
 struct Result {
     Outcome Status = Outcome::GaveUp;
     std::optional<generator::Puzzle> Puzzle;
-    /// Why the options were refused.
+    /// Why the options were refused, or how the count failed.
     std::string Error;
 };
 

@@ -35,20 +35,38 @@ std::optional<Grade> ParseGrade(std::string_view text)
     return std::nullopt;
 }
 
-Grade GradeOf(int pieces, const solver::CountResult& r)
+uint64_t ExpertSolutions(int pieces)
 {
+    if (pieces < 9)
+        return 0;
+    uint64_t most = 1;
+    for (int p = 9; p < pieces; ++p)
+        most *= 5;
+    return most;
+}
+
+std::optional<Grade> GradeOf(const SolutionCount& solutions, const FigureMeasures& figure)
+{
+    if (solutions.Count == 0)
+        return std::nullopt;
+    const int pieces = figure.Pieces;
     if (pieces <= 5)
         return Grade::Novice;
     if (pieces <= 7)
         return Grade::Easy;
     if (pieces >= 13)
         return Grade::Expert;
-    const bool unique = r.Complete && r.Count == 1;
-    if (unique && pieces >= 9 && r.Nodes >= UniqueSearch)
-        return Grade::Expert;
-    if (r.Nodes >= HardSearch && r.Count > 0 && r.Nodes / r.Count >= HardPerSolution)
-        return Grade::Expert;
-    return Grade::Intermediate;
+    const bool open = 5 * static_cast<int64_t>(figure.Placements)
+        >= static_cast<int64_t>(OpenPlacements) * figure.Cells * figure.Types;
+    if (!open || pieces < 9)
+        return Grade::Intermediate;
+    const uint64_t most = ExpertSolutions(pieces);
+    if (solutions.Count > most)
+        return Grade::Intermediate;
+    // Capped at or below the bound: the rest of the count could go either way.
+    if (solutions.Capped)
+        return std::nullopt;
+    return Grade::Expert;
 }
 
 PieceRange PiecesFor(Grade grade)

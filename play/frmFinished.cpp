@@ -4,11 +4,11 @@
 #include "board/board_cursors.h"
 #include "core/shared_values.h"
 #include "platform/clickable_label.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 #include "play/frmMain.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QScreen>
@@ -106,6 +106,13 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
     lblEdit->setObjectName(QStringLiteral("lblEdit"));
     imgQuit->setObjectName(QStringLiteral("imgQuit"));
     lblQuit->setObjectName(QStringLiteral("lblQuit"));
+
+    platform::TakeKeysFor(*lblRetry, imgRetry);
+    platform::TakeKeysFor(*lblOpen, imgOpen);
+    platform::TakeKeysFor(*lblEdit, imgEdit);
+    platform::TakeKeysFor(*lblQuit, imgQuit);
+    new platform::FocusMark(*this);
+    lblRetry->setFocus(Qt::OtherFocusReason);
 
     for (ClickableLabel* choice : {imgRetry, lblRetry})
         connect(choice, &ClickableLabel::clicked, this, [this] { Retry(); });
@@ -216,14 +223,4 @@ void frmFinished::Quit()
     finish();
     main_.CancelLoad();
     main_.close();
-}
-
-void frmFinished::reject()
-{
-    // Escape has no choice to make here.
-}
-
-void frmFinished::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
 }

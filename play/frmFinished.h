@@ -7,8 +7,10 @@ class ClickableLabel;
 class QLabel;
 class frmMain;
 
-/// Cannot be dismissed without a choice: no close box, no system menu, and neither Escape nor
-/// the window manager's close closes it.
+/// No close box and no system menu. From the keyboard, Tab and the arrow keys go from choice to
+/// choice, Return, Enter and Space take the one with the focus (the first at the start), and Escape
+/// closes the dialog as the window manager's close (Alt+F4) does: without a choice, the solved
+/// puzzle left as it is.
 class frmFinished : public QDialog {
     Q_OBJECT
 public:
@@ -25,12 +27,6 @@ public:
     /// The smallest letters the line between the texts is given; a note that needs smaller ones
     /// goes under the choices instead.
     static constexpr qreal MinLinePoints = 6.5;
-
-public slots:
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void finish();

@@ -4,16 +4,17 @@
 #include "board/pentowindow.h"
 #include "core/program_folders.h"
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
+#include "kit/window_registry.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
-#include "play/hint_runner.h"
 #include "play/play_layout.h"
 #include "play/play_undo.h"
-#include "play/solution_counter.h"
 #include "puzzlefile/basTiles.h"
-#include "shell/help_requests.h"
-#include "shell/window_registry.h"
+#include "rules/hint_runner.h"
+#include "rules/solution_counter.h"
 #include "sound/basKelvoMusic.h"
 
 #include <QAction>
@@ -115,6 +116,8 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     panelGrid_.SetGridFramed(9, 36);
     PentoPanel->SetGrid(&panelGrid_);
 
+    new platform::FocusMark(*this);
+
     fraCover = new QWidget(client_);
     fraCover->setObjectName(QStringLiteral("fraCover"));
     fraCover->setAutoFillBackground(true);
@@ -186,6 +189,8 @@ void frmMain::buildMenus()
     mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
     mnuHelpSolve = mnuHelp->addAction(QStringLiteral("&How to solve puzzles..."));
     mnuHelpSolve->setObjectName(QStringLiteral("mnuHelpSolve"));
+    mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."));
+    mnuHelpKeys->setObjectName(QStringLiteral("mnuHelpKeys"));
     mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
@@ -208,6 +213,9 @@ void frmMain::buildMenus()
             [this] { help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0); });
     connect(mnuHelpSolve, &QAction::triggered, this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::SolvingContext);
+    });
+    connect(mnuHelpKeys, &QAction::triggered, this, [this] {
+        help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::KeysContext);
     });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { About(); });
 }

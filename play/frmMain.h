@@ -4,8 +4,8 @@
 #include "board/carry.h"
 #include "model/pentogrid.h"
 #include "platform/services.h"
-#include "play/hint_ladder.h"
 #include "progress/solve_clock.h"
+#include "rules/hint_ladder.h"
 
 #include <QMainWindow>
 
@@ -197,6 +197,7 @@ private:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpSolve = nullptr;
+    QAction* mnuHelpKeys = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
     platform::Services services_;

@@ -3,7 +3,7 @@
 #include "frmMain.h"
 
 #include "board/pentowindow.h"
-#include "play/hint_runner.h"
+#include "rules/hint_runner.h"
 
 #include <QApplication>
 

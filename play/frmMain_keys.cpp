@@ -2,8 +2,8 @@
 #include "frmMain.h"
 
 #include "board/pentowindow.h"
+#include "kit/undo_menu.h"
 #include "play/play_undo.h"
-#include "shell/undo_menu.h"
 
 #include <QAction>
 #include <QMenu>

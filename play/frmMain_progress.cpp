@@ -5,9 +5,9 @@
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
 #include "model/solution_key.h"
-#include "play/progress_store.h"
-#include "play/solution_counter.h"
 #include "progress/puzzle_identity.h"
+#include "rules/progress_store.h"
+#include "rules/solution_counter.h"
 
 #include <QDateTime>
 

@@ -3,13 +3,15 @@
 
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 #include "play/catalogue.h"
 #include "play/frmMain.h"
-#include "play/progress_store.h"
+#include "play/solved_badge.h"
 #include "progress/puzzle_identity.h"
-#include "shell/help_requests.h"
+#include "rules/progress_store.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -207,6 +209,7 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
     connect(tabGames, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
     tabGames->setCurrentIndex(LastTab);
 
+    new platform::FocusMark(*this);
     platform::CentreOnScreen(*this, main_.screen());
 }
 
@@ -232,7 +235,7 @@ void frmOpen::addEntry(QListWidget* list, const QString& key, const QString& tit
         QIcon badged;
         const qreal screenRatio = devicePixelRatioF();
         for (const qreal ratio : {1.0, screenRatio}) {
-            badged.addPixmap(progress_store::WithSolvedBadge(icon.pixmap(list->iconSize(), ratio)));
+            badged.addPixmap(solved_badge::WithSolvedBadge(icon.pixmap(list->iconSize(), ratio)));
             if (screenRatio == 1.0)
                 break;
         }

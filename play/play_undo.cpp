@@ -1,7 +1,7 @@
 // The play window's undo history.
 #include "play_undo.h"
 
-#include "shell/undo_menu.h"
+#include "kit/undo_menu.h"
 
 #include <utility>
 

@@ -3,10 +3,11 @@
 
 #include "basKelvoEMail.h"
 #include "platform/clickable_label.h"
+#include "platform/focus_mark.h"
 #include "tr_version.h"
-#include "window_registry.h"
 
 #include "core/shared_values.h"
+#include "kit/window_registry.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 
@@ -111,11 +112,19 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
         link->setObjectName(QLatin1String(name));
 
     // Lies below the visible part of the window; as the default button it makes Enter act as Play.
+    // Out of sight, it never takes the focus: the keys go from link to link.
     cmdPlay = new QPushButton(QStringLiteral("Play"), this);
     cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
     cmdPlay->setGeometry(twips(4560, 5940, 615, 255));
     cmdPlay->setDefault(true);
     cmdPlay->setAutoDefault(true);
+    cmdPlay->setFocusPolicy(Qt::NoFocus);
+    platform::TakeKeysFor(*lblVisit, imgVisit);
+    platform::TakeKeysFor(*lblEMail, imgEMail);
+    platform::TakeKeysFor(*lblEdit, imgEdit);
+    platform::TakeKeysFor(*Play, imgPlay);
+    new platform::FocusMark(*this);
+    Play->setFocus(Qt::OtherFocusReason);
 
     connect(imgPlay, &ClickableLabel::clicked, this, &frmSplash::PlayClicked);
     connect(Play, &ClickableLabel::clicked, this, &frmSplash::PlayClicked);

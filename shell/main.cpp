@@ -4,11 +4,11 @@
 #include "command_line.h"
 #include "frmSplash.h"
 #include "tr_version.h"
-#include "window_registry.h"
 
 #include "core/program_folders.h"
 #include "core/shared_values.h"
 #include "editor/frmEdit.h"
+#include "kit/window_registry.h"
 #include "platform/native_name.h"
 #include "platform/real_services.h"
 #include "play/frmMain.h"

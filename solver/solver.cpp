@@ -87,6 +87,11 @@ struct Problem {
     int cellCount = 0;
     std::vector<int> compact; // y * width + x -> cell number, or -1
     std::vector<Cell> cellAt; // cell number -> position
+    // Counting numbers every cell of the box along the scan, the figure's and the others: lines
+    // of `inner` cells, so that a neighbour is one bit or one line away.
+    int inner = 0;
+    int boxBits = 0;
+    std::vector<int> bitOf; // cell number -> bit in the box
 
     struct Placement {
         int type = 0;
@@ -153,6 +158,11 @@ int orientationImage(int g, int bit)
                       [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
             return cells;
         };
+        std::array<std::array<Cell, 5>, 64> shapes{};
+        for (int t = 0; t < TypeCount; ++t)
+            for (size_t o = 0; o < Orientations(t).size(); ++o)
+                shapes[static_cast<size_t>(index.first[static_cast<size_t>(t)]) + o]
+                    = normalised(Orientations(t)[o].Squares);
         std::array<std::array<int8_t, 64>, 8> table{};
         for (int g = 0; g < 8; ++g)
             for (int t = 0; t < TypeCount; ++t) {
@@ -190,7 +200,7 @@ int orientationImage(int g, int bit)
                     }
                     turned = normalised(turned);
                     for (size_t k = 0; k < orientations.size(); ++k)
-                        if (normalised(orientations[k].Squares) == turned)
+                        if (shapes[static_cast<size_t>(index.first[static_cast<size_t>(t)]) + k] == turned)
                             table[static_cast<size_t>(g)][static_cast<size_t>(index.first[static_cast<size_t>(t)]) + o]
                                 = static_cast<int8_t>(index.first[static_cast<size_t>(t)] + static_cast<int>(k));
                 }
@@ -233,6 +243,8 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
     const Scan order = scan.value_or(defaultScan(f));
     const bool columns = order.columns;
     const int outer = columns ? w : h, inner = columns ? h : w;
+    pr.inner = inner;
+    pr.boxBits = inner * outer;
     for (int step = 0; step < outer; ++step)
         for (int b = 0; b < inner; ++b) {
             const int a = order.reversed ? outer - 1 - step : step;
@@ -240,6 +252,7 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
             if (f.At(x, y)) {
                 pr.compact[static_cast<size_t>(y * w + x)] = static_cast<int>(pr.cellAt.size());
                 pr.cellAt.push_back({x, y});
+                pr.bitOf.push_back(step * inner + b);
             }
         }
     auto number = [&](int x, int y) {
@@ -249,8 +262,13 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
     for (int t = 0; t < TypeCount; ++t) {
         const std::vector<Orientation>& orientations = Orientations(t);
         for (size_t o = 0; o < orientations.size(); ++o) {
-            for (int oy = 0; oy < h; ++oy)
-                for (int ox = 0; ox < w; ++ox) {
+            int right = 0, bottom = 0;
+            for (const Cell& c : orientations[o].Squares) {
+                right = std::max(right, c.x);
+                bottom = std::max(bottom, c.y);
+            }
+            for (int oy = 0; oy + bottom < h; ++oy)
+                for (int ox = 0; ox + right < w; ++ox) {
                     Problem::Placement p{t, static_cast<int>(o), {ox, oy}, {}, 0};
                     bool fits = true;
                     for (size_t i = 0; i < 5 && fits; ++i) {
@@ -266,28 +284,18 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
         }
     }
 
-    pr.order.resize(pr.placements.size());
-    for (size_t i = 0; i < pr.order.size(); ++i)
-        pr.order[i] = static_cast<int>(i);
-    std::stable_sort(pr.order.begin(), pr.order.end(), [&](int a, int b) {
-        const auto& pa = pr.placements[static_cast<size_t>(a)];
-        const auto& pb = pr.placements[static_cast<size_t>(b)];
-        return pa.anchor != pb.anchor ? pa.anchor < pb.anchor : pa.type < pb.type;
-    });
+    // Placements ordered by (anchor, type), each run in the order they were made: a counting sort.
     pr.byAnchor.assign(static_cast<size_t>(pr.cellCount * (TypeCount + 1) + 1), 0);
+    auto key = [](const Problem::Placement& p) { return static_cast<size_t>(p.anchor * (TypeCount + 1) + p.type); };
+    for (const Problem::Placement& p : pr.placements)
+        ++pr.byAnchor[key(p) + 1];
+    for (size_t k = 1; k < pr.byAnchor.size(); ++k)
+        pr.byAnchor[k] += pr.byAnchor[k - 1];
+    pr.order.resize(pr.placements.size());
     {
-        size_t i = 0;
-        for (int c = 0; c < pr.cellCount; ++c)
-            for (int t = 0; t <= TypeCount; ++t) {
-                while (i < pr.order.size()) {
-                    const auto& p = pr.placements[static_cast<size_t>(pr.order[i])];
-                    if (p.anchor > c || (p.anchor == c && p.type >= t))
-                        break;
-                    ++i;
-                }
-                pr.byAnchor[static_cast<size_t>(c * (TypeCount + 1) + t)] = static_cast<int>(i);
-            }
-        pr.byAnchor.back() = static_cast<int>(pr.order.size());
+        std::vector<int> next(pr.byAnchor.begin(), pr.byAnchor.end() - 1);
+        for (size_t i = 0; i < pr.placements.size(); ++i)
+            pr.order[static_cast<size_t>(next[key(pr.placements[i])]++)] = static_cast<int>(i);
     }
 
     // The eight rotations and reflections of the box; those that keep the figure are symmetries.
@@ -623,24 +631,86 @@ FindResult find(const Problem& pr, const PieceCounts& remaining, int maxRepeats,
     });
 }
 
+// Shifts of a mask toward lower bits (Down) or higher bits (Up) by 0 < k < 64.
+template <size_t N>
+Mask<N> Down(const Mask<N>& m, int k)
+{
+    Mask<N> r;
+    for (size_t i = 0; i < N; ++i)
+        r.w[i] = (m.w[i] >> k) | (i + 1 < N ? m.w[i + 1] << (64 - k) : 0);
+    return r;
+}
+
+template <size_t N>
+Mask<N> Up(const Mask<N>& m, int k)
+{
+    Mask<N> r;
+    for (size_t i = 0; i < N; ++i)
+        r.w[i] = (m.w[i] << k) | (i > 0 ? m.w[i - 1] >> (64 - k) : 0);
+    return r;
+}
+
+template <size_t N>
+Mask<N> operator&(Mask<N> a, const Mask<N>& b)
+{
+    for (size_t i = 0; i < N; ++i)
+        a.w[i] &= b.w[i];
+    return a;
+}
+
+template <size_t N>
+Mask<N> operator|(Mask<N> a, const Mask<N>& b)
+{
+    for (size_t i = 0; i < N; ++i)
+        a.w[i] |= b.w[i];
+    return a;
+}
+
+template <size_t N>
+Mask<N> operator~(Mask<N> a)
+{
+    for (size_t i = 0; i < N; ++i)
+        a.w[i] = ~a.w[i];
+    return a;
+}
+
+// The cells of the box laid out in lines along the scan, for finding closed holes on the whole
+// board at once with shifts.
+template <size_t N>
+struct BoxLines {
+    int inner = 0;
+    Mask<N> figure;
+    Mask<N> notFirst; // cells with a neighbour one bit down in their line
+    Mask<N> notLast;  // and one bit up
+
+    // An empty cell closed off by filled cells and the figure's edge. Looking for closed pairs
+    // too saves a fifth of the nodes but costs more than they do.
+    bool ClosedCell(const Mask<N>& filled) const
+    {
+        const Mask<N> empty = figure & ~filled;
+        const Mask<N> next
+            = (Down(empty, 1) & notLast) | (Up(empty, 1) & notFirst) | Down(empty, inner) | Up(empty, inner);
+        return !(empty & ~next).Empty();
+    }
+};
+
 template <size_t N>
 struct CountTable {
     struct Entry {
         Mask<N> bits;
-        // Figure cells next to the placement: where a closed hole can appear once it is down.
-        Mask<N> border;
         int placement = -1;
     };
-    // The filled cells among the Window cells after the anchor (in cell order) select the
+    // The filled cells among the Window cells after the anchor (in bit order) select the
     // orientations that leave them alone: two windows, the next six cells and the six after.
     static constexpr int Window = 6;
-    std::vector<Entry> entries;    // cell * 64 + orientation bit
-    std::vector<uint64_t> present; // cell -> orientation bits anchored there
-    std::vector<uint64_t> reps;    // cell -> those that are symmetry representatives
-    std::vector<uint64_t> nearFit; // cell * 64 + pattern of the next six cells
-    std::vector<uint64_t> farFit;  // cell * 64 + pattern of the six after those
-    std::vector<Mask<N>> neighbours;
-    Mask<N> full;
+    std::vector<Entry> entries;    // bit * 64 + orientation bit
+    std::vector<uint64_t> present; // bit -> orientation bits anchored there
+    std::vector<uint64_t> reps;    // bit -> those that are symmetry representatives
+    std::vector<uint64_t> nearFit; // bit * 64 + pattern of the next six cells
+    std::vector<uint64_t> farFit;  // bit * 64 + pattern of the six after those
+    BoxLines<N> lines;
+    // The cells outside the figure and past the box, filled from the start.
+    Mask<N> outside;
 };
 
 // A placement is a representative when no symmetry maps it to one that is found earlier (a
@@ -657,61 +727,109 @@ std::vector<char> representatives(const Problem& pr)
     return rep;
 }
 
+// A placement after which some part of the figure that it closes off alone has a size that is not
+// a multiple of five can be in no tiling; those closed off with fewer than five cells are found.
+template <size_t N>
+bool closesOffSmallPart(const BoxLines<N>& lines, const Mask<N>& piece, int boxBits)
+{
+    const Mask<N> open = lines.figure & ~piece;
+    auto test = [](const Mask<N>& m, int i) { return (m.w[static_cast<size_t>(i) >> 6] >> (i & 63) & 1) != 0; };
+    const Mask<N> around = (Down(piece, 1) & lines.notLast) | (Up(piece, 1) & lines.notFirst) | Down(piece, lines.inner)
+        | Up(piece, lines.inner);
+    // Cells of parts found to have five cells or more.
+    Mask<N> large;
+    const Mask<N> starts = around & open;
+    for (size_t k = 0; k < N; ++k)
+        for (uint64_t word = starts.w[k]; word != 0; word &= word - 1) {
+            const int start = static_cast<int>(k * 64) + std::countr_zero(word);
+            if (start >= boxBits || test(large, start))
+                continue;
+            // A flood from the neighbour, given up once it reaches five cells or a large part.
+            Mask<N> visited;
+            std::array<int, 5> part{};
+            int size = 0, done = 0;
+            bool reachesLarge = false;
+            part[static_cast<size_t>(size++)] = start;
+            visited.Set(start);
+            while (done < size && size < 5 && !reachesLarge) {
+                const int cell = part[static_cast<size_t>(done++)];
+                const int b = cell % lines.inner;
+                for (const int next : {b + 1 < lines.inner ? cell + 1 : -1, b > 0 ? cell - 1 : -1, cell + lines.inner,
+                                       cell - lines.inner}) {
+                    if (next < 0 || next >= boxBits || !test(open, next) || test(visited, next))
+                        continue;
+                    if (test(large, next) || size == 5) {
+                        reachesLarge = true;
+                        break;
+                    }
+                    visited.Set(next);
+                    part[static_cast<size_t>(size++)] = next;
+                }
+            }
+            if (size < 5 && !reachesLarge)
+                return true;
+            large.Add(visited);
+        }
+    return false;
+}
+
 template <size_t N>
 CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
 {
     const OrientationIndex& index = orientationIndex();
     CountTable<N> table;
-    const size_t cells = static_cast<size_t>(pr.cellCount);
+    const size_t bits = static_cast<size_t>(pr.boxBits);
+    BoxLines<N>& lines = table.lines;
+    lines.inner = pr.inner;
     for (int c = 0; c < pr.cellCount; ++c)
-        table.full.Set(c);
-    const int w = pr.figure.Width(), h = pr.figure.Height();
-    auto number = [&](int x, int y) {
-        return (x < 0 || y < 0 || x >= w || y >= h) ? -1 : pr.compact[static_cast<size_t>(y * w + x)];
-    };
-    table.neighbours.resize(cells);
-    for (int c = 0; c < pr.cellCount; ++c) {
-        const Cell at = pr.cellAt[static_cast<size_t>(c)];
-        for (const Cell d : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}})
-            if (const int n = number(at.x + d.x, at.y + d.y); n >= 0)
-                table.neighbours[static_cast<size_t>(c)].Set(n);
+        lines.figure.Set(pr.bitOf[static_cast<size_t>(c)]);
+    for (int i = 0; i < pr.boxBits; ++i) {
+        if (i % pr.inner != 0)
+            lines.notFirst.Set(i);
+        if (i % pr.inner != pr.inner - 1)
+            lines.notLast.Set(i);
     }
-    table.entries.resize(cells * 64);
-    table.present.assign(cells, 0);
-    table.reps.assign(cells, 0);
+    table.outside = ~lines.figure;
+    table.entries.resize(bits * 64);
+    table.present.assign(bits, 0);
+    table.reps.assign(bits, 0);
     for (size_t i = 0; i < pr.placements.size(); ++i) {
         const Problem::Placement& p = pr.placements[i];
+        Mask<N> piece;
+        for (int cell : p.cells)
+            piece.Set(pr.bitOf[static_cast<size_t>(cell)]);
+        if (closesOffSmallPart(lines, piece, pr.boxBits))
+            continue;
         const int bit = index.first[static_cast<size_t>(p.type)] + p.orientation;
-        auto& e = table.entries[static_cast<size_t>(p.anchor) * 64 + static_cast<size_t>(bit)];
-        for (int cell : p.cells)
-            e.bits.Set(cell);
-        for (int cell : p.cells)
-            e.border.Add(table.neighbours[static_cast<size_t>(cell)]);
-        e.border.Remove(e.bits);
+        const size_t anchor = static_cast<size_t>(pr.bitOf[static_cast<size_t>(p.anchor)]);
+        auto& e = table.entries[anchor * 64 + static_cast<size_t>(bit)];
+        e.bits = piece;
         e.placement = static_cast<int>(i);
-        table.present[static_cast<size_t>(p.anchor)] |= uint64_t{1} << bit;
+        table.present[anchor] |= uint64_t{1} << bit;
         if (rep[i])
-            table.reps[static_cast<size_t>(p.anchor)] |= uint64_t{1} << bit;
+            table.reps[anchor] |= uint64_t{1} << bit;
     }
     constexpr int window = CountTable<N>::Window;
-    table.nearFit.assign(cells * 64, 0);
-    table.farFit.assign(cells * 64, 0);
-    for (int c = 0; c < pr.cellCount; ++c) {
+    table.nearFit.assign(bits * 64, 0);
+    table.farFit.assign(bits * 64, 0);
+    for (size_t c = 0; c < bits; ++c) {
+        if (table.present[c] == 0)
+            continue;
         // The orientations clear of each single cell in the windows; a pattern's set is the
         // intersection over its cells.
         std::array<uint64_t, 2 * window> clear{};
-        clear.fill(table.present[static_cast<size_t>(c)]);
-        for (uint64_t bits = table.present[static_cast<size_t>(c)]; bits != 0; bits &= bits - 1) {
-            const int bit = std::countr_zero(bits);
+        clear.fill(table.present[c]);
+        for (uint64_t orientations = table.present[c]; orientations != 0; orientations &= orientations - 1) {
+            const int bit = std::countr_zero(orientations);
             const uint64_t after
-                = table.entries[static_cast<size_t>(c) * 64 + static_cast<size_t>(bit)].bits.Window(c + 1);
+                = table.entries[c * 64 + static_cast<size_t>(bit)].bits.Window(static_cast<int>(c) + 1);
             for (size_t j = 0; j < 2 * window; ++j)
                 if (after >> j & 1)
                     clear[j] &= ~(uint64_t{1} << bit);
         }
-        uint64_t* nearFit = &table.nearFit[static_cast<size_t>(c) * 64];
-        uint64_t* farFit = &table.farFit[static_cast<size_t>(c) * 64];
-        nearFit[0] = farFit[0] = table.present[static_cast<size_t>(c)];
+        uint64_t* nearFit = &table.nearFit[c * 64];
+        uint64_t* farFit = &table.farFit[c * 64];
+        nearFit[0] = farFit[0] = table.present[c];
         for (size_t pattern = 1; pattern < (size_t{1} << window); ++pattern) {
             const size_t low = static_cast<size_t>(std::countr_zero(pattern));
             nearFit[pattern] = nearFit[pattern & (pattern - 1)] & clear[low];
@@ -722,6 +840,8 @@ CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
 }
 
 inline constexpr int MaxDepth = MaxCells / 5 + 1;
+// The largest box a count lays out, in cells of the box.
+inline constexpr int MaxBoxBits = 256;
 
 // A partial tiling: the state one counting search hands to another.
 template <size_t N>
@@ -765,7 +885,11 @@ public:
         s_ = from;
         splitAt_ = splitAt;
         split_ = split;
-        Search();
+        // Without a cap, a budget or a cancel flag nothing can stop the search: it skips the checks.
+        if (plan_.cap != 0 || plan_.maxNodes != 0 || plan_.cancel || plan_.halt)
+            Search<true>(from.filled, from.orientations, from.available);
+        else
+            Search<false>(from.filled, from.orientations, from.available);
         return !stopped_;
     }
 
@@ -776,7 +900,7 @@ public:
         s_ = from;
         double weight = 1, size = 1;
         for (;;) {
-            const int cell = FirstEmpty();
+            const int cell = FirstEmpty(s_.filled);
             if (cell < 0 || (s_.available & ~plan_.placeable[static_cast<size_t>(cell)]) != 0)
                 break;
             std::array<int, 64> fits{};
@@ -786,9 +910,7 @@ public:
                 const auto& e = t_.entries[static_cast<size_t>(cell) * 64 + static_cast<size_t>(bit)];
                 if (e.bits.Intersects(s_.filled))
                     continue;
-                Mask<N> filled = s_.filled;
-                filled.Add(e.bits);
-                if (!LeavesSmallHole(e.border, filled))
+                if (!t_.lines.ClosedCell(s_.filled | e.bits))
                     fits[static_cast<size_t>(n++)] = bit;
             }
             if (n == 0)
@@ -811,45 +933,6 @@ public:
     uint64_t nodes = 0;
 
 private:
-    int FirstEmpty() const
-    {
-        for (size_t k = 0; k < N; ++k) {
-            const uint64_t open = ~s_.filled.w[k] & t_.full.w[k];
-            if (open != 0)
-                return static_cast<int>(k * 64) + std::countr_zero(open);
-        }
-        return -1;
-    }
-
-    // A closed empty region of one or two cells next to the piece just put down. Larger holes
-    // cost more to find than the search spends on reaching them.
-    bool LeavesSmallHole(const Mask<N>& border, const Mask<N>& filled) const
-    {
-        for (size_t k = 0; k < N; ++k)
-            for (uint64_t open = border.w[k] & ~filled.w[k]; open != 0; open &= open - 1) {
-                const size_t b = k * 64 + static_cast<size_t>(std::countr_zero(open));
-                Mask<N> around = t_.neighbours[b];
-                around.Remove(filled);
-                // How many open neighbours: none, one (and which) or more.
-                int single = -1, count = 0;
-                for (size_t j = 0; j < N; ++j)
-                    if (around.w[j] != 0) {
-                        count += (around.w[j] & (around.w[j] - 1)) != 0 ? 2 : 1;
-                        single = static_cast<int>(j * 64) + std::countr_zero(around.w[j]);
-                    }
-                if (count == 0)
-                    return true;
-                if (count == 1) {
-                    Mask<N> beyond = t_.neighbours[static_cast<size_t>(single)];
-                    beyond.Remove(filled);
-                    beyond.w[b >> 6] &= ~(uint64_t{1} << (b & 63));
-                    if (beyond.Empty())
-                        return true;
-                }
-            }
-        return false;
-    }
-
     // The orientations at the cell that the piece set, the symmetry rule and the filled cells
     // right after it allow (farther cells are still to be checked).
     uint64_t Candidates(int cell) const
@@ -877,50 +960,100 @@ private:
         return stopped_;
     }
 
-    void Search()
+    static int FirstEmpty(const Mask<N>& filled)
     {
-        const int cell = FirstEmpty();
-        if (cell < 0) {
-            Solved();
-            return;
-        }
-        if ((s_.available & ~plan_.placeable[static_cast<size_t>(cell)]) != 0)
-            return;
-        if (s_.depth == splitAt_) {
-            split_->push_back(s_);
-            return;
-        }
-        const size_t row = static_cast<size_t>(cell) * 64;
-        const OrientationIndex& index = index_;
-        for (uint64_t candidates = Candidates(cell); candidates != 0; candidates &= candidates - 1) {
-            const int bit = std::countr_zero(candidates);
-            const auto& e = t_.entries[row + static_cast<size_t>(bit)];
-            if (e.bits.Intersects(s_.filled))
-                continue;
-            Mask<N> filled = s_.filled;
-            filled.Add(e.bits);
-            if (LeavesSmallHole(e.border, filled))
-                continue;
-            if (Halted())
-                return;
-            ++nodes;
-            const int t = index.type[static_cast<size_t>(bit)];
-            const Mask<N> before = s_.filled;
-            s_.filled = filled;
-            if (--s_.remaining[static_cast<size_t>(t)] == 0) {
-                s_.available &= ~(1u << t);
-                s_.orientations &= ~index.block[static_cast<size_t>(t)];
+        for (size_t k = 0; k < N; ++k)
+            if (const uint64_t open = ~filled.w[k]; open != 0)
+                return static_cast<int>(k * 64) + std::countr_zero(open);
+        return -1;
+    }
+
+    // The search below a partial tiling, depth first with a stack of its own: a frame holds the
+    // filled cells, the types left and the candidates not tried yet at its first empty cell; how
+    // many of each type are left, the depth and the placements stay in s_.
+    template <bool Watched>
+    void Search(Mask<N> filled, uint64_t orientations, unsigned available)
+    {
+        // Left uninitialised: a frame is written before it is read, and a count of many parts
+        // enters here once for each.
+        struct Frame {
+            Mask<N> filled;
+            uint64_t orientations;
+            uint64_t candidates;
+            unsigned available;
+            int cell;
+            int type;
+        };
+        Frame frames[MaxDepth + 1];
+        Frame* f = frames;
+        bool entering = true;
+        for (;;) {
+            if (entering) {
+                entering = false;
+                f->candidates = 0;
+                const int cell = FirstEmpty(filled);
+                if (cell < 0) {
+                    s_.filled = filled;
+                    Solved();
+                } else if ((available & ~plan_.placeable[static_cast<size_t>(cell)]) != 0) {
+                } else if (s_.depth == splitAt_) {
+                    s_.filled = filled;
+                    s_.orientations = orientations;
+                    s_.available = available;
+                    split_->push_back(s_);
+                } else {
+                    constexpr int window = CountTable<N>::Window;
+                    constexpr uint64_t windowMask = (uint64_t{1} << window) - 1;
+                    const uint64_t after = filled.Window(cell + 1);
+                    const size_t row = static_cast<size_t>(cell) * 64;
+                    f->filled = filled;
+                    f->orientations = orientations;
+                    f->available = available;
+                    f->cell = cell;
+                    f->candidates = plan_.allowed[static_cast<size_t>(cell)] & orientations
+                        & t_.nearFit[row + (after & windowMask)] & t_.farFit[row + ((after >> window) & windowMask)];
+                }
             }
-            s_.stack[static_cast<size_t>(s_.depth++)] = e.placement;
-            Search();
+            bool descends = false;
+            while (f->candidates != 0) {
+                const int bit = std::countr_zero(f->candidates);
+                f->candidates &= f->candidates - 1;
+                const auto& e = t_.entries[static_cast<size_t>(f->cell) * 64 + static_cast<size_t>(bit)];
+                if (e.bits.Intersects(f->filled))
+                    continue;
+                filled = f->filled | e.bits;
+                if (t_.lines.ClosedCell(filled))
+                    continue;
+                if (Watched && Halted()) {
+                    f->candidates = 0;
+                    break;
+                }
+                ++nodes;
+                const int t = index_.type[static_cast<size_t>(bit)];
+                s_.stack[static_cast<size_t>(s_.depth++)] = e.placement;
+                f->type = t;
+                orientations = f->orientations;
+                available = f->available;
+                if (--s_.remaining[static_cast<size_t>(t)] == 0) {
+                    orientations &= ~index_.block[static_cast<size_t>(t)];
+                    available &= ~(1u << t);
+                }
+                descends = true;
+                break;
+            }
+            if (descends) {
+                ++f;
+                entering = true;
+                continue;
+            }
+            if (f == frames)
+                return;
+            --f;
+            ++s_.remaining[static_cast<size_t>(f->type)];
             --s_.depth;
-            if (s_.remaining[static_cast<size_t>(t)]++ == 0) {
-                s_.available |= 1u << t;
-                s_.orientations |= index.block[static_cast<size_t>(t)];
-            }
-            s_.filled = before;
-            if (stopped_)
-                return;
+            // Once stopped, every frame is left as it stands.
+            if (Watched && stopped_)
+                f->candidates = 0;
         }
     }
 
@@ -980,6 +1113,9 @@ private:
     bool stopped_ = false;
 };
 
+// Nodes the calling thread searches before the other threads join in (about 30 ms).
+inline constexpr uint64_t AloneNodes = 1'500'000;
+
 // Splits the top of the search into partial tilings and counts them on worker threads. The
 // counts and node totals are the same sums as one thread's.
 template <size_t N>
@@ -1011,10 +1147,24 @@ CountResult countOnThreads(const Problem& pr, const CountTable<N>& table, CountP
         counts[worker] = counter.count;
         nodes[worker] = counter.nodes;
     };
+    // The calling thread starts alone and calls the others in only once the search has proved
+    // long: on a short one, starting threads and warming their caches costs more CPU than they
+    // save in time.
     std::vector<std::thread> pool;
-    for (int w = 1; w < threads; ++w)
-        pool.emplace_back(work, static_cast<size_t>(w));
-    work(0);
+    {
+        Counter<N> counter(pr, table, plan);
+        for (size_t i = next++; i < parts.size(); i = next++) {
+            if (!counter.Run(parts[i])) {
+                complete[0] = 0;
+                break;
+            }
+            if (pool.empty() && counter.nodes >= AloneNodes)
+                for (int w = 1; w < threads; ++w)
+                    pool.emplace_back(work, static_cast<size_t>(w));
+        }
+        counts[0] = counter.count;
+        nodes[0] = counter.nodes;
+    }
     for (std::thread& t : pool)
         t.join();
     for (int w = 0; w < threads; ++w) {
@@ -1029,7 +1179,8 @@ CountResult countOnThreads(const Problem& pr, const CountTable<N>& table, CountP
 struct CountView {
     Problem problem;
     std::vector<char> rep;
-    std::variant<CountTable<1>, CountTable<2>, CountTable<3>> table;
+    // Empty where the box along the scan needs more than MaxBoxBits.
+    std::variant<std::monostate, CountTable<1>, CountTable<2>, CountTable<3>, CountTable<4>> table;
 };
 
 // How one count is done: in which view, from which partial tilings.
@@ -1038,6 +1189,15 @@ struct CountSetup {
     CountPlan plan;
     std::vector<Partial<N>> starts;
 };
+
+// Whether the table kept placement i (it drops those that close off a part it cannot fill).
+template <size_t N>
+bool inTable(const CountTable<N>& table, const Problem& pr, size_t i)
+{
+    const Problem::Placement& p = pr.placements[i];
+    const size_t anchor = static_cast<size_t>(pr.bitOf[static_cast<size_t>(p.anchor)]);
+    return table.entries[anchor * 64 + static_cast<size_t>(orientationBit(p))].placement == static_cast<int>(i);
+}
 
 template <size_t N>
 CountSetup<N> setUp(const CountView& view, const CountTable<N>& table, const PieceCounts& pieces, Counting counting,
@@ -1057,7 +1217,7 @@ CountSetup<N> setUp(const CountView& view, const CountTable<N>& table, const Pie
         size_t fewest = std::numeric_limits<size_t>::max();
         std::array<size_t, TypeCount> reps{};
         for (size_t i = 0; i < pr.placements.size(); ++i)
-            reps[static_cast<size_t>(pr.placements[i].type)] += view.rep[i] ? 1 : 0;
+            reps[static_cast<size_t>(pr.placements[i].type)] += view.rep[i] && inTable(table, pr, i) ? 1 : 0;
         for (int t = 0; t < TypeCount; ++t)
             if (pieces[static_cast<size_t>(t)] == 1 && reps[static_cast<size_t>(t)] < fewest) {
                 fewest = reps[static_cast<size_t>(t)];
@@ -1067,9 +1227,9 @@ CountSetup<N> setUp(const CountView& view, const CountTable<N>& table, const Pie
 
     const OrientationIndex& index = orientationIndex();
     const uint64_t limitedBlock = plan.limited >= 0 ? index.block[static_cast<size_t>(plan.limited)] : 0;
-    plan.allowed.assign(static_cast<size_t>(pr.cellCount), 0);
-    plan.placeable.assign(static_cast<size_t>(pr.cellCount + 1), 0);
-    for (int c = pr.cellCount - 1; c >= 0; --c) {
+    plan.allowed.assign(static_cast<size_t>(pr.boxBits), 0);
+    plan.placeable.assign(static_cast<size_t>(pr.boxBits + 1), 0);
+    for (int c = pr.boxBits - 1; c >= 0; --c) {
         const uint64_t allowed
             = table.present[static_cast<size_t>(c)] & (table.reps[static_cast<size_t>(c)] | ~limitedBlock);
         plan.allowed[static_cast<size_t>(c)] = allowed;
@@ -1081,6 +1241,7 @@ CountSetup<N> setUp(const CountView& view, const CountTable<N>& table, const Pie
     }
 
     Partial<N> start;
+    start.filled = table.outside;
     for (int t = 0; t < TypeCount; ++t) {
         start.remaining[static_cast<size_t>(t)] = static_cast<int8_t>(pieces[static_cast<size_t>(t)]);
         if (pieces[static_cast<size_t>(t)] > 0) {
@@ -1096,11 +1257,11 @@ CountSetup<N> setUp(const CountView& view, const CountTable<N>& table, const Pie
     // start, which prunes more where its representatives lie close to where the search begins.
     const int u = plan.limited;
     for (size_t i = 0; i < pr.placements.size(); ++i) {
-        if (pr.placements[i].type != u || !view.rep[i])
+        if (pr.placements[i].type != u || !view.rep[i] || !inTable(table, pr, i))
             continue;
         Partial<N> p = start;
         for (int c : pr.placements[i].cells)
-            p.filled.Set(c);
+            p.filled.Set(pr.bitOf[static_cast<size_t>(c)]);
         p.remaining[static_cast<size_t>(u)] = 0;
         p.available &= ~(1u << u);
         p.orientations &= ~index.block[static_cast<size_t>(u)];
@@ -1158,14 +1319,32 @@ CountView makeView(Problem problem)
     CountView view;
     view.problem = std::move(problem);
     view.rep = representatives(view.problem);
-    const int cells = view.problem.cellCount;
-    if (cells <= 64)
+    const int bits = view.problem.boxBits;
+    if (bits <= 64)
         view.table = makeCountTable<1>(view.problem, view.rep);
-    else if (cells <= 128)
+    else if (bits <= 128)
         view.table = makeCountTable<2>(view.problem, view.rep);
-    else
+    else if (bits <= 192)
         view.table = makeCountTable<3>(view.problem, view.rep);
+    else if (bits <= MaxBoxBits)
+        view.table = makeCountTable<4>(view.problem, view.rep);
     return view;
+}
+
+// Runs fn with the view's table.
+template <typename Fn>
+auto withTable(const CountView& view, Fn&& fn)
+{
+    return std::visit(
+        [&](const auto& table) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(table)>, std::monostate>) {
+                throw std::invalid_argument("figure too spread out to count: its box has more than "
+                                            + std::to_string(MaxBoxBits) + " cells");
+                return fn(std::get<CountTable<1>>(view.table));
+            } else
+                return fn(table);
+        },
+        view.table);
 }
 
 } // namespace
@@ -1243,21 +1422,30 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
     auto measure = [&](std::vector<Choice> choices, int probes) {
         for (Choice& c : choices) {
             const CountView& view = tables_->views[c.view];
-            c.size = std::visit(
-                [&](const auto& table) {
-                    const auto setup = setUp(view, table, pieces, c.counting, options, c.preset);
-                    // Nothing to put down first; or so many places that the search repeats its
-                    // start too often (seen: 5 times slower than counting all tilings).
-                    if (c.preset
-                        && ((setup.starts.size() == 1 && setup.starts.front().depth == 0) || setup.starts.size() > 16))
-                        return std::numeric_limits<double>::infinity();
-                    return estimate(view, table, setup, probes);
-                },
-                view.table);
+            c.size = withTable(view, [&](const auto& table) {
+                const auto setup = setUp(view, table, pieces, c.counting, options, c.preset);
+                // Nothing to put down first; or so many places that the search repeats its
+                // start too often (seen: 5 times slower than counting all tilings).
+                if (c.preset
+                    && ((setup.starts.size() == 1 && setup.starts.front().depth == 0) || setup.starts.size() > 16))
+                    return std::numeric_limits<double>::infinity();
+                return estimate(view, table, setup, probes);
+            });
         }
         std::stable_sort(choices.begin(), choices.end(),
                          [&](const Choice& a, const Choice& b) { return weighed(a) < weighed(b); });
         return choices;
+    };
+    auto runChoice = [&](const Choice& best) {
+        const CountView& view = tables_->views[best.view];
+        // Threads join only after AloneNodes; a search estimated smaller is not even split (the
+        // parts alone cost a millisecond of page faults on 5 x 12).
+        CountOptions chosen = options;
+        if (best.size < static_cast<double>(AloneNodes))
+            chosen.Threads = 1;
+        return withTable(view, [&](const auto& table) {
+            return run(view, table, setUp(view, table, pieces, counting, options, best.preset), chosen);
+        });
     };
     auto everyView = [&](size_t views) {
         std::vector<Choice> choices;
@@ -1266,6 +1454,17 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
         return choices;
     };
     int probes = 32;
+    const bool symmetric = counting == Counting::UpToSymmetry && tables_->problem().image.size() > 1;
+    // Where every fill order is the same search turned (a figure with all eight symmetries) or
+    // the best is known (a full box fills best along its short side, the finding order), the
+    // probes only size the search, with the limited type put down first where it can be.
+    const Figure& trimmed = tables_->problem().figure;
+    if (Symmetries() == 8 || trimmed.CellCount() == trimmed.Width() * trimmed.Height()) {
+        std::vector<Choice> ranked = measure({{0, symmetric, counting, 0}}, probes);
+        if (ranked.front().size == std::numeric_limits<double>::infinity())
+            ranked = measure({{0, false, counting, 0}}, probes);
+        return runChoice(ranked.front());
+    }
     std::vector<Choice> ranked = measure(everyView(1), probes);
     if (ranked.front().size > 20000) {
         std::call_once(tables_->othersBuilt, [&] { tables_->BuildOthers(); });
@@ -1281,21 +1480,44 @@ CountResult PreparedFigure::Count(const PieceCounts& pieces, Counting counting, 
         }
     }
     Choice best = ranked.front();
-    if (counting == Counting::UpToSymmetry && tables_->problem().image.size() > 1)
+    if (symmetric)
         best = measure({{best.view, false, counting, 0}, {best.view, true, counting, 0}}, probes).front();
-    const auto& views = tables_->views;
-    // Threads pay for themselves only on a long search.
-    CountOptions chosen = options;
-    if (best.size < 50000)
-        chosen.Threads = 1;
-    else if (best.size < 200000 && (chosen.Threads <= 0 || chosen.Threads > 4))
-        chosen.Threads = 4;
-    return std::visit(
-        [&](const auto& table) {
-            return run(views[best.view], table, setUp(views[best.view], table, pieces, counting, options, best.preset),
-                       chosen);
-        },
-        views[best.view].table);
+    // A capped count on a long search wants the order that finds tilings soonest, which the size
+    // of the whole search does not tell (on a 9 x 9 box with a hole the smallest search took four
+    // times the nodes of another to reach 10000): each order gets a short run, the one that found
+    // most goes on. Those runs hand out no tilings; a budgeted count skips them.
+    if (options.Cap != 0 && options.MaxNodes == 0 && best.size > 1e6) {
+        std::call_once(tables_->othersBuilt, [&] { tables_->BuildOthers(); });
+        CountOptions trial = options;
+        trial.MaxNodes = 100000;
+        trial.OnTiling = nullptr;
+        trial.Threads = 1;
+        uint64_t most = 0, spent = 0;
+        for (size_t v = 0; v < tables_->views.size(); ++v)
+            for (const bool preset : {false, true}) {
+                if (preset && !symmetric)
+                    continue;
+                const CountView& view = tables_->views[v];
+                const CountResult tried = withTable(view, [&](const auto& table) {
+                    return run(view, table, setUp(view, table, pieces, counting, trial, preset), trial);
+                });
+                spent += tried.Nodes;
+                if (tried.Count > most) {
+                    most = tried.Count;
+                    best = {v, preset, counting, best.size};
+                }
+                if (options.Cancel && options.Cancel->load(std::memory_order_relaxed)) {
+                    CountResult stopped;
+                    stopped.Complete = false;
+                    stopped.Nodes = spent;
+                    return stopped;
+                }
+            }
+        CountResult result = runChoice(best);
+        result.Nodes += spent;
+        return result;
+    }
+    return runChoice(best);
 }
 
 FindResult PreparedFigure::Find(const PieceCounts& pieces, uint64_t maxNodes) const

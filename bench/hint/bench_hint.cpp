@@ -3,8 +3,8 @@
 // how long the UI thread's timer waits while the hardest of them is searched off that thread.
 #include "model/pento.h"
 #include "play/catalogue.h"
-#include "play/hint_runner.h"
 #include "puzzlefile/puzzle_format.h"
+#include "rules/hint_runner.h"
 #include "solver/hint_search.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Times `tr_solve --count` as whole processes on the classic problems (hyperfine, one paired run)
-# and prints a table: each binary's mean, and the ratios to the first binary and to the fastest
-# peer solver measured on the development machine (a Rust bitboard solver, whole processes).
+# Times `tr_solve --count` as whole processes on the classic problems, on one thread and on its
+# default threads, beside the peer solvers in $TR_SOLVER_PEERS, all in one paired hyperfine run.
+# Prints wall time and CPU time (user + system) of each, and the ratios ours / peer.
 # Usage: bench/solver/whole_process.sh TR_SOLVE [OTHER_TR_SOLVE] [-- extra tr_solve options]
+# The peers folder (see bench/solver/README.md): one executable per peer, run as `NAME PROBLEM`,
+# or with the arguments on the line of NAME.args that starts with the problem's name.
 set -euo pipefail
 
 binaries=()
@@ -17,6 +19,17 @@ if [[ ${#binaries[@]} -eq 0 ]]; then
     exit 2
 fi
 command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hyperfine)" >&2; exit 2; }
+
+peers=()
+if [[ -n "${TR_SOLVER_PEERS:-}" ]]; then
+    [[ -d "$TR_SOLVER_PEERS" ]] || { echo "TR_SOLVER_PEERS=$TR_SOLVER_PEERS is not a folder" >&2; exit 2; }
+    for f in "$TR_SOLVER_PEERS"/*; do
+        [[ -f "$f" && -x "$f" && "$f" != *.args ]] && peers+=("$(realpath "$f")")
+    done
+    [[ ${#peers[@]} -gt 0 ]] || { echo "no executable peer in $TR_SOLVER_PEERS" >&2; exit 2; }
+else
+    echo "TR_SOLVER_PEERS is not set: timing tr_solve alone" >&2
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,32 +46,79 @@ write("3x20", 20, 3)
 write("8x8-centre", 8, 8, {(3, 3), (3, 4), (4, 3), (4, 4)})
 EOF
 
-# problem, expected count up to symmetry, the peer's whole-process seconds
-problems=("6x10 2339 0.212" "5x12 1010 0.101" "4x15 368 0.021" "3x20 2 0.003" "8x8-centre 65 0.067")
+# A peer's command line for a problem: its .args line, or the problem's name.
+peer_command() {
+    local peer=$1 problem=$2
+    if [[ -f "$peer.args" ]]; then
+        local line
+        line=$(grep -m1 "^$problem " "$peer.args" || true)
+        [[ -n "$line" ]] || { echo "$peer.args has no line for $problem" >&2; exit 1; }
+        echo "$peer ${line#"$problem "}"
+    else
+        echo "$peer $problem"
+    fi
+}
+
+# problem and its count up to symmetry
+problems=("6x10 2339" "5x12 1010" "4x15 368" "3x20 2" "8x8-centre 65")
 commands=()
+labels=()
+for b in "${binaries[@]}"; do
+    labels+=("$(basename "$b") 1 thread" "$(basename "$b") threads")
+done
+for p in "${peers[@]}"; do
+    labels+=("$(basename "$p")")
+done
 for p in "${problems[@]}"; do
-    read -r name want _ <<<"$p"
+    read -r name want <<<"$p"
     for b in "${binaries[@]}"; do
-        got=$("$b" --count --pieces FILNPTUVWXYZ "${extra[@]}" "$work/$name" | grep -o '^[0-9]* tilings' || true)
-        [[ "$got" == "$want tilings" ]] || { echo "$b on $name: '$got', want $want" >&2; exit 1; }
-        commands+=("$b --count --pieces FILNPTUVWXYZ ${extra[*]} $work/$name")
+        for threads in "--threads 1" ""; do
+            cmd="$b --count --pieces FILNPTUVWXYZ $threads ${extra[*]} $work/$name"
+            got=$($cmd | grep -o '^[0-9]* tilings' || true)
+            [[ "$got" == "$want tilings" ]] || { echo "$cmd: '$got', want $want" >&2; exit 1; }
+            commands+=("$cmd")
+        done
+    done
+    for peer in "${peers[@]}"; do
+        cmd=$(peer_command "$peer" "$name")
+        # The peer prints its count somewhere in its output, as a number of its own.
+        $cmd | grep -qw "$want" || { echo "$cmd: does not print $want" >&2; exit 1; }
+        commands+=("$cmd")
     done
 done
-hyperfine -N --warmup 3 --min-runs 20 --export-json "$work/times.json" "${commands[@]}" >/dev/null
+# hyperfine's warnings about outliers would bury the table; they are shown when it fails.
+hyperfine -N --warmup 3 --min-runs 20 --export-json "$work/times.json" "${commands[@]}" >/dev/null 2>"$work/hyperfine.log" \
+    || { cat "$work/hyperfine.log" >&2; exit 1; }
 
-python3 - "$work/times.json" "${#binaries[@]}" "${problems[@]}" <<'EOF'
+python3 - "$work/times.json" "${#binaries[@]}" "${#peers[@]}" "${labels[@]}" -- "${problems[@]}" <<'EOF'
 import json, sys
 results = json.load(open(sys.argv[1]))["results"]
-count = int(sys.argv[2])
-problems = [p.split() for p in sys.argv[3:]]
-columns = ["problem"] + [f"binary {i + 1} (s)" for i in range(count)] + ["peer (s)"]
-columns += [f"{i + 1} / 1" for i in range(1, count)] + [f"{count} / peer"]
+ours, peers = int(sys.argv[2]), int(sys.argv[3])
+split = sys.argv.index("--")
+labels = sys.argv[4:split]
+problems = [p.split()[0] for p in sys.argv[split + 1:]]
+per = 2 * ours + peers
+def ms(x):
+    return f"{1000 * x:.2f}"
+columns = ["problem"] + [f"{l} CPU / wall (ms)" for l in labels]
+for i in range(1, ours):
+    columns.append(f"{labels[2 * i]} / {labels[0]} (CPU, wall)")
+for p in range(peers):
+    columns.append(f"{labels[2 * (ours - 1)]} / {labels[2 * ours + p]} (CPU, wall)")
+columns.append(f"{labels[2 * (ours - 1) + 1]} CPU / {labels[2 * (ours - 1)]} CPU")
 print("| " + " | ".join(columns) + " |")
 print("|" + "---|" * len(columns))
-for n, (name, _, peer) in enumerate(problems):
-    means = [results[n * count + i]["mean"] for i in range(count)]
-    row = [name] + [f"{m:.4f}" for m in means] + [peer]
-    row += [f"{means[i] / means[0]:.2f}" for i in range(1, count)]
-    row.append(f"{means[-1] / float(peer):.2f}")
+for n, name in enumerate(problems):
+    runs = results[n * per:(n + 1) * per]
+    cpu = [r["user"] + r["system"] for r in runs]
+    wall = [r["mean"] for r in runs]
+    row = [name] + [f"{ms(c)} / {ms(w)}" for c, w in zip(cpu, wall)]
+    for i in range(1, ours):
+        row.append(f"{cpu[2 * i] / cpu[0]:.2f}, {wall[2 * i] / wall[0]:.2f}")
+    last = 2 * (ours - 1)
+    for p in range(peers):
+        k = 2 * ours + p
+        row.append(f"{cpu[last] / cpu[k]:.2f}, {wall[last] / wall[k]:.2f}")
+    row.append(f"{cpu[last + 1] / cpu[last]:.2f}")
     print("| " + " | ".join(row) + " |")
 EOF

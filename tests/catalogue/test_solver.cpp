@@ -74,6 +74,12 @@ TEST(CountTilings, RectanglesWithTheTwelvePentominoes)
     const auto single = solver::CountTilings(Figure::Rectangle(10, 6), kTwelve, Counting::UpToSymmetry);
     EXPECT_EQ(split.Count, 2339u);
     EXPECT_EQ(split.Nodes, single.Nodes);
+    // Threads join a count only after a few million nodes: all the tilings of 5 x 12 take that long.
+    const auto longSplit
+        = solver::PreparedFigure(Figure::Rectangle(12, 5)).Count(kTwelve, Counting::AllTilings, threads);
+    const auto longSingle = solver::CountTilings(Figure::Rectangle(12, 5), kTwelve, Counting::AllTilings);
+    EXPECT_EQ(longSplit.Count, 4040u);
+    EXPECT_EQ(longSplit.Nodes, longSingle.Nodes);
     // Counting every copy is the slow way; the short rectangles keep it quick.
     for (const RectangleCase& c : {cases[1], cases[2], cases[4]}) {
         const auto all = solver::CountTilings(Figure::Rectangle(c.width, c.height), kTwelve, Counting::AllTilings);

@@ -16,10 +16,10 @@
 #include "core/program_folders.h"
 #include "core/shared_values.h"
 #include "editor/frmEdit.h"
+#include "kit/window_registry.h"
 #include "platform/real_services.h"
 #include "platform/rounding.h"
 #include "puzzlefile/basTiles.h"
-#include "shell/window_registry.h"
 #include "tests/support/children.h"
 
 #include <QAction>
@@ -57,7 +57,7 @@ void layHalfBuilt(frmEdit* e)
                 placed = grid.AddPento(piece, c, r);
     }
     e->EditingBoard()->PaintAll();
-    e->fFileChanged = true;
+    e->Document().SetFileChanged(true);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "editor/frmEdit.h"
+#include "kit/window_registry.h"
 #include "puzzlefile/basTiles.h"
-#include "shell/window_registry.h"
 #include "tests/support/fakes.h"
 
 #include <QList>

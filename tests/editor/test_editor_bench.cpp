@@ -6,9 +6,9 @@
 #include "editor/editor_analysis.h"
 #include "editor/fill_runner.h"
 #include "editor/frmEdit.h"
+#include "kit/window_registry.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/window_registry.h"
 #include "solver/puzzle_analysis.h"
 
 #include "tests/editor/editor_rig.h"
@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,7 +158,8 @@ private:
                 size_t end = x;
                 while (end + 1 < rows[y].size() && rows[y][end + 1] == '#')
                     ++end;
-                stroke(e, Qt::LeftButton, row(static_cast<int>(y) + 1, static_cast<int>(x) + 1, static_cast<int>(end) + 1));
+                stroke(e, Qt::LeftButton,
+                       row(static_cast<int>(y) + 1, static_cast<int>(x) + 1, static_cast<int>(end) + 1));
             }
     }
 
@@ -188,7 +190,6 @@ private slots:
         home_ = std::make_unique<ProgramHome>();
         QVERIFY(home_->Ok());
         userFolder_ = home_->UserFolder();
-        shared::CurrentPuzzleFile.clear();
         program_ = std::make_unique<Program>();
     }
 
@@ -347,12 +348,12 @@ private slots:
         trigger(e, "mnuPuzzleDraw");
         QVERIFY(e->Drawing());
         QVERIFY(figureCells(e->EditingGrid()).empty());
-        QVERIFY(!e->fFileChanged);
+        QVERIFY(!e->Document().FileChanged());
 
         stroke(e, Qt::LeftButton, row(2, 2, 6));
         QCOMPARE(figureCells(e->EditingGrid()),
                  (std::set<std::pair<int, int>>{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}));
-        QVERIFY(e->fFileChanged);
+        QVERIFY(e->Document().FileChanged());
         QCOMPARE(e->LastEdit(), QString("Paint"));
         QVERIFY(panel(e).startsWith("Cells: 5   Pieces: 0"));
 
@@ -375,6 +376,25 @@ private slots:
         trigger(e, "mnuPuzzleDraw");
         QVERIFY(!e->Drawing());
         QCOMPARE(e->EditingBoard()->EmptyCount(), int16_t(144));
+    }
+
+    // The pointer's moves come far apart when the hand is fast: the stroke paints the cells it
+    // passed over between them, and erases them again the same way, one step to undo each.
+    void aFastStrokeLeavesNoGaps()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        trigger(e, "mnuPuzzleDraw");
+        stroke(e, Qt::LeftButton, {{2, 2}, {8, 5}});
+        // The cells the straight line between the two cell centres crosses.
+        const std::set<std::pair<int, int>> line{{2, 2}, {3, 2}, {3, 3}, {4, 3}, {5, 3},
+                                                 {5, 4}, {6, 4}, {7, 4}, {7, 5}, {8, 5}};
+        QCOMPARE(figureCells(e->EditingGrid()), line);
+        QCOMPARE(e->UndoStack().count(), 1);
+        stroke(e, Qt::RightButton, {{2, 2}, {8, 2}});
+        QCOMPARE(figureCells(e->EditingGrid()),
+                 (std::set<std::pair<int, int>>{{3, 3}, {4, 3}, {5, 3}, {5, 4}, {6, 4}, {7, 4}, {7, 5}, {8, 5}}));
+        QCOMPARE(e->UndoStack().count(), 2);
     }
 
     void eachStrokeAndEachFillIsOneStepToUndo()
@@ -424,22 +444,23 @@ private slots:
             stroke(e, Qt::LeftButton, row(r, 1, 12));
         const auto figure = figureCells(e->EditingGrid());
         QCOMPARE(figure.size(), size_t(60));
-        e->fFileChanged = false;
+        e->Document().SetFileChanged(false);
 
         // The answer comes from the worker through the event loop; until then the panel says so.
         QSignalSpy finished(e, &frmEdit::FillFinished);
         trigger(e, "mnuPuzzleFill");
         QVERIFY(e->Filling());
         QVERIFY(e->EditingGrid().PentoCollection().empty());
-        QCOMPARE(panel(e), QString("Cells: 60   Pieces: 0\nFill: looking for a covering...\n"
-                                         "Drawing: clicks paint or erase cells; erasing removes pieces too."));
+        QCOMPARE(panel(e),
+                 QString("Cells: 60   Pieces: 0\nFill: looking for a covering...\n"
+                         "Drawing: clicks paint or erase cells; erasing removes pieces too."));
         QVERIFY(finished.wait(60000));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.front().front().toBool(), true);
         QVERIFY(!e->Filling());
         QVERIFY(program_->ts.messages.shown.empty());
         QCOMPARE(e->LastEdit(), QString("Fill"));
-        QVERIFY(e->fFileChanged);
+        QVERIFY(e->Document().FileChanged());
         QCOMPARE(coveredBy(e->EditingGrid()), figure);
         const std::multiset<int> twelve{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
         QCOMPARE(typesOn(e->EditingGrid()), twelve);
@@ -451,7 +472,7 @@ private slots:
         trigger(e, "mnuFileSaveAs");
         QVERIFY(e->Saved());
         const QString saved = userFolder_ + "/band.pzl";
-        QCOMPARE(shared::CurrentPuzzleFile, saved);
+        QCOMPARE(e->Document().FileName(), saved);
         trigger(e, "mnuFileNew");
         QVERIFY(e->EditingGrid().PentoCollection().empty());
         QVERIFY(e->OpenPuzzle(saved));
@@ -469,8 +490,14 @@ private slots:
             std::function<void(frmEdit*)> edit;
         };
         const Case cases[] = {
-            {"paint a cell", [](frmEdit* e) { stroke(e, Qt::LeftButton, {{12, 12}}); }},
-            {"erase a cell", [](frmEdit* e) { stroke(e, Qt::RightButton, {{1, 1}}); }},
+            {"paint a cell",
+             [](frmEdit* e) {
+                 stroke(e, Qt::LeftButton, {{12, 12}});
+             }},
+            {"erase a cell",
+             [](frmEdit* e) {
+                 stroke(e, Qt::RightButton, {{1, 1}});
+             }},
             {"shift the figure",
              [](frmEdit* e) { QTest::mouseClick(support::Child<QPushButton>(e, "cmdDown"), Qt::LeftButton); }},
             {"undo", [](frmEdit* e) { e->Undo(); }},
@@ -480,18 +507,19 @@ private slots:
         frmEdit* e = openEditor();
         QVERIFY(e);
         for (const Case& c : cases) {
-            e->fFileChanged = false;
+            e->Document().SetFileChanged(false);
             trigger(e, "mnuFileNew");
             trigger(e, "mnuPuzzleDraw");
             strokeRows(e, EndlessRows);
-            e->fFileChanged = false;
+            e->Document().SetFileChanged(false);
             program_->ts.messages.shown.clear();
             const int begun = e->Filler().Begun(), cancelled = e->Filler().Cancelled();
             QSignalSpy finished(e, &frmEdit::FillFinished);
             trigger(e, "mnuPuzzleFill");
             QVERIFY2(e->Filling(), c.name);
-            QCOMPARE(panel(e), QString("Cells: 70   Pieces: 0\nFill: looking for a covering...\n"
-                                         "Drawing: clicks paint or erase cells; erasing removes pieces too."));
+            QCOMPARE(panel(e),
+                     QString("Cells: 70   Pieces: 0\nFill: looking for a covering...\n"
+                             "Drawing: clicks paint or erase cells; erasing removes pieces too."));
             // The worker has taken the figure while this thread is back in its event loop.
             QTRY_COMPARE(e->Filler().Begun(), begun + 1);
             QVERIFY2(e->Filling(), c.name);
@@ -581,7 +609,7 @@ private slots:
             QVERIFY2(program_->ts.messages.shown.size() == 1, c.name);
             QCOMPARE(program_->ts.messages.shown.front().text, c.text);
             QVERIFY2(e->EditingGrid().PentoCollection().empty(), c.name);
-            QVERIFY2(!e->fFileChanged, c.name);
+            QVERIFY2(!e->Document().FileChanged(), c.name);
             trigger(e, "mnuPuzzleDraw");
         }
     }
@@ -631,7 +659,7 @@ private slots:
                 bar->Rotate();
             QVERIFY(e->EditingGrid().AddPento(bar, 2, 2));
         }
-        e->fFileChanged = true;
+        e->Document().SetFileChanged(true);
         const auto drawing = figureCells(e->EditingGrid());
         const int covered = iOnTop ? 5 : 0;
 
@@ -666,7 +694,7 @@ private slots:
             QVERIFY(!QFile::exists(path));
             QVERIFY(program_->ts.fileDialogs.shown.empty());
             QVERIFY(!e->Saved());
-            QVERIFY(e->fFileChanged);
+            QVERIFY(e->Document().FileChanged());
             QCOMPARE(figureCells(e->EditingGrid()), drawing);
             QCOMPARE(program_->ended, 0);
             QCOMPARE(program_->Editor(), e);
@@ -682,7 +710,7 @@ private slots:
 
         QCOMPARE(shown.size(), asked + 1);
         QVERIFY(e->Saved());
-        QCOMPARE(shared::CurrentPuzzleFile, path);
+        QCOMPARE(e->Document().FileName(), path);
         QCOMPARE(e->RecentFiles.FileName(0), path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -700,7 +728,7 @@ private slots:
         QCOMPARE(cells, coveredBy(e->EditingGrid()));
         // The drawing stays on the board; only a file that holds all of it clears the change.
         QCOMPARE(figureCells(e->EditingGrid()), drawing);
-        QCOMPARE(e->fFileChanged, savedCells < int(drawing.size()));
+        QCOMPARE(e->Document().FileChanged(), savedCells < int(drawing.size()));
         QCOMPARE(e->Drawing(), true);
     }
 
@@ -718,11 +746,11 @@ private slots:
         const solver::PreparedFigure prepared(editor_analysis::Read(e->EditingGrid(), true).Figure);
         std::set<std::vector<int>> seen{prepared.ClassOf(editor_analysis::PiecesOf(e->EditingGrid()))};
         for (int i = 0; i < 4; ++i) {
-            e->fFileChanged = false;
+            e->Document().SetFileChanged(false);
             trigger(e, "mnuPuzzleAnother");
             QVERIFY(program_->ts.messages.shown.empty());
             QCOMPARE(e->LastEdit(), QString("Show another solution"));
-            QVERIFY(e->fFileChanged);
+            QVERIFY(e->Document().FileChanged());
             QCOMPARE(coveredBy(e->EditingGrid()), figure);
             QCOMPARE(typesOn(e->EditingGrid()), types);
             const std::vector<int> cls = prepared.ClassOf(editor_analysis::PiecesOf(e->EditingGrid()));
@@ -732,7 +760,7 @@ private slots:
 
         // Pieces with one solution only: nothing to rearrange, and no change. They were laid out
         // behind the analysis's back, so this time the editor searches for itself.
-        e->fFileChanged = false;
+        e->Document().SetFileChanged(false);
         trigger(e, "mnuFileNew");
         const auto one = solver::FindTiling(solver::Figure::Rectangle(5, 3), solver::ParseCounts("YLT"));
         QVERIFY(one.Tiling);
@@ -743,17 +771,17 @@ private slots:
             QVERIFY(e->EditingGrid().AddPento(piece, 2 + placed.Origin.x, 2 + placed.Origin.y));
         }
         const auto before = editor_analysis::PiecesOf(e->EditingGrid());
-        e->fFileChanged = false;
+        e->Document().SetFileChanged(false);
         trigger(e, "mnuPuzzleAnother");
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
         QCOMPARE(program_->ts.messages.shown.back().text, OnlySolutionText);
-        QVERIFY(!e->fFileChanged);
+        QVERIFY(!e->Document().FileChanged());
         QCOMPARE(editor_analysis::PiecesOf(e->EditingGrid()).size(), before.size());
         QCOMPARE(coveredBy(e->EditingGrid()).size(), size_t(15));
 
         // Nothing laid out, or a drawing not yet covered: it says what to do first.
         for (bool drawing : {false, true}) {
-            e->fFileChanged = false;
+            e->Document().SetFileChanged(false);
             trigger(e, "mnuFileNew");
             if (drawing) {
                 trigger(e, "mnuPuzzleDraw");
@@ -806,6 +834,38 @@ private slots:
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(14));
         QVERIFY(panel(e).startsWith("Cells: 74   Pieces: 14\n4 cells not covered yet"));
         QTRY_COMPARE(e->Analysis().Cancelled(), 1);
+    }
+
+    // A long count shows the solutions found so far while it runs, and its end replaces them.
+    void panelShowsTheCountSoFar()
+    {
+        Analyser analyser;
+        QSignalSpy changed(&analyser, &Analyser::Changed);
+        analyser.Start(puzzleOf(holedBox(), "YYYYILWZPVFXNUT"));
+        QTRY_VERIFY_WITH_TIMEOUT(analyser.Counting() && analyser.SoFar() > 0, 60000);
+        const uint64_t first = analyser.SoFar();
+        QVERIFY(editor_analysis::Text(analyser.Current(), analyser.Result(), first)
+                    .endsWith(QStringLiteral("Solutions: counting... %1 so far").arg(first)));
+        QTRY_VERIFY_WITH_TIMEOUT(!analyser.Counting() || analyser.SoFar() > first, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!analyser.Counting(), 120000);
+        QCOMPARE(analyser.SoFar(), uint64_t(0));
+        QCOMPARE(analyser.Result()->Solutions, editor_analysis::CountCap);
+        // Changed came with the start, with some counts between and with the end.
+        QVERIFY(changed.count() >= 3);
+
+        // The editor's panel follows it.
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        trigger(e, "mnuPuzzleDraw");
+        drawRows(e, holedBox().Rows(), 2, 2);
+        QVERIFY(fill(e));
+        const QRegularExpression soFar(
+            QStringLiteral("^Cells: 75   Pieces: 15\\nSolutions: counting\\.\\.\\. [1-9][0-9]* so far"));
+        QTRY_VERIFY_WITH_TIMEOUT(soFar.match(panel(e)).hasMatch(), 60000);
+        // An edit starts over: nothing found so far is shown for the new puzzle.
+        stroke(e, Qt::RightButton, {{2, 2}});
+        QVERIFY(panel(e).startsWith("Cells: 74   Pieces: 14\n4 cells not covered yet"));
+        QVERIFY(!panel(e).contains("so far"));
     }
 };
 

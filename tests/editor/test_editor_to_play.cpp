@@ -83,7 +83,7 @@ void EditorToPlay::aPuzzleMadeInTheEditorIsPlayed()
     rig.doubles.fileDialogs.answers.push_back(rig.UserFolder() + "/My castle");
     support::Child<QAction>(editor, "mnuFileSave")->trigger();
     QVERIFY(QFile::exists(saved));
-    QVERIFY(!editor->fFileChanged);
+    QVERIFY(!editor->Document().FileChanged());
 
     // Play...: the editor goes, a fresh play window opens its selection dialog.
     bool dialogSeen = false;

@@ -4,13 +4,14 @@
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
 #include "editor/frmEdit.h"
+#include "kit/window_registry.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/window_registry.h"
 
 #include "tests/editor/editor_rig.h"
 #include "tests/support/children.h"
 #include "tests/support/fakes.h"
+#include "tests/support/focus_ring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,7 +156,7 @@ private:
     {
         program_->ts.fileDialogs.answers.push_back(userFolder_ + "/" + typedName);
         support::Child<QAction>(e, "mnuFileSaveAs")->trigger();
-        return shared::CurrentPuzzleFile;
+        return e->Document().FileName();
     }
 
 private slots:
@@ -164,7 +165,6 @@ private slots:
         home_ = std::make_unique<ProgramHome>();
         QVERIFY(home_->Ok());
         userFolder_ = home_->UserFolder();
-        shared::CurrentPuzzleFile = "left over from before";
         program_ = std::make_unique<Program>();
     }
 
@@ -182,8 +182,8 @@ private slots:
         QVERIFY(e->windowState() & Qt::WindowMaximized);
         QCOMPARE(e->centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 255));
         QVERIFY(e->Prepared());
-        QCOMPARE(shared::CurrentPuzzleFile, QString());
-        QVERIFY(!e->fFileChanged);
+        QCOMPARE(e->Document().FileName(), QString());
+        QVERIFY(!e->Document().FileChanged());
 
         // Piece button i in column i mod 3 and row i div 3, 1095 x 720 twips at 15 twips a pixel.
         QCOMPARE(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(0))->geometry(), QRect(8, 20, 73, 48));
@@ -240,7 +240,7 @@ private slots:
         entries.clear();
         for (QAction* a : support::Child<QMenu>(e, "mnuHelp")->actions())
             entries << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
-        QCOMPARE(entries, QStringList({"Contents...", "How to create puzzles...", "-", "About..."}));
+        QCOMPARE(entries, QStringList({"Contents...", "How to create puzzles...", "Keys...", "-", "About..."}));
         QCOMPARE(support::Child<QMenu>(e, "mnuFile")->title(), QStringLiteral("&File"));
     }
 
@@ -251,14 +251,14 @@ private slots:
         // Creating a piece is no change yet; placing it is.
         QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(8)), Qt::LeftButton);
         QVERIFY(e->EditingBoard()->PentoFloating());
-        QVERIFY(!e->fFileChanged);
+        QVERIFY(!e->Document().FileChanged());
         QTest::mouseClick(support::Child<QPushButton>(e, "cmdTrash"), Qt::LeftButton);
         QVERIFY(!e->EditingBoard()->PentoFloating());
 
         place(e, 8, 2, 2);       // X
         place(e, 2, 6, 3, 1);    // L turned once
         place(e, 9, 3, 7, 2, 1); // N turned twice and mirrored
-        QVERIFY(e->fFileChanged);
+        QVERIFY(e->Document().FileChanged());
         const QList<PieceAt> built = piecesOn(e->EditingGrid());
         QCOMPARE(built.size(), 3);
         QCOMPARE(built[0], (PieceAt{8, 2, 2, 0, 0}));
@@ -269,9 +269,9 @@ private slots:
         program_->ts.fileDialogs.answers.push_back(userFolder_ + "/castle");
         support::Child<QAction>(e, "mnuFileSave")->trigger();
         const QString saved = userFolder_ + "/castle.pzl";
-        QCOMPARE(shared::CurrentPuzzleFile, saved);
+        QCOMPARE(e->Document().FileName(), saved);
         QVERIFY(e->Saved());
-        QVERIFY(!e->fFileChanged);
+        QVERIFY(!e->Document().FileChanged());
         QCOMPARE(QFileInfo(saved).size(), qint64(435 + 3 * 10));
         QVERIFY(!QFile::exists(userFolder_ + "/castle"));
         QVERIFY(program_->ts.messages.shown.empty());
@@ -295,7 +295,7 @@ private slots:
         support::Child<QAction>(e, "mnuFileNew")->trigger();
         QVERIFY(program_->ts.messages.shown.empty());
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(0));
-        QCOMPARE(shared::CurrentPuzzleFile, QString());
+        QCOMPARE(e->Document().FileName(), QString());
 
         // Another puzzle, saved under its own name, goes to the top of the list.
         place(e, 1, 7, 7);
@@ -308,8 +308,8 @@ private slots:
         QVERIFY(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->isVisible());
         support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->trigger();
         QCOMPARE(piecesOn(e->EditingGrid()), built);
-        QCOMPARE(shared::CurrentPuzzleFile, saved);
-        QVERIFY(!e->fFileChanged);
+        QCOMPARE(e->Document().FileName(), saved);
+        QVERIFY(!e->Document().FileChanged());
         QCOMPARE(e->RecentFiles.FileName(0), saved);
         QCOMPARE(e->RecentFiles.FileName(1), other);
         QCOMPARE(e->RecentFiles.FileName(2), QString());
@@ -340,12 +340,12 @@ private slots:
         const QString saved = saveAs(e, "kept.pzl");
         QVERIFY(e->Saved());
         place(e, 8, 8, 8);
-        QVERIFY(e->fFileChanged);
+        QVERIFY(e->Document().FileChanged());
 
         // No such folder: the real file system refuses the write.
         saveAs(e, "gone/else.pzl");
         QVERIFY(!e->Saved());
-        QVERIFY(e->fFileChanged);
+        QVERIFY(e->Document().FileChanged());
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
         QVERIFY(!program_->ts.messages.shown.back().text.isEmpty());
         QCOMPARE(e->RecentFiles.FileName(0), saved);
@@ -368,7 +368,7 @@ private slots:
         support::Child<QAction>(e, "mnuFileSave")->trigger(); // cancelled: nothing queued
         QCOMPARE(program_->ts.fileDialogs.shown.back().fileName, userFolder_ + "/second.pzl");
         QVERIFY(!e->Saved());
-        QVERIFY(e->fFileChanged);
+        QVERIFY(e->Document().FileChanged());
     }
 
     void arrowsShiftTheFigureWithoutAChange()
@@ -399,7 +399,7 @@ private slots:
             QTest::mouseClick(support::Child<QPushButton>(e, "cmdUp"), Qt::LeftButton);
         QCOMPARE(e->EditingGrid().PentoCollection()[0].Pento->Y(), int16_t(1));
         QVERIFY(iHeight > 0);
-        QVERIFY(!e->fFileChanged);
+        QVERIFY(!e->Document().FileChanged());
 
         // With nothing changed, closing asks nothing and ends the program.
         support::Child<QAction>(e, "mnuFileClose")->trigger();
@@ -451,11 +451,11 @@ private slots:
         place(e, 7, 8, 8);
         program_->ts.fileDialogs.answers.push_back(userFolder_ + "/two.pzl");
         support::Child<QAction>(e, "mnuFileSave")->trigger();
-        QVERIFY(!e->fFileChanged);
+        QVERIFY(!e->Document().FileChanged());
 
         pickUp(e, 4, 4); // the X piece's centre
         QVERIFY(e->EditingBoard()->PentoFloating());
-        QVERIFY(e->fFileChanged); // Float
+        QVERIFY(e->Document().FileChanged()); // Float
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(1));
         QTest::mouseClick(support::Child<QPushButton>(e, QStringLiteral("cmdPento%1").arg(4)), Qt::LeftButton);
         QCOMPARE(e->EditingBoard()->FloatingPento()->PentoType(), int16_t(4));
@@ -471,7 +471,7 @@ private slots:
         QVERIFY(e);
         place(e, 8, 3, 3);
         place(e, 1, 9, 1, 1); // the I, standing in column 9
-        e->fFileChanged = false;
+        e->Document().SetFileChanged(false);
         PENTOWINDOW* board = e->EditingBoard();
         const int t = board->TileWidth();
         QWindow* w = e->windowHandle();
@@ -497,7 +497,7 @@ private slots:
         QCOMPARE(e->EditingGrid().PentoAt(7, 8), x);
         QCOMPARE(QPoint(x->X(), x->Y()), QPoint(6, 7));
         QCOMPARE(e->EditingGrid().PentoID(4, 4), 0);
-        QVERIFY(e->fFileChanged);
+        QVERIFY(e->Document().FileChanged());
 
         // Onto the I: refused, still in hand, and a click on a free spot puts it down.
         drag(onFore(board, QPoint(7 * t + t / 2, 8 * t + t / 2)), QPoint(8, 2));
@@ -540,7 +540,7 @@ private slots:
             support::Child<QAction>(e, "mnuFileNew")->trigger();
         }
         place(e, 8, 2, 2);
-        QVERIFY(e->fFileChanged);
+        QVERIFY(e->Document().FileChanged());
         const QList<PieceAt> before = piecesOn(e->EditingGrid());
         const size_t dialogsBefore = program_->ts.fileDialogs.shown.size();
 
@@ -574,7 +574,7 @@ private slots:
             QCOMPARE(program_->Editor(), e);
             QVERIFY(e->isVisible());
             QCOMPARE(piecesOn(e->EditingGrid()), before);
-            QVERIFY(e->fFileChanged);
+            QVERIFY(e->Document().FileChanged());
             QCOMPARE(program_->playOpened, 0);
             QCOMPARE(program_->ended, 0);
             QCOMPARE(dialogs.size(), dialogsBefore + (answer == "yes" ? 1 : 0));
@@ -587,14 +587,14 @@ private slots:
         // No: the changes are dropped and the command goes on.
         if (command == "New") {
             QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(0));
-            QVERIFY(!e->fFileChanged);
+            QVERIFY(!e->Document().FileChanged());
         } else if (command == "Open") {
             QCOMPARE(dialogs.size(), dialogsBefore + 1);
             QCOMPARE(dialogs.back().kind, FileDialogRequest::Kind::Open);
             QCOMPARE(piecesOn(e->EditingGrid()), before); // the dialog was cancelled
         } else if (command == "Recent") {
             QCOMPARE(piecesOn(e->EditingGrid()), (QList<PieceAt>{{11, 5, 5, 0, 0}}));
-            QCOMPARE(shared::CurrentPuzzleFile, recent);
+            QCOMPARE(e->Document().FileName(), recent);
         } else if (command == "Play") {
             QVERIFY(!program_->Editor());
             QCOMPARE(program_->playOpened, 1);
@@ -620,7 +620,7 @@ private slots:
         QCOMPARE(program_->ts.messages.shown[0].text, gone + ": File does not exist.");
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::None);
         QCOMPARE(program_->ts.messages.shown[0].buttons, MsgButtons::Ok);
-        QCOMPARE(shared::CurrentPuzzleFile, QString());
+        QCOMPARE(e->Document().FileName(), QString());
         QCOMPARE(e->RecentFiles.FileName(1), gone);
         QVERIFY(support::Child<QAction>(e, QStringLiteral("mnuFileRecent%1").arg(1))->isVisible());
         // Nothing was read, so the board still shows the puzzle.
@@ -660,7 +660,7 @@ private slots:
         QCOMPARE(box.text, message);
         QCOMPARE(box.icon, MsgIcon::None);
         QCOMPARE(box.buttons, MsgButtons::Ok);
-        QCOMPARE(shared::CurrentPuzzleFile, QString());
+        QCOMPARE(e->Document().FileName(), QString());
         QCOMPARE(e->RecentFiles.FileName(0), QString());
         QCOMPARE(e->EditingGrid().PentoCollection().size(), size_t(boardEmptied ? 0 : 1));
         // The next Save asks for a name.
@@ -681,8 +681,8 @@ private slots:
         QVERIFY(!program_->ts.messages.shown[0].text.isEmpty());
         QCOMPARE(program_->ts.messages.shown[0].text, shared::LastFileError);
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::None);
-        QCOMPARE(shared::CurrentPuzzleFile, nowhere + ".pzl");
-        QVERIFY(e->fFileChanged);
+        QCOMPARE(e->Document().FileName(), nowhere + ".pzl");
+        QVERIFY(e->Document().FileChanged());
         QCOMPARE(e->RecentFiles.FileName(0), QString());
         // Closing now asks, and Yes retries the same path, fails again and keeps the window.
         program_->ts.messages.answers.push_back(MsgAnswer::Yes);
@@ -812,19 +812,34 @@ private slots:
         QVERIFY(e);
         support::Child<QAction>(e, "mnuHelpContents")->trigger();
         support::Child<QAction>(e, "mnuHelpCreate")->trigger();
+        support::Child<QAction>(e, "mnuHelpKeys")->trigger();
         const auto& requests = program_->ts.help.requests;
-        QCOMPARE(requests.size(), size_t(2));
+        QCOMPARE(requests.size(), size_t(3));
         QCOMPARE(requests[0].owner, static_cast<QWidget*>(e));
         QCOMPARE(requests[0].file, shared::HelpFilePath);
         QCOMPARE(requests[0].command, platform::HelpCommand::DisplayTopic);
         QCOMPARE(requests[0].number, 0);
         QCOMPARE(requests[1].command, platform::HelpCommand::HelpContext);
         QCOMPARE(requests[1].number, 1300);
+        QCOMPARE(requests[2].command, platform::HelpCommand::HelpContext);
+        QCOMPARE(requests[2].number, 1400);
         // A failing help call is reported in a warning box and the window stays.
         program_->ts.help.failWith = "no help engine";
         support::Child<QAction>(e, "mnuHelpCreate")->trigger();
         QCOMPARE(program_->ts.messages.shown.size(), size_t(1));
         QCOMPARE(program_->ts.messages.shown[0].icon, MsgIcon::Warning);
+    }
+
+    /// The board has the keys from the start; the window's ring lies on its frame.
+    void theRingLiesOnTheBoardWithTheKeys()
+    {
+        frmEdit* e = openEditor();
+        QVERIFY(e);
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        BoardSurface* surface = e->EditingBoard()->pctFore();
+        QTRY_COMPARE(support::FocusRing(*e), QRect(surface->mapTo(e, QPoint(0, 0)), surface->size()));
+        QString why;
+        QVERIFY2(support::RingDrawn(*e, &why), qPrintable(why));
     }
 
     /// A key as the player types it, to the widget with the keyboard focus: the board's.
@@ -885,12 +900,12 @@ private slots:
         // Saved: unchanged. Every undo and every redo then marks the file changed.
         program_->ts.fileDialogs.answers.push_back(userFolder_ + "/undo.pzl");
         support::Child<QAction>(e, "mnuFileSave")->trigger();
-        QVERIFY(!e->fFileChanged);
+        QVERIFY(!e->Document().FileChanged());
         for (size_t i = steps.size(); i > 0; --i) {
             key(e, Qt::Key_Z, Qt::ControlModifier);
             QVERIFY2(e->EditingGrid().SameAs(states[i - 1]), steps[i - 1].what);
-            QVERIFY(e->fFileChanged);
-            e->fFileChanged = false;
+            QVERIFY(e->Document().FileChanged());
+            e->Document().SetFileChanged(false);
         }
         QVERIFY(!support::Child<QAction>(e, "mnuEditUndo")->isEnabled());
         for (size_t i = 1; i <= steps.size(); ++i) {
@@ -899,8 +914,8 @@ private slots:
             else
                 key(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
             QVERIFY2(e->EditingGrid().SameAs(states[i]), steps[i - 1].what);
-            QVERIFY(e->fFileChanged);
-            e->fFileChanged = false;
+            QVERIFY(e->Document().FileChanged());
+            e->Document().SetFileChanged(false);
         }
         // The restored grid's pieces are its own: lifting one leaves the history's copy alone.
         pickUp(e, cellOf(e->EditingGrid(), 2).x(), cellOf(e->EditingGrid(), 2).y());
@@ -943,7 +958,7 @@ private slots:
         const PENTOGRID two = e->EditingGrid().Clone();
         program_->ts.fileDialogs.answers.push_back(userFolder_ + "/back.pzl");
         support::Child<QAction>(e, "mnuFileSave")->trigger();
-        QVERIFY(!e->fFileChanged);
+        QVERIFY(!e->Document().FileChanged());
 
         if (floating == "new") {
             QTest::mouseClick(support::Child<QPushButton>(e, "cmdPento1"), Qt::LeftButton);
@@ -955,12 +970,12 @@ private slots:
             key(e, Qt::Key_Right);
         }
         QVERIFY(board->PentoFloating());
-        const bool changedBefore = e->fFileChanged;
+        const bool changedBefore = e->Document().FileChanged();
         if (escape) {
             key(e, Qt::Key_Escape);
             QVERIFY(!board->PentoFloating());
             QVERIFY(e->EditingGrid().SameAs(two));
-            QCOMPARE(e->fFileChanged, changedBefore); // putting back is no edit
+            QCOMPARE(e->Document().FileChanged(), changedBefore); // putting back is no edit
             QCOMPARE(e->UndoStack().count(), 2);
             QVERIFY(e->UndoStack().canUndo() && !e->UndoStack().canRedo());
         } else {
@@ -972,7 +987,7 @@ private slots:
             QVERIFY(!e->EditingGrid().SameAs(two));
             key(e, Qt::Key_Y, Qt::ControlModifier);
             QVERIFY(e->EditingGrid().SameAs(two));
-            QVERIFY(e->fFileChanged);
+            QVERIFY(e->Document().FileChanged());
         }
     }
 
@@ -997,7 +1012,7 @@ private slots:
         const PENTOGRID two = e->EditingGrid().Clone();
         program_->ts.fileDialogs.answers.push_back(userFolder_ + "/drawn.pzl");
         support::Child<QAction>(e, "mnuFileSave")->trigger();
-        QVERIFY(!e->fFileChanged);
+        QVERIFY(!e->Document().FileChanged());
         QVERIFY(!panel->text().contains(DrawingNotice));
 
         if (floating == "new") {
@@ -1008,7 +1023,7 @@ private slots:
             key(e, Qt::Key_PageDown);
         }
         QVERIFY(board->PentoFloating());
-        const bool changedBefore = e->fFileChanged;
+        const bool changedBefore = e->Document().FileChanged();
 
         key(e, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(e->Drawing());
@@ -1018,7 +1033,7 @@ private slots:
         key(e, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(!e->Drawing());
         QVERIFY(e->EditingGrid().SameAs(two));
-        QCOMPARE(e->fFileChanged, changedBefore); // putting back is no edit
+        QCOMPARE(e->Document().FileChanged(), changedBefore); // putting back is no edit
         QVERIFY(!panel->text().contains(DrawingNotice));
         QTRY_COMPARE(panel->text(), QString("Cells: 10   Pieces: 2\nSolutions: 1, unique\nDifficulty: Novice"));
     }
@@ -1039,7 +1054,7 @@ private slots:
         QTest::mouseClick(support::Child<QPushButton>(e, "cmdLeft"), Qt::LeftButton);
         QCOMPARE(e->UndoStack().count(), 0);
         key(e, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!e->fFileChanged);
+        QVERIFY(!e->Document().FileChanged());
         QTest::mouseClick(support::Child<QPushButton>(e, "cmdRight"), Qt::LeftButton);
         QCOMPARE(e->UndoStack().count(), 1);
         // A shift while a lifted piece floats: putting it back puts it where the shift took its cells.

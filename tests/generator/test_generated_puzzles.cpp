@@ -64,7 +64,8 @@ TEST(GeneratedPuzzles, AThousandCountedAgainAndGradedAsAsked)
                 const solver::CountResult c = solver::CountTilings(p.Figure, p.Pieces, solver::Counting::UpToSymmetry);
                 ASSERT_TRUE(c.Complete) << what;
                 count = c.Count;
-                EXPECT_EQ(generator::GradeOf(pieces, c), batch.grade) << what;
+                EXPECT_EQ(generator::GradeOf({c.Count, false}, generator::Measure(p.Figure, p.Pieces)), batch.grade)
+                    << what;
             }
             EXPECT_EQ(count, p.Solutions) << what;
             if (batch.unique) {

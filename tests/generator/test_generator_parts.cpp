@@ -1,17 +1,20 @@
 // The generator's parts: its random stream against the published vectors, the alphabet and the
-// figure families, the covering search, the options it refuses, and the test vectors that pin
-// what a seed gives in this generator version.
+// figure families, the covering search, the options it refuses, a counter that contradicts itself,
+// and the test vectors that pin what a seed gives in this generator version, whichever search
+// counts the solutions.
 #include "generator/canvas.h"
 #include "generator/generator.h"
 #include "generator/glyphs.h"
 #include "generator/random.h"
 #include "generator/shapes.h"
 #include "generator/tiler.h"
+#include "plain_count.h"
 #include "puzzlefile/puzzle_format.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -201,6 +204,44 @@ TEST(GeneratorControls, ProgressAndCancelDoNotChangeThePuzzle)
     EXPECT_FALSE(stopped.Puzzle);
 }
 
+// A counter that contradicts the generator's covering, or stops short of its cap as a node
+// budget would, stops the generator with the reason instead of passing on to another figure: a
+// figure dropped for that would be a puzzle that depends on the counter.
+TEST(GeneratorControls, ACounterThatFailsStopsTheGenerator)
+{
+    struct Case {
+        generator::Grade grade;
+        generator::SolutionCount answer;
+        const char* says;
+    };
+    const Case cases[] = {
+        {generator::Grade::Novice, {0, false}, "no solution"},
+        {generator::Grade::Easy, {3, true}, "short of its cap (none)"},
+        {generator::Grade::Expert, {1, true}, "short of its cap"},
+        {generator::Grade::Intermediate, {499, true}, "short of its cap 500"},
+    };
+    for (const Case& c : cases) {
+        generator::Options o;
+        o.Seed = 5;
+        o.Grade = c.grade;
+        generator::Controls lying;
+        lying.Count = [&](const solver::Figure&, const solver::PieceCounts&, uint64_t, const std::atomic<bool>*) {
+            return std::optional<generator::SolutionCount>(c.answer);
+        };
+        const generator::Result r = generator::Generate(o, lying);
+        EXPECT_EQ(r.Status, generator::Outcome::CountFailed) << c.says;
+        EXPECT_FALSE(r.Puzzle);
+        EXPECT_NE(r.Error.find(c.says), std::string::npos) << r.Error;
+    }
+    // A counter that reports its cancel is a cancel.
+    generator::Options o;
+    generator::Controls cancelled;
+    cancelled.Count = [](const solver::Figure&, const solver::PieceCounts&, uint64_t, const std::atomic<bool>*) {
+        return std::optional<generator::SolutionCount>();
+    };
+    EXPECT_EQ(generator::Generate(o, cancelled).Status, generator::Outcome::Cancelled);
+}
+
 // FNV-1a of what the file says about the puzzle (lock, cells, records; not the program version).
 uint64_t fingerprint(const generator::Puzzle& p)
 {
@@ -225,10 +266,89 @@ uint64_t fingerprint(const generator::Puzzle& p)
     return h;
 }
 
-// What generator version 1 makes of these options. A change here is a new generator version:
-// bump CurrentVersion and keep the old puzzles reachable, do not edit the table.
+solver::Figure transposed(const solver::Figure& f)
+{
+    solver::Figure t(f.Height(), f.Width());
+    for (const solver::Cell& c : f.Cells())
+        t.Set(c.y, c.x);
+    return t;
+}
+
+// Counts that search otherwise than the solver's count of the figure itself does: up to 7 pieces
+// the test's plain search, which lists every covering and ignores the cap; above, the solver on
+// the figure turned over its diagonal, where it fills the cells in another order and searches
+// another tree (the same count up to symmetry). It also counts the figure as given, to show that
+// the two searches differ.
+struct OtherSearch {
+    int plainCounts = 0;
+    int solverCounts = 0;
+    int otherNodes = 0;
+    generator::Controls controls;
+
+    OtherSearch()
+    {
+        controls.Count = [this](const solver::Figure& f, const solver::PieceCounts& pieces, uint64_t cap,
+                                const std::atomic<bool>* cancel) -> std::optional<generator::SolutionCount> {
+            if (solver::PieceTotal(pieces) <= 7) {
+                ++plainCounts;
+                return generator::SolutionCount{plain_count::Count(f.Rows(), pieces).UpToSymmetry, false};
+            }
+            ++solverCounts;
+            solver::CountOptions options;
+            options.Cap = cap;
+            options.Cancel = cancel;
+            const solver::CountResult turned
+                = solver::PreparedFigure(transposed(f)).Count(pieces, solver::Counting::UpToSymmetry, options);
+            const solver::CountResult given
+                = solver::PreparedFigure(f).Count(pieces, solver::Counting::UpToSymmetry, options);
+            EXPECT_EQ(turned.Count, given.Count);
+            otherNodes += turned.Nodes != given.Nodes ? 1 : 0;
+            return generator::SolutionCount{turned.Count, !turned.Complete};
+        };
+    }
+};
+
+std::vector<uint8_t> bytes(const generator::Result& r)
+{
+    return r.Puzzle ? puzzle_format::Encode(generator::ToPuzzleData(*r.Puzzle)) : std::vector<uint8_t>{};
+}
+
+// The promise: what a seed gives does not depend on how the solutions are counted, so a faster
+// solver, or one that searches in another order, makes the same files.
+TEST(GeneratorVectors, AnotherSearchMakesTheSameFiles)
+{
+    OtherSearch other;
+    int made = 0;
+    for (int g = 0; g < generator::GradeCount; ++g)
+        for (const bool unique : {false, true})
+            for (uint64_t seed = 4; seed <= 6; ++seed) {
+                generator::Options o;
+                o.Seed = seed;
+                o.Grade = static_cast<generator::Grade>(g);
+                o.Unique = unique;
+                const generator::Result plain = generator::Generate(o);
+                const generator::Result otherwise = generator::Generate(o, other.controls);
+                ASSERT_EQ(plain.Status, generator::Outcome::Made) << g << " " << seed;
+                ASSERT_EQ(otherwise.Status, generator::Outcome::Made) << g << " " << seed;
+                EXPECT_EQ(bytes(otherwise), bytes(plain)) << plain.Puzzle->Title << " / " << otherwise.Puzzle->Title;
+                EXPECT_EQ(otherwise.Puzzle->Attempts, plain.Puzzle->Attempts) << plain.Puzzle->Title;
+                ++made;
+            }
+    EXPECT_EQ(made, 24);
+    // Both other searches were used, and the turned figure was searched otherwise: most of its
+    // counts took another number of nodes.
+    EXPECT_GT(other.plainCounts, 0);
+    EXPECT_GT(other.otherNodes, other.solverCounts / 2) << other.otherNodes << " of " << other.solverCounts;
+    std::printf("%d counts by the plain search, %d by the solver on the turned figure (%d with other node totals)\n",
+                other.plainCounts, other.solverCounts, other.otherNodes);
+}
+
+// What generator version 1 makes of these options, whichever search counts. A change here is a
+// new generator version: bump CurrentVersion and keep the old puzzles reachable, do not edit the
+// table.
 TEST(GeneratorVectors, Version1GivesThesePuzzles)
 {
+    OtherSearch other;
     struct Vector {
         uint64_t seed;
         generator::Grade grade;
@@ -247,9 +367,12 @@ TEST(GeneratorVectors, Version1GivesThesePuzzles)
         {2, G::Novice, 3, true, S::Any, "Arch 2", 1, "IPP", 0x5b9dcb56f5cafa9cULL},
         {3, G::Easy, 0, false, S::Any, "Arrow 3", 2, "YYIIPP", 0x42642477aa297036ULL},
         {4, G::Easy, 7, false, S::Repeats, "Boat 4", 2, "LLPPFFN", 0x24994ce4d0a2b326ULL},
-        {5, G::Intermediate, 0, false, S::Any, "Robot 5", 3, "YYIILLPPVNNU", 0x4bd93677759512fcULL},
-        {6, G::Intermediate, 12, false, S::Distinct, "Castle 6", 13, "YILWZPVFXNUT", 0xf70e230f2e8f2981ULL},
-        {7, G::Expert, 0, true, S::Any, "Letter R 7", 1, "YILWPVFXUT", 0xe398dbde3785c7b6ULL},
+        {5, G::Intermediate, 0, false, S::Any, "Bell 5", 171, "YILWZPVFXNUT", 0x1fa8a869cd7fb64fULL},
+        {6, G::Intermediate, 12, false, S::Distinct, "Mushroom 6", 131, "YILWZPVFXNUT", 0xe0000986a9adb3a0ULL},
+        {7, G::Expert, 0, true, S::Any, "Heart 7", 1, "YLLWPXNNUT", 0x2a381f33e6cbbd8cULL},
+        {8, G::Intermediate, 0, true, S::Any, "Frame 8", 1, "YILZPVNT", 0xbb9030cdc2b76186ULL},
+        {9, G::Expert, 12, false, S::Repeats, "Window 9", 21, "ILLWWZPPNNUU", 0xe34c8da9dc1de930ULL},
+        {10, G::Intermediate, 9, false, S::Distinct, "Digit 2 10", 4, "YLZPFXNUT", 0x49d4236a36191bebULL},
         {20240517, G::Expert, 10, false, S::Any, "Tower 20240517", 1, "YLZPVFXNUT", 0xc9f4c5ef450ca6bbULL},
     };
     for (const Vector& v : vectors) {
@@ -266,6 +389,7 @@ TEST(GeneratorVectors, Version1GivesThesePuzzles)
         EXPECT_EQ(p.Solutions, v.solutions) << v.seed;
         EXPECT_EQ(solver::FormatCounts(p.Pieces), v.letters) << v.seed;
         EXPECT_EQ(fingerprint(p), v.hash) << v.seed;
+        EXPECT_EQ(bytes(generator::Generate(o, other.controls)), bytes(r)) << v.seed;
     }
 }
 

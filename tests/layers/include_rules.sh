@@ -1,7 +1,8 @@
 #!/bin/bash
 # Checks that the layers include only what lies below them.
 # include_rules.sh <source root> <Qt include folder>...: the Qt folders are those of QtGui and
-# QtWidgets, whose headers the model and the puzzle format must not include.
+# QtWidgets, whose headers the layers without widgets must not include, not even through a project
+# header they include.
 set -u
 root=$1
 shift
@@ -30,12 +31,17 @@ forbid() {
     fi
 }
 
-forbid "lower layers include the shell or the windows" 'shell|play|editor' model puzzlefile board sound platform core
-forbid "the bottom layer includes a layer above it" 'model|solver|progress|puzzlefile|board|sound' core
+forbid "lower layers include the shell or the windows" 'shell|play|editor' model puzzlefile rules board sound kit platform core
+forbid "the bottom layer includes a layer above it" 'model|solver|progress|puzzlefile|rules|board|sound|kit' core
 forbid "the puzzle files include the board" 'board' puzzlefile
+# The two windows stand side by side under the shell: neither includes the other or the shell.
+forbid "the play window includes the editor or the shell" 'editor|shell' play
+forbid "the editor includes the play window or the shell" 'play|shell' editor
+# The rules lie below every widget layer.
+forbid "the rules include a layer with widgets" 'board|sound|kit' rules
 # The generator sits on the solver, the model and the puzzle format; nothing below it uses it.
-forbid "a lower layer includes the generator" 'generator' model solver progress puzzlefile board sound platform core
-forbid "the generator includes a layer above the solver" 'progress|platform|core|board|sound|play|editor|shell' generator
+forbid "a lower layer includes the generator" 'generator' model solver progress puzzlefile rules board sound kit platform core
+forbid "the generator includes a layer above the solver" 'progress|platform|core|rules|board|sound|kit|play|editor|shell' generator
 
 # The solver and the generator are plain C++: no Qt at all.
 qt_hits=$(includes solver generator | grep -E '#[[:space:]]*include[[:space:]]*<Q')
@@ -45,20 +51,61 @@ if [ -n "$qt_hits" ]; then
     status=1
 fi
 
-# The model and the puzzle format stay free of Qt's GUI.
-gui_hits=""
-while IFS= read -r line; do
-    header=$(echo "$line" | sed -E 's/.*#[[:space:]]*include[[:space:]]*<([^>]+)>.*/\1/')
-    for dir in "${qt_gui_dirs[@]}"; do
-        if [ -e "$dir/$header" ] || [ "${header%%/*}" = "$(basename "$dir")" ]; then
-            gui_hits+="    ${line#"$root"/}"$'\n'
-            break
+# The project headers a file includes (paths below the root): "folder/file.h", or "file.h" beside it.
+project_includes() {
+    local file=$1 dir inc
+    dir=$(dirname "$file")
+    sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p' "$root/$file" | while read -r inc; do
+        if [ -f "$root/$dir/$inc" ]; then
+            echo "$dir/$inc"
+        elif [ -f "$root/$inc" ]; then
+            echo "$inc"
         fi
     done
-done < <({ includes model; grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' "$root"/puzzlefile/puzzle_format.* "$root"/board/carry.* /dev/null; } \
-         | grep -E '#[[:space:]]*include[[:space:]]*<Q')
+}
+
+# True when the Qt header belongs to QtGui or QtWidgets.
+gui_header() {
+    local header=$1 dir
+    for dir in "${qt_gui_dirs[@]}"; do
+        if [ -e "$dir/$header" ] || [ "${header%%/*}" = "${dir##*/}" ]; then
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The model, the solver, the progress record, the rules, the puzzle format and the carry stay free of
+# Qt's GUI and widgets, also in the headers of other layers they include.
+declare -A reached=()
+pending=()
+for dir in model solver progress rules; do
+    [ -d "$root/$dir" ] || continue
+    while IFS= read -r f; do pending+=("${f#"$root"/}"); done \
+        < <(find "$root/$dir" -name '*.h' -o -name '*.cpp' | sort)
+done
+for f in "$root"/puzzlefile/puzzle_format.* "$root"/board/carry.*; do
+    [ -f "$f" ] && pending+=("${f#"$root"/}")
+done
+while [ ${#pending[@]} -gt 0 ]; do
+    f=${pending[0]}
+    pending=("${pending[@]:1}")
+    [ -n "${reached[$f]:-}" ] && continue
+    reached[$f]=1
+    while IFS= read -r inc; do
+        [ -z "${reached[$inc]:-}" ] && pending+=("$inc")
+    done < <(project_includes "$f")
+done
+gui_hits=""
+for f in $(printf '%s\n' "${!reached[@]}" | sort); do
+    while IFS= read -r line; do
+        header=${line#*<}
+        header=${header%%>*}
+        gui_header "$header" && gui_hits+="    $f:$line"$'\n'
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$root/$f")
+done
 if [ -n "$gui_hits" ]; then
-    echo "the model, the puzzle format or the carry includes Qt GUI headers:"
+    echo "the model, solver, progress, rules, puzzle format or carry reach Qt GUI or widget headers:"
     printf '%s' "$gui_hits"
     status=1
 fi

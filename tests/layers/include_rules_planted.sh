@@ -14,7 +14,8 @@ plant() {
     local file=$1 line=$2
     rm -rf "$work/tree"
     mkdir -p "$work/tree"
-    cp -r "$root"/{model,solver,generator,puzzlefile,board,sound,platform,core} "$work/tree"/
+    cp -r "$root"/{model,solver,generator,progress,puzzlefile,rules,board,sound,kit,platform,core,play,editor,shell} \
+        "$work/tree"/
     echo "$line" >> "$work/tree/$file"
     if bash "$check" "$work/tree" "${qt_gui_dirs[@]}" > "$work/out"; then
         echo "not refused: $line in $file"
@@ -26,7 +27,18 @@ plant() {
     fi
 }
 
-plant board/pentowindow.cpp '#include "shell/help_requests.h"'
+plant board/pentowindow.cpp '#include "shell/frmSplash.h"'
+plant kit/undo_menu.cpp '#include "play/play_undo.h"'
+plant play/frmMain.cpp '#include "editor/frmEdit.h"'
+plant play/frmOpen.cpp '#include "shell/basStartup.h"'
+plant editor/frmEdit.cpp '#include "play/frmMain.h"'
+plant editor/editor_bench.cpp '#include "shell/main.h"'
+plant rules/solution_counter.cpp '#include "kit/window_registry.h"'
+plant rules/hint_runner.cpp '#include <QWidget>'
+plant rules/progress_store.h '#include <QtGui/QPixmap>'
+plant progress/progress_record.h '#include <QColor>'
+# Reached only through a header of another layer that the rules include.
+plant platform/file_system.h '#include <QWidget>'
 plant sound/basKelvoMusic.cpp '#include "play/frmMain.h"'
 plant core/program_folders.cpp '#include "board/pentowindow.h"'
 plant puzzlefile/puzzle_format.cpp '#include "board/board_properties.h"'

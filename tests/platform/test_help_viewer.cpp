@@ -1,7 +1,7 @@
 // The help window over the shipped book and over broken books: topics, history, reuse, modality.
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
 #include "platform/qt_help_viewer.h"
-#include "shell/help_requests.h"
 #include "tests/support/fakes.h"
 
 #include <QAction>
@@ -97,6 +97,8 @@ private slots:
                                  << "How to solve puzzles";
         QTest::newRow("creating") << 1300 << "create.html"
                                   << "How to create puzzles";
+        QTest::newRow("keys") << 1400 << "keys.html"
+                              << "Keys and undo";
     }
 
     void helpContextShowsItsPage()
@@ -310,7 +312,7 @@ private slots:
             }
         }
         const QMap<int, QString> contexts = platform::ReadHelpContexts(help.filePath(QStringLiteral("contexts.txt")));
-        QCOMPARE(contexts.keys(), (QList<int>{1100, 1200, 1300}));
+        QCOMPARE(contexts.keys(), (QList<int>{1100, 1200, 1300, 1400}));
         for (const QString& page : contexts)
             QVERIFY2(pages.contains(page), qPrintable(page));
     }

@@ -1,10 +1,10 @@
 // A play window with real boards, reader and sound module on test doubles, plus puzzles the tests write.
 #pragma once
 
+#include "kit/window_registry.h"
 #include "play/frmMain.h"
 #include "puzzlefile/basTiles.h"
 #include "puzzlefile/puzzle_format.h"
-#include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
 #include "tests/support/fake_sequencer.h"
 #include "tests/support/fakes.h"

@@ -2,10 +2,10 @@
 // that run the play window on a real display.
 #pragma once
 
+#include "kit/window_registry.h"
 #include "platform/real_services.h"
 #include "play/frmMain.h"
 #include "puzzlefile/basTiles.h"
-#include "shell/window_registry.h"
 #include "sound/basKelvoMusic.h"
 
 namespace play_test {

@@ -8,7 +8,7 @@
 #include "core/shared_values.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
-#include "play/hint_runner.h"
+#include "rules/hint_runner.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "platform/clickable_label.h"
 #include "play/frmFinished.h"
 #include "tests/support/children.h"
+#include "tests/support/focus_ring.h"
 
 #include <QApplication>
 #include <QFile>
@@ -326,6 +327,32 @@ private slots:
                            figure->FloatingPento()->Y() + figure->GrabY());
         QVERIFY(after != before);
         QCOMPARE(after, QPoint(7 * t + 3, 8 * t + 4));
+    }
+
+    /// The window's focus ring lies on the frame of the board whose key field has the keys.
+    void theRingShowsWhichBoardHasTheKeys()
+    {
+        PlayRig rig;
+        frmMain* w = rig.ShowAndCancel();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto frameOf = [w](PENTOWINDOW* board) {
+            return QRect(board->pctFore()->mapTo(w, QPoint(0, 0)), board->pctFore()->size());
+        };
+        auto ringOn = [&](PENTOWINDOW* board) {
+            QString why;
+            const bool drawn = support::RingDrawn(*w, &why);
+            return support::FocusRing(*w) == frameOf(board) && drawn;
+        };
+        QCOMPARE(QApplication::focusWidget(), w->PanelBoard()->txtKey());
+        QVERIFY(WaitFor([&] { return ringOn(w->PanelBoard()); }));
+        takeToFigure(w, 1);
+        QVERIFY(WaitFor([&] { return ringOn(w->FigureBoard()); }));
+        key(w, Qt::Key_F6);
+        QVERIFY(WaitFor([&] { return ringOn(w->PanelBoard()); }));
+        // A new layout moves the boards; the ring goes with them.
+        w->resize(w->width() - 90, w->height() - 40);
+        QVERIFY(WaitFor([&] { return frameOf(w->PanelBoard()) != QRect() && ringOn(w->PanelBoard()); }));
     }
 };
 

@@ -635,7 +635,7 @@ void PlayWindowTest::menusCarryTheirCaptionsAndF2()
              (QStringList{"Select puzzle...", "Hint", "-", "Edit...", "-", "Reset progress...", "-", "Exit"}));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuSound")), (QStringList{"Sound on", "Sound off"}));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuHelp")),
-             (QStringList{"Contents...", "How to solve puzzles...", "-", "About..."}));
+             (QStringList{"Contents...", "How to solve puzzles...", "Keys...", "-", "About..."}));
     QCOMPARE(support::Child<QAction>(window, "mnuFileSelect")->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuEdit")),
              (QStringList{"Undo", "Redo", "-", "Carry to the other board"}));
@@ -698,13 +698,17 @@ void PlayWindowTest::helpAndAboutCommands()
     shared::HelpFilePath = QStringLiteral("/somewhere/help/index.html");
     support::Child<QAction>(window, "mnuHelpContents")->trigger();
     support::Child<QAction>(window, "mnuHelpSolve")->trigger();
-    QCOMPARE(rig.doubles.help.requests.size(), size_t(2));
+    support::Child<QAction>(window, "mnuHelpKeys")->trigger();
+    QCOMPARE(rig.doubles.help.requests.size(), size_t(3));
     QCOMPARE(rig.doubles.help.requests[0].command, platform::HelpCommand::DisplayTopic);
     QCOMPARE(rig.doubles.help.requests[0].number, 0);
     QCOMPARE(rig.doubles.help.requests[0].file, shared::HelpFilePath);
     QCOMPARE(rig.doubles.help.requests[1].command, platform::HelpCommand::HelpContext);
     QCOMPARE(rig.doubles.help.requests[1].number, 1200);
     QCOMPARE(rig.doubles.help.requests[1].owner, window);
+    QCOMPARE(rig.doubles.help.requests[2].command, platform::HelpCommand::HelpContext);
+    QCOMPARE(rig.doubles.help.requests[2].number, 1400);
+    QCOMPARE(rig.doubles.help.requests[2].owner, window);
 
     // A failing help engine is reported in a warning box; the window goes on.
     rig.doubles.help.failWith = QStringLiteral("no help here");

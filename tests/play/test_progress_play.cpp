@@ -12,9 +12,10 @@
 #include "play/catalogue.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
-#include "play/progress_store.h"
-#include "play/solution_counter.h"
+#include "play/solved_badge.h"
 #include "progress/puzzle_identity.h"
+#include "rules/progress_store.h"
+#include "rules/solution_counter.h"
 #include "tests/support/children.h"
 #include "tests/support/unwritable_folder.h"
 
@@ -431,7 +432,7 @@ void ProgressPlayTest::badgeKeepsThePicturesSizeAndPixelRatio()
     image.fill(QColor(200, 40, 40));
     QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(ratio);
-    const QPixmap badged = progress_store::WithSolvedBadge(picture);
+    const QPixmap badged = solved_badge::WithSolvedBadge(picture);
     QCOMPARE(badged.size(), picture.size());
     QCOMPARE(badged.devicePixelRatio(), ratio);
     const QImage out = badged.toImage();

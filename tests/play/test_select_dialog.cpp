@@ -6,6 +6,7 @@
 #include "play/catalogue.h"
 #include "play/frmOpen.h"
 #include "tests/support/children.h"
+#include "tests/support/focus_ring.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -75,6 +76,7 @@ private slots:
     void allFiveTabsShowWhole();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void tabReachesEveryControlWithTheRingRoundIt();
 };
 
 void SelectDialogTest::firstOpeningShowsTheCatalogueInOrder()
@@ -448,6 +450,38 @@ void SelectDialogTest::enterPressesTheFocusedButton()
         QVERIFY(WaitFor([&] { return window.isNull(); }));
     else
         QVERIFY(window && !window->Closed());
+}
+
+void SelectDialogTest::tabReachesEveryControlWithTheRingRoundIt()
+{
+    PlayRig rig;
+    QPointer<frmMain> window = rig.ShowAndCancel();
+    QVERIFY(window);
+    QStringList reached;
+    QStringList unmarked;
+    WhenModal<frmOpen>([&](frmOpen* dialog) {
+        QTRY_VERIFY(dialog->isActiveWindow());
+        // Round the whole chain and once more: every stop shows where the keys go.
+        for (int press = 0; press < 16; ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            const QString name = !focus         ? QStringLiteral("(nothing)")
+                : qobject_cast<QTabBar*>(focus) ? QStringLiteral("tabs")
+                                                : focus->objectName();
+            QString why;
+            if (!focus || !support::RingDrawnRound(*dialog, {focus}, &why))
+                unmarked << name + QStringLiteral(": ") + why;
+            if (!reached.contains(name))
+                reached << name;
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+        }
+        dialog->reject();
+    });
+    support::Child<QAction>(window, "mnuFileSelect")->trigger();
+    QVERIFY(WaitFor([&] { return !QApplication::activeModalWidget(); }));
+    QVERIFY(!ModalWatchTimedOut);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral("; "))));
+    for (const char* control : {"tabs", "lvwPuzzles0", "cmdOk", "cmdCancel", "cmdBrowse", "chkEasy", "cmdHelp"})
+        QVERIFY2(reached.contains(QLatin1String(control)), qPrintable(reached.join(' ')));
 }
 
 QTEST_MAIN(SelectDialogTest)

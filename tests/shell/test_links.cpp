@@ -1,7 +1,7 @@
 // The web and e-mail links, the contact message and the help requests, against the platform doubles.
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
 #include "shell/basKelvoEMail.h"
-#include "shell/help_requests.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>
@@ -182,14 +182,15 @@ TEST(HelpRequests, PassTheOwnerTheBookTheCommandAndTheNumber)
         {HelpCommand::HelpContext, help_requests::SolvingContext},
         {HelpCommand::HelpContext, help_requests::CreatingContext},
         {HelpCommand::HelpContext, help_requests::SelectPuzzleContext},
+        {HelpCommand::HelpContext, help_requests::KeysContext},
     };
     shared::HelpFilePath = "/opt/game/share/tessorumba/help/index.html";
     fakes::TestServices t;
     auto* owner = reinterpret_cast<QWidget*>(0x1234); // only compared, never used
     for (const Case& c : cases)
         help_requests::ShowHelp(t.Services(), owner, c.command, c.number);
-    ASSERT_EQ(t.help.requests.size(), 4u);
-    for (size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(t.help.requests.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(t.help.requests[i].owner, owner);
         EXPECT_EQ(S(t.help.requests[i].file), "/opt/game/share/tessorumba/help/index.html");
         EXPECT_EQ(t.help.requests[i].command, cases[i].command);
@@ -198,6 +199,7 @@ TEST(HelpRequests, PassTheOwnerTheBookTheCommandAndTheNumber)
     EXPECT_EQ(t.help.requests[1].number, 1200);
     EXPECT_EQ(t.help.requests[2].number, 1300);
     EXPECT_EQ(t.help.requests[3].number, 1100);
+    EXPECT_EQ(t.help.requests[4].number, 1400);
     EXPECT_EQ(static_cast<int>(HelpCommand::HelpContext), 15);
     EXPECT_TRUE(t.messages.shown.empty());
 }

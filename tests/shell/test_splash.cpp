@@ -1,11 +1,13 @@
 // The splash window at start-up and as the About box.
 #include "core/shared_values.h"
+#include "kit/window_registry.h"
 #include "platform/clickable_label.h"
 #include "shell/frmSplash.h"
-#include "shell/window_registry.h"
 #include "tests/support/children.h"
 #include "tests/support/fakes.h"
+#include "tests/support/focus_ring.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -101,6 +103,84 @@ private slots:
         QVERIFY(shared::GameStarted);
         QCOMPARE(editorShown, 1);
         QCOMPARE(playShown, 0);
+    }
+
+    void keysGoFromLinkToLinkWithTheRingRoundIt_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("at the start") << QStringList{} << "Play";
+        QTest::newRow("Left") << QStringList{"Left"} << "lblEdit";
+        QTest::newRow("Left twice") << QStringList{"Left", "Left"} << "lblEMail";
+        QTest::newRow("Up three times") << QStringList{"Up", "Up", "Up"} << "lblVisit";
+        QTest::newRow("Right, round") << QStringList{"Right"} << "lblVisit";
+        QTest::newRow("Down, round, then on") << QStringList{"Down", "Down"} << "lblEMail";
+        QTest::newRow("Tab, round") << QStringList{"Tab"} << "lblVisit";
+        QTest::newRow("Shift+Tab") << QStringList{"Backtab"} << "lblEdit";
+    }
+
+    void keysGoFromLinkToLinkWithTheRingRoundIt()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, focused);
+        frmSplash* splash = startupSplash();
+        QVERIFY(QTest::qWaitForWindowActive(splash));
+        for (const QString& key : keys)
+            QTest::keyClick(splash->windowHandle(),
+                            key == QLatin1String("Left")        ? Qt::Key_Left
+                                : key == QLatin1String("Up")    ? Qt::Key_Up
+                                : key == QLatin1String("Right") ? Qt::Key_Right
+                                : key == QLatin1String("Down")  ? Qt::Key_Down
+                                : key == QLatin1String("Tab")   ? Qt::Key_Tab
+                                                                : Qt::Key_Backtab,
+                            key == QLatin1String("Backtab") ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        const QString picture
+            = focused == QLatin1String("Play") ? QStringLiteral("imgPlay") : QStringLiteral("img") + focused.mid(3);
+        QString why;
+        QVERIFY2(
+            support::RingDrawnRound(
+                *splash, {support::Child<QWidget>(splash, picture), support::Child<QWidget>(splash, focused)}, &why),
+            qPrintable(why));
+        QCOMPARE(playShown + editorShown, 0);
+    }
+
+    void returnAndSpaceTakeTheFocusedLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Return on Play") << "Play" << int(Qt::Key_Return) << "play";
+        QTest::newRow("Space on Play") << "Play" << int(Qt::Key_Space) << "play";
+        QTest::newRow("Return on Edit") << "lblEdit" << int(Qt::Key_Return) << "editor";
+        QTest::newRow("Space on Edit") << "lblEdit" << int(Qt::Key_Space) << "editor";
+        QTest::newRow("Return on Visit us") << "lblVisit" << int(Qt::Key_Return) << "http";
+        QTest::newRow("Space on Email us") << "lblEMail" << int(Qt::Key_Space) << "mailto";
+    }
+
+    void returnAndSpaceTakeTheFocusedLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, key);
+        QFETCH(QString, opens);
+        frmSplash* splash = startupSplash();
+        QVERIFY(QTest::qWaitForWindowActive(splash));
+        support::Child<QWidget>(splash, link)->setFocus(Qt::TabFocusReason);
+        t.shell.opened.clear();
+        QTest::keyClick(splash->windowHandle(), static_cast<Qt::Key>(key));
+        QCOMPARE(playShown, opens == QLatin1String("play") ? 1 : 0);
+        QCOMPARE(editorShown, opens == QLatin1String("editor") ? 1 : 0);
+        if (opens.startsWith(QLatin1String("http")) || opens == QLatin1String("mailto")) {
+            QCOMPARE(t.shell.opened.size(), 1);
+            QVERIFY2(t.shell.opened[0].startsWith(opens + QLatin1Char(':')) || t.shell.opened[0].startsWith(opens),
+                     qPrintable(t.shell.opened[0]));
+            // A link to the outside leaves the splash up.
+            QVERIFY(windows->Find(WindowRegistry::Kind::Splash) != nullptr);
+        } else {
+            QVERIFY(t.shell.opened.isEmpty());
+            QVERIFY(windows->Find(WindowRegistry::Kind::Splash) == nullptr);
+        }
     }
 
     void closeBoxAtStartUpEndsTheProgram()

@@ -58,9 +58,19 @@ drag 1 6 5 6 6 6 7
 drag 1 5 6 6 6 7 6
 drag 1 9 9
 drag 3 9 9
+# One fast move along a row paints the cells it jumped over; a fast right stroke erases them again.
+drag 1 2 10 8 10
+xdotool mousemove $((WX + 60)) $((WY + WH - 60))
+shot system_editor_bench_2_fast
+for c in 2 3 5 8; do
+    cell "$c" 10
+    [[ "$(pixel system_editor_bench_2_fast "$CX" "$CY")" != "$(pixel system_editor_bench_1_drawing "$CX" "$CY")" ]] \
+        || { echo "the fast stroke left cell $c 10 out"; exit 1; }
+done
+drag 3 8 10 2 10
 xdotool mousemove $((WX + 60)) $((WY + WH - 60))
 shot system_editor_bench_2_drawn
-# Against the empty drawing: the plus's cells changed, the stray cell is background again.
+# Against the empty drawing: the plus's cells changed, the stray cell and the row are background again.
 for c in "6 5" "6 6" "6 7" "5 6" "7 6"; do
     cell $c
     [[ "$(pixel system_editor_bench_2_drawn "$CX" "$CY")" != "$(pixel system_editor_bench_1_drawing "$CX" "$CY")" ]] \
@@ -68,9 +78,11 @@ for c in "6 5" "6 6" "6 7" "5 6" "7 6"; do
 done
 cell 6 6
 centre_drawn=$(pixel system_editor_bench_2_drawn "$CX" "$CY")
-cell 9 9
-[[ "$(pixel system_editor_bench_2_drawn "$CX" "$CY")" == "$(pixel system_editor_bench_1_drawing "$CX" "$CY")" ]] \
-    || { echo "the stray cell was not erased"; exit 1; }
+for c in "9 9" "2 10" "5 10" "8 10"; do
+    cell $c
+    [[ "$(pixel system_editor_bench_2_drawn "$CX" "$CY")" == "$(pixel system_editor_bench_1_drawing "$CX" "$CY")" ]] \
+        || { echo "cell $c was not erased"; exit 1; }
+done
 text=$(analysis system_editor_bench_2_drawn)
 echo "analysis while drawn: $text"
 [[ "$text" == *"Cells: 5 Pieces: 0"* && "$text" == *"not covered"* ]] || { echo "unexpected analysis"; exit 1; }

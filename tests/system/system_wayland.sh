@@ -138,6 +138,9 @@ window "Select TessoRumba Puzzle"
 shot ${TEST_NAME}_2_select
 wtype -k Return                          # Ok on the first Novice puzzle
 window TessoRumba
+# A move over the figure gives it the keys and so its focus ring, as in every shot compared with
+# this one.
+pointer $((WX + WW / 2 + 4)) $((WY + WH / 2))
 shot ${TEST_NAME}_3_loaded
 
 # The piece panel is the left fifth of the window, below the menu bar; the figure to the right.

@@ -1,5 +1,5 @@
 // The hint search's thread: the time budget, and newer requests and cancelling dropping older ones.
-#include "play/hint_runner.h"
+#include "rules/hint_runner.h"
 
 #include <QtTest>
 
@@ -7,10 +7,11 @@
 
 namespace {
 
-// Three of every piece in a 15 x 12 box: not decided within millions of nodes.
+// Twelve X and three of eight other pieces in a 15 x 12 box: not decided within millions of nodes
+// (three of every piece are found a covering within a million).
 hint_search::Position endlessSearch()
 {
-    return {solver::Figure::Rectangle(15, 12), {}, solver::EveryType(3)};
+    return {solver::Figure::Rectangle(15, 12), {}, solver::ParseCounts("XXXXXXXXXXXXYYYIIILLLWWWZZZPPPVVVFFF")};
 }
 
 hint_search::Position quickSearch()

@@ -7,7 +7,7 @@
 // "new N" or "before N" (N: the solutions found) and "saved", or "failed <error>". --hold stops
 // while it holds the lock, after "holding", until a second line comes (or it is killed).
 #include "platform/file_system.h"
-#include "play/progress_store.h"
+#include "rules/progress_store.h"
 
 #include <QCoreApplication>
 

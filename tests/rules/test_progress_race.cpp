@@ -2,7 +2,7 @@
 // kept and only the first to save calls a solution new; a game killed while it held the lock
 // stops no other from saving.
 #include "platform/file_system.h"
-#include "play/progress_store.h"
+#include "rules/progress_store.h"
 
 #include <QDir>
 #include <QFile>

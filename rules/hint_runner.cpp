@@ -1,5 +1,5 @@
 // The hint search's thread, its time budget and the hand-over of its answer.
-#include "play/hint_runner.h"
+#include "rules/hint_runner.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The hint ladder's steps and the board in the hint search's terms.
-#include "play/hint_ladder.h"
+#include "rules/hint_ladder.h"
 
 #include <algorithm>
 

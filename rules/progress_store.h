@@ -5,7 +5,6 @@
 #include "platform/file_system.h"
 #include "progress/progress_record.h"
 
-#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -57,9 +56,5 @@ QString ProgressText(const progress::Summary& summary);
 /// " · Solved with hints: no best time".
 QString OutcomeText(const progress::SolveOutcome& outcome, const std::optional<progress::SolutionCount>& total,
                     int64_t millis);
-
-/// The picture with a check badge in its lower right corner, drawn at the picture's own size and
-/// device pixel ratio.
-QPixmap WithSolvedBadge(const QPixmap& picture);
 
 } // namespace progress_store

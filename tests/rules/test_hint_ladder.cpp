@@ -1,6 +1,6 @@
 // The hint ladder on bare grids of small figures whose every completion is enumerated by brute
 // force: each step is checked against those completions, and the third step's move on the grids.
-#include "play/hint_ladder.h"
+#include "rules/hint_ladder.h"
 #include "tests/support/brute_force_tilings.h"
 
 #include <gtest/gtest.h>
