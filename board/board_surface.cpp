@@ -271,11 +271,20 @@ bool BoardSurface::eventFilter(QObject* watched, QEvent* event)
 void BoardSurface::paintEvent(QPaintEvent* event)
 {
     staleInStore_ -= event->region();
-    if (!showing_) {
-        // A request of the platform (expose, resize): answered with a full repaint.
+    if (!showing_ && !recomposed_) {
+        // A request of the platform (expose, resize): answered with a full repaint. What that
+        // changed outside the request (the board changed behind its back, or while another board
+        // painted) is shown by one more paint, which only copies.
         painting_ = true;
         board_->fullRepaint();
         painting_ = false;
+        const QRegion rest = QRegion(DrawingArea()) - event->region();
+        if (!rest.isEmpty()) {
+            recomposed_ = true;
+            update(rest);
+        }
+    } else if (!showing_) {
+        recomposed_ = false;
     }
     QPainter p(this);
     const QRect area = DrawingArea();

@@ -78,8 +78,9 @@ private:
     QImage image_;
     int frameWidth_ = 2;
     int scale_ = 1;
-    bool showing_ = false;  ///< inside our own repaint: the paint event only copies
-    bool painting_ = false; ///< inside a platform paint event: compose, but do not repaint again
+    bool showing_ = false;    ///< inside our own repaint: the paint event only copies
+    bool painting_ = false;   ///< inside a platform paint event: compose, but do not repaint again
+    bool recomposed_ = false; ///< a platform paint composed afresh; the next one only shows the rest
 
     // Partial repaints on X11 bypass Qt's backing store: its MIT-SHM flush makes the next paint
     // that overlaps it wait for a round trip to the server, which would cost more than the whole

@@ -15,10 +15,8 @@
 
 #include <QImage>
 #include <QList>
-#include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,7 +25,6 @@
 class BoardSurface;
 class QLineEdit;
 class QMouseEvent;
-class QPainter;
 
 /// A board never changes the game by itself beyond its own grid: it raises Float, Drop, Capture,
 /// Uncapture and DropError and the host decides. The floating piece is the carry's (carry.h): a
@@ -37,6 +34,12 @@ class QPainter;
 /// A piece may also be dragged: picked up by a left press, carried with the button held beyond the
 /// platform's drag distance, and put down on release as a left press there would. The wheel turns
 /// a floating piece a quarter turn per notch.
+///
+/// The board is a face: it keeps the designed properties, methods and events, the settings and the
+/// surface's layout, and hands the rest to parts with one job each: the renderer draws
+/// (board_renderer.h), the pointer's part turns the mouse into moves (board_pointer.h), the watch
+/// follows the pointer outside the board (pointer_watch.h), and the keys' part plays by keyboard
+/// (board_keys.h).
 ///
 /// Errors: EmptyCount, the moves and SetTileSize throw std::logic_error without a grid;
 /// SetTileSize throws std::invalid_argument for a negative size and answers with an error text when

@@ -167,6 +167,19 @@ private slots:
                 QCOMPARE(host.pixel(x, y), HostColour);
     }
 
+    void aPaintRequestShowsAllItRecomposed()
+    {
+        // Asked to paint a corner, the board composes all of itself afresh: what that changed
+        // elsewhere (here a piece laid on its grid behind its back) reaches the screen too.
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.host));
+        QTRY_VERIFY(s.screenMatches());
+        QVERIFY(s.grid.AddPento(Piece(8), 5, 5));
+        s.surface().update(QRect(0, 0, 3, 3));
+        QTRY_VERIFY(s.surface().Image().pixel(6 * T + T / 2, 7 * T + T / 2) == TileColour(8));
+        QTRY_VERIFY(s.screenMatches());
+    }
+
     void aNativeBoardTakesNoDirectPuts()
     {
         // Its own X window would cover whatever is put on the top-level one.

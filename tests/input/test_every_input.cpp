@@ -1092,8 +1092,10 @@ class EveryInputTest : public QObject {
             d.Begin(QStringLiteral("L taken"));
             scene.TakeL(d);
             d.Check();
+            // In one move, as a hand that carries it straight there: no move over the panel's
+            // edge lets the panel see it go before the figure takes it.
             d.Begin(QStringLiteral("L carried over the figure"));
-            lToFigure(true);
+            lToFigure(false);
             d.looseNewPiece = false;
             d.Check();
             if (state == State::OverMargin) {
