@@ -156,9 +156,9 @@ for button in 3 2; do
         changed "$name" moved_away || fault "$what $press: a move in the drag changed nothing"
         xdotool mousemove_relative -- "-$T" 0
         if ! back_to "$name" "${name}_moved_back"; then
-            keep "${name}_moved_back"
             fault "$what $press: the screen after it ($name) is not what a move away and back shows (${name}_moved_back)"
         fi
+        keep "${name}_moved_back"
         before=$name
     done
     xdotool mouseup 1
@@ -166,11 +166,11 @@ for button in 3 2; do
 done
 
 # 2. The keys carry the pieces, the pointer resting over the figure away from them.
-# keys_carry <tag>: Tab, Return and F6 bring the next piece of the panel to the figure; then Right
-# and Down. The outline must be round the piece (the X's middle its middle), move a cell with each
-# arrow and be green (the figure is free there); sets O (the last outline).
+# keys_carry <tag> [alone]: Tab, Return and F6 bring the next piece of the panel to the figure;
+# then Right and Down. The outline must be round the piece (the X's middle its middle) and move a
+# cell with each arrow; alone on the figure, it must be green.
 keys_carry() {
-    local tag=$1 o1 o2 o3
+    local tag=$1 alone=${2:-} o1 o2 o3
     snap "${tag}_0"
     xdotool key Tab
     changed "${tag}_0" "${tag}_1_marked" || { echo "$tag: Tab marked nothing"; keep "${tag}_0"; exit 1; }
@@ -195,7 +195,7 @@ keys_carry() {
         fault "$tag: the outline does not follow the arrows: at ${o1[0]},${o1[1]}, after Right ${o2[0]},${o2[1]}, after Down ${o3[0]},${o3[1]} (cells of $T)"
     fi
     # Inside the figure's cells 1 to 12, with nothing else there, every drop fits.
-    if [[ ${o3[4]} == refused ]] && ((o3[0] >= FX + T - 2 && o3[1] >= FY + T - 2 && o3[2] <= FX + 13 * T + 2 && o3[3] <= FY + 13 * T + 2)); then
+    if [[ -n $alone && ${o3[4]} == refused ]] && ((o3[0] >= FX + T - 2 && o3[1] >= FY + T - 2 && o3[2] <= FX + 13 * T + 2 && o3[3] <= FY + 13 * T + 2)); then
         fault "$tag: the outline says it does not fit on free cells of the figure"
     fi
     # The X's outline is 3 cells square, the I's is not.
@@ -207,14 +207,13 @@ keys_carry() {
             fault "$tag: the X's middle is at $cx,$cy, its outline's at $ox,$oy"
         fi
     fi
-    O=("${o3[@]}")
 }
 
 # The I first, then the X, which alone shows light grey on the figure.
 puzzle "$work/ix.pzl" 1,1,1 8,6,6
 start "$work/ix.pzl"
 pointer_to $((FX + 12 * T + T / 2)) $((FY + 12 * T + T / 2))
-keys_carry k1
+keys_carry k1 alone
 xdotool key Return
 changed k1_5_down k1_6_down || fault "k1: Return left the screen as it was"
 keep k1_6_down
