@@ -4,7 +4,7 @@
 #     the panel over the figure: the pointer stays where the hand holds it, and the turned or
 #     mirrored piece is on the screen at once (a move away and back changes nothing more);
 #  2. the keys carry a piece to the figure with the pointer resting over it: the drop outline is
-#     round the piece and moves with the arrows, green on free cells; so too for the next piece,
+#     round the piece and moves with the arrows, green while it lies alone on free cells; so too for the next piece,
 #     after the first went down by the keys.
 # TR_GAME names the program to run (the build's own by default). Every fault found is listed
 # before the test fails.
@@ -209,7 +209,7 @@ keys_carry() {
     fi
 }
 
-# The I first, then the X, which alone shows light grey on the figure.
+# An I and an X, in the order Tab marks them; the X alone shows light grey on the figure.
 puzzle "$work/ix.pzl" 1,1,1 8,6,6
 start "$work/ix.pzl"
 pointer_to $((FX + 12 * T + T / 2)) $((FY + 12 * T + T / 2))
