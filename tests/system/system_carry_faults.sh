@@ -4,8 +4,8 @@
 #     the panel over the figure: the pointer stays where the hand holds it, and the turned or
 #     mirrored piece is on the screen at once (a move away and back changes nothing more);
 #  2. the keys carry a piece to the figure with the pointer resting over it: the drop outline is
-#     round the piece and moves with the arrows, green while it lies alone on free cells; so too for the next piece,
-#     after the first went down by the keys.
+#     round the piece and moves with the arrows, green while it lies alone on free cells; so too
+#     for the next piece, after the first went down by the keys.
 # TR_GAME names the program to run (the build's own by default). Every fault found is listed
 # before the test fails.
 TEST_NAME=system_carry_faults
