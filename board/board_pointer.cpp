@@ -532,11 +532,10 @@ void BoardPointer::recentreGrab()
     }
     const QPoint centred(platform::RoundHalfEven(w), platform::RoundHalfEven(h));
     carry().SetGrab(centred);
-    if (!b_.services_.mouse->OwnsPointer()) {
-        // The pointer stays where it is: the piece moves so that its centre lies under it.
-        renderer().ExtendRepaintArea();
-        carry().Piece()->SetPosition(toInt16(pointer.x() - centred.x()), toInt16(pointer.y() - centred.y()));
-    }
+    // The piece moves so that its centre lies under the pointer now: a warp to where the pointer
+    // already is brings no move that would place it by the new grab.
+    renderer().ExtendRepaintArea();
+    carry().Piece()->SetPosition(toInt16(pointer.x() - centred.x()), toInt16(pointer.y() - centred.y()));
     renderer().ExtendRepaintArea();
     renderer().RedrawArea();
 }

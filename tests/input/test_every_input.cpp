@@ -752,6 +752,14 @@ private:
                         .arg(p->Width())
                         .arg(p->Height())
                         .arg(scene.NameOf(under), describe(at)));
+        // And where the grab holds it: a turn that re-centres the grab moves the piece at once. Over
+        // a margin the piece is placed from the surface's frame, by design up to its width off.
+        const QPoint held(p->X() + under->GrabX(), p->Y() + under->GrabY());
+        const QPoint off = held - at;
+        const int slack = std::max(pointerSlack, 2) + 1;
+        if (std::abs(off.x()) > slack || std::abs(off.y()) > slack)
+            Problem(QStringLiteral("the piece lies at %1 on the %2, held at %3, not under the pointer at %4")
+                        .arg(describe(QPoint(p->X(), p->Y())), scene.NameOf(under), describe(held), describe(at)));
     }
 
     void checkPreview()
