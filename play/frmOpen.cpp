@@ -3,19 +3,27 @@
 
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
+#include "generator/daily.h"
+#include "generator/generator.h"
 #include "kit/help_requests.h"
 #include "platform/focus_mark.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 #include "play/catalogue.h"
 #include "play/frmMain.h"
+#include "play/puzzle_maker.h"
 #include "play/solved_badge.h"
 #include "progress/puzzle_identity.h"
+#include "rules/new_puzzle_file.h"
 #include "rules/progress_store.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +41,13 @@ constexpr int PlayerTab = catalogue::OtherTab;
 
 const QString PleaseSelect = QStringLiteral("Please select a puzzle.");
 const QString NotValid = QStringLiteral("This is not a valid TessoRumba puzzle.");
+
+// The designed dialog, in twips; the strip of made puzzles lies below it.
+constexpr int DesignWidth = 5412;
+constexpr int DesignHeight = 3960;
+constexpr int StripHeight = 1080;
+// The seeds of new puzzles: small enough for a title to read well, and apart from the days' seeds.
+constexpr uint64_t MaxNewSeed = 999999;
 
 template <typename Text>
 QString text(const Text& t)
@@ -112,7 +127,7 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(twips(0, 0, 5412, 3960).size());
+    setFixedSize(twips(0, 0, DesignWidth, DesignHeight + StripHeight).size());
     // The design's small dialog font: everything must fit a dialog of 361 x 264 pixels.
     QFont small = font();
     small.setPointSizeF(8.0);
@@ -178,12 +193,14 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
     const int highlightX = std::max(twips(3972, 0, 0, 0).left(), shadowX + 1);
     for (const auto& [x, role] : {std::pair{shadowX, QPalette::Dark}, std::pair{highlightX, QPalette::Light}}) {
         auto* line = new QFrame(this);
-        line->setGeometry(x, 0, 1, height());
+        line->setGeometry(x, 0, 1, twips(0, 0, 0, DesignHeight).height());
         QPalette pal = line->palette();
         pal.setColor(QPalette::Window, palette().color(role));
         line->setPalette(pal);
         line->setAutoFillBackground(true);
     }
+
+    addMadeStrip();
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -211,6 +228,160 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
 
     new platform::FocusMark(*this);
     platform::CentreOnScreen(*this, main_.screen());
+}
+
+// Below the designed dialog, behind an etched line across it: the grade, the day's puzzle and a
+// new one on one row (New puzzle... under the column of buttons), what is being made on the next.
+void frmOpen::addMadeStrip()
+{
+    const int top = twips(0, DesignHeight, 0, 0).top();
+    for (const auto& [y, role] : {std::pair{top, QPalette::Dark}, std::pair{top + 1, QPalette::Light}}) {
+        auto* line = new QFrame(this);
+        line->setGeometry(0, y, width(), 1);
+        QPalette pal = line->palette();
+        pal.setColor(QPalette::Window, palette().color(role));
+        line->setPalette(pal);
+        line->setAutoFillBackground(true);
+    }
+    const int row1 = DesignHeight + 120;
+    const int row2 = DesignHeight + 600;
+
+    cboGrade = new QComboBox(this);
+    cboGrade->setObjectName(QStringLiteral("cboGrade"));
+    for (int g = 0; g < generator::GradeCount; ++g)
+        cboGrade->addItem(PuzzleMaker::GradeText(static_cast<generator::Grade>(g)));
+    // The grade of the tab last shown, Easy from the "Other" tab.
+    cboGrade->setCurrentIndex(LastTab >= 0 && LastTab < generator::GradeCount ? LastTab : 1);
+    cboGrade->setGeometry(twips(780, row1 + 30, 1380, 315));
+    lblGrade = new QLabel(tr("&Grade:"), this);
+    lblGrade->setObjectName(QStringLiteral("lblGrade"));
+    lblGrade->setBuddy(cboGrade);
+    lblGrade->setGeometry(twips(120, row1 + 30, 660, 315));
+    lblGrade->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    cmdToday = new QPushButton(tr("Puzzle of the &day"), this);
+    cmdToday->setObjectName(QStringLiteral("cmdToday"));
+    cmdToday->setGeometry(twips(2280, row1, 1560, 375));
+    cmdToday->setAutoDefault(true);
+    cmdToday->setToolTip(tr("Today's puzzle of this grade, the same for every player"));
+    cmdNew = new QPushButton(tr("&New puzzle..."), this);
+    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    cmdNew->setGeometry(twips(4140, row1, 1095, 375));
+    cmdNew->setAutoDefault(true);
+    cmdNew->setToolTip(tr("A puzzle made for you now, of this grade"));
+
+    lblMaking = new QLabel(this);
+    lblMaking->setObjectName(QStringLiteral("lblMaking"));
+    lblMaking->setGeometry(twips(120, row2 + 30, 2100, 315));
+    prgMaking = new QProgressBar(this);
+    prgMaking->setObjectName(QStringLiteral("prgMaking"));
+    prgMaking->setGeometry(twips(2280, row2 + 60, 1560, 255));
+    prgMaking->setRange(0, 0); // busy: how many figures a puzzle takes is not known before
+    prgMaking->setTextVisible(false);
+    cmdStop = new QPushButton(tr("&Stop"), this);
+    cmdStop->setObjectName(QStringLiteral("cmdStop"));
+    cmdStop->setGeometry(twips(4140, row2, 1095, 375));
+    cmdStop->setAutoDefault(true);
+
+    maker_ = new PuzzleMaker(this);
+    connect(maker_, &PuzzleMaker::Finished, this, [this](const generator::Result& result) { made(result); });
+    connect(cmdToday, &QPushButton::clicked, this, [this] { cmdToday_Click(); });
+    connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
+    setMaking(false);
+}
+
+bool frmOpen::Making() const
+{
+    return maker_->Busy();
+}
+
+void frmOpen::setMaking(bool making)
+{
+    cboGrade->setEnabled(!making);
+    cmdToday->setEnabled(!making);
+    cmdNew->setEnabled(!making);
+    prgMaking->setVisible(making);
+    cmdStop->setVisible(making);
+    if (making) {
+        cmdStop->setFocus();
+        lblMaking->setText(tr("Making a puzzle..."));
+    } else {
+        if (cmdStop->hasFocus())
+            cmdOk->setFocus();
+        lblMaking->clear();
+    }
+}
+
+void frmOpen::startMaking(const generator::Options& options, const QString& dayTitle)
+{
+    makingDayTitle_ = dayTitle;
+    makingSeed_ = options.Seed;
+    maker_->Start(options);
+    setMaking(true);
+}
+
+void frmOpen::cmdToday_Click()
+{
+    // The player's own calendar date: a player's day changes at their midnight.
+    const QDate today = QDate::currentDate();
+    const auto grade = static_cast<generator::Grade>(cboGrade->currentIndex());
+    startMaking(generator::DayOptions(today.year(), today.month(), today.day(), grade),
+                PuzzleMaker::DayTitle(today, grade));
+}
+
+void frmOpen::cmdNew_Click()
+{
+    generator::Options options;
+    options.Grade = static_cast<generator::Grade>(cboGrade->currentIndex());
+    const double draw = main_.Services().random ? main_.Services().random->Next() : 0.0;
+    options.Seed = 1 + std::min(static_cast<uint64_t>(draw * static_cast<double>(MaxNewSeed)), MaxNewSeed - 1);
+    startMaking(options, {});
+}
+
+void frmOpen::cmdStop_Click()
+{
+    maker_->Cancel();
+    setMaking(false);
+}
+
+void frmOpen::made(const generator::Result& result)
+{
+    setMaking(false);
+    if (result.Status == generator::Outcome::Cancelled)
+        return;
+    if (!result.Puzzle) {
+        warn(result.Status == generator::Outcome::GaveUp
+                 ? tr("No puzzle of this grade turned up this time. Please try again.")
+                 : tr("The puzzle could not be made: %1").arg(QString::fromStdString(result.Error)));
+        return;
+    }
+    const std::vector<uint8_t> encoded = puzzle_format::Encode(generator::ToPuzzleData(*result.Puzzle));
+    const QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), static_cast<qsizetype>(encoded.size()));
+    const QString title
+        = makingDayTitle_.isEmpty() ? PuzzleMaker::NewTitle(*result.Puzzle, makingSeed_) : makingDayTitle_;
+    const new_puzzle_file::Saved saved
+        = new_puzzle_file::Save(*main_.Services().files, shared::UserFolder, title, bytes);
+    if (!saved.ok) {
+        warn(tr("The puzzle could not be kept in your puzzle folder, so it was not opened.\n\n%1").arg(saved.error));
+        return;
+    }
+    if (!saved.found) {
+        fillPlayerPuzzles();
+        lvwPuzzles[PlayerTab]->setVisible(lvwPuzzles[PlayerTab]->count() > 0);
+    }
+    applyEasyMode();
+    if (main_.LoadPuzzleFile(saved.path)) {
+        accept();
+        return;
+    }
+    warn(NotValid);
+}
+
+void frmOpen::done(int result)
+{
+    // Closed while a puzzle is being made: the work stops, and the maker waits for it as it goes.
+    maker_->Cancel();
+    QDialog::done(result);
 }
 
 void frmOpen::loadImages()
@@ -265,6 +436,7 @@ void frmOpen::fillCatalogue()
 
 void frmOpen::fillPlayerPuzzles()
 {
+    lvwPuzzles[PlayerTab]->clear();
     // A folder that cannot be listed lists empty.
     const QStringList files = main_.Services().files->ListFiles(shared::UserFolder, QStringLiteral("*.pzl"));
     for (const QString& file : files) {
