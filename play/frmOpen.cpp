@@ -237,6 +237,7 @@ void frmOpen::addMadeStrip()
     const int top = twips(0, DesignHeight, 0, 0).top();
     for (const auto& [y, role] : {std::pair{top, QPalette::Dark}, std::pair{top + 1, QPalette::Light}}) {
         auto* line = new QFrame(this);
+        line->setObjectName(y == top ? QStringLiteral("linStrip") : QString());
         line->setGeometry(0, y, width(), 1);
         QPalette pal = line->palette();
         pal.setColor(QPalette::Window, palette().color(role));
