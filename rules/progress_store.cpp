@@ -177,7 +177,7 @@ QString ProgressText(const progress::Summary& summary)
     if (!summary.solved)
         return {};
     const QString found = summary.total
-        ? Texts::tr("%1 of %2 solutions").arg(summary.found).arg(totalText(summary.total))
+        ? Texts::tr("%n of %1 solutions", nullptr, summary.found).arg(totalText(summary.total))
         : summary.found == 1 ? Texts::tr("1 solution found")
                              : Texts::tr("%n solutions found", nullptr, summary.found);
     if (!summary.bestMillis)
