@@ -185,11 +185,11 @@ Sans elle, aucun puzzle ne peut être affiché. Réinstaller TessoRumba la réta
     </message>
     <message>
         <source>Tiny Triangle</source>
-        <translation>Tout petit triangle</translation>
+        <translation>Petit triangle</translation>
     </message>
     <message>
         <source>Tiny Box</source>
-        <translation>Toute petite boîte</translation>
+        <translation>Petite boîte</translation>
     </message>
     <message>
         <source>Donut</source>

@@ -230,13 +230,6 @@ private:
     std::vector<Placed> texts_;
 };
 
-void verifyTexts(QWidget* window)
-{
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    const Inspection inspection(window);
-    QVERIFY2(inspection.faults.isEmpty(), qPrintable(inspection.faults.join(QLatin1Char('\n'))));
-}
-
 } // namespace
 
 class TranslatedLayoutsTest : public QObject {
@@ -268,8 +261,23 @@ private slots:
     void editor();
 
 private:
+    void verifyTexts(QWidget* window, const QString& part = {});
+
     std::unique_ptr<translations::Installed> language_;
 };
+
+void TranslatedLayoutsTest::verifyTexts(QWidget* window, const QString& part)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // For looking at: TR_LAYOUT_SHOTS=<folder> keeps a picture of every window in every language.
+    if (const QString shots = qEnvironmentVariable("TR_LAYOUT_SHOTS"); !shots.isEmpty())
+        window->grab().save(QStringLiteral("%1/%2%3_%4.png")
+                                .arg(shots, QString::fromLatin1(QTest::currentTestFunction()), part,
+                                     language_->Language()));
+    const Inspection inspection(window);
+    QVERIFY2(inspection.faults.isEmpty(), qPrintable(inspection.faults.join(QLatin1Char('\n'))));
+}
+
 
 // A language whose file is missing would lay out in English and pass everything below.
 void TranslatedLayoutsTest::theLanguageIsThere()
@@ -319,7 +327,7 @@ void TranslatedLayoutsTest::selectionDialog()
         frmOpen::LastTab = tab;
         frmOpen dialog(*window);
         dialog.show();
-        verifyTexts(&dialog);
+        verifyTexts(&dialog, QString::number(tab));
     }
 }
 
