@@ -132,7 +132,7 @@ QString PENTOWINDOW::SetTileSize(int16_t n)
     QImageReader reader(file);
     const QImage sheet = reader.read();
     if (sheet.isNull())
-        return QStringLiteral("Cannot read the texture sheet %1: %2").arg(file, reader.errorString());
+        return tr("Cannot read the texture sheet %1: %2").arg(file, reader.errorString());
     sheet_ = sheet;
     buildTextures(surface_->Scale());
 

@@ -15,9 +15,11 @@
 
 namespace {
 
-const QString RotateQuestion = QStringLiteral(
+const char* const RotateQuestion = QT_TRANSLATE_NOOP(
+    "PENTOWINDOW",
     "In easy mode, the pentominoes don't need to be rotated or flipped.  Are you sure you want to rotate?");
-const QString FlipQuestion = QStringLiteral(
+const char* const FlipQuestion = QT_TRANSLATE_NOOP(
+    "PENTOWINDOW",
     "In easy mode, the pentominoes don't need to be rotated or flipped.  Are you sure you want to flip?");
 
 int16_t buttonNumber(Qt::MouseButton button)
@@ -99,7 +101,7 @@ void PENTOWINDOW::surfacePress(QPoint pos, Qt::MouseButton button)
 
     if (pentoFloating_) {
         if (b == 2) {
-            if (!askEasyMode(RotateQuestion) || !pentoFloating_)
+            if (!askEasyMode(tr(RotateQuestion)) || !pentoFloating_)
                 return;
             turnFloating(1);
         } else if (b == 4) {
@@ -297,7 +299,7 @@ void PENTOWINDOW::wheelEvent(QWheelEvent* event)
     while (std::abs(wheelAngle_) >= WheelNotch) {
         const bool down = wheelAngle_ < 0;
         wheelAngle_ += down ? WheelNotch : -WheelNotch;
-        if (!askEasyMode(RotateQuestion) || !pentoFloating_) {
+        if (!askEasyMode(tr(RotateQuestion)) || !pentoFloating_) {
             wheelAngle_ = 0;
             return;
         }
@@ -311,7 +313,7 @@ void PENTOWINDOW::surfaceDoubleClick()
     if (!pentoFloating_)
         return;
     if (lastButton_ == 2) {
-        if (!askEasyMode(RotateQuestion) || !pentoFloating_)
+        if (!askEasyMode(tr(RotateQuestion)) || !pentoFloating_)
             return;
         floatingPento_->Rotate();
         ExtendRepaintArea();
@@ -326,7 +328,7 @@ void PENTOWINDOW::keyChanged()
 {
     if (!pentoFloating_)
         return;
-    if (!askEasyMode(FlipQuestion) || !pentoFloating_)
+    if (!askEasyMode(tr(FlipQuestion)) || !pentoFloating_)
         return;
     floatingPento_->Flip();
     ExtendRepaintArea();

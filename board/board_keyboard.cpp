@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString RotateQuestion = QStringLiteral(
+const char* const RotateQuestion = QT_TRANSLATE_NOOP(
+    "PENTOWINDOW",
     "In easy mode, the pentominoes don't need to be rotated or flipped.  Are you sure you want to rotate?");
 const QColor MarkTint(255, 255, 255, 110);
 const QColor MarkEdge(20, 20, 70);
@@ -314,7 +315,7 @@ void PENTOWINDOW::KeyTurn(bool clockwise)
 {
     if (!pentoFloating_ || !floatShown_ || !floatingPento_ || !grid_ || tileSize_ <= 0)
         return;
-    if (!askEasyMode(RotateQuestion) || !pentoFloating_)
+    if (!askEasyMode(tr(RotateQuestion)) || !pentoFloating_)
         return;
     const QPoint cell = nearestCell();
     startKeyCarry();

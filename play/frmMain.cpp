@@ -149,50 +149,50 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileSelect = mnuFile->addAction(QStringLiteral("&Select puzzle..."));
+    mnuFileSelect = mnuFile->addAction(tr("&Select puzzle..."));
     mnuFileSelect->setObjectName(QStringLiteral("mnuFileSelect"));
     mnuFileSelect->setShortcut(QKeySequence(Qt::Key_F2));
     mnuFileSelect->setShortcutContext(Qt::WindowShortcut);
-    mnuFileHint = mnuFile->addAction(QStringLiteral("&Hint"));
+    mnuFileHint = mnuFile->addAction(tr("&Hint"));
     mnuFileHint->setObjectName(QStringLiteral("mnuFileHint"));
     // Typed characters mirror the floating piece, so the hint keys are not characters.
     mnuFileHint->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_H)});
     mnuFileHint->setShortcutContext(Qt::WindowShortcut);
     connect(mnuFileHint, &QAction::triggered, this, [this] { Hint(); });
     mnuFile->addSeparator();
-    mnuFileEdit = mnuFile->addAction(QStringLiteral("&Edit..."));
+    mnuFileEdit = mnuFile->addAction(tr("&Edit..."));
     mnuFileEdit->setObjectName(QStringLiteral("mnuFileEdit"));
     mnuFile->addSeparator();
-    mnuFileResetProgress = mnuFile->addAction(QStringLiteral("&Reset progress..."));
+    mnuFileResetProgress = mnuFile->addAction(tr("&Reset progress..."));
     mnuFileResetProgress->setObjectName(QStringLiteral("mnuFileResetProgress"));
     connect(mnuFileResetProgress, &QAction::triggered, this, [this] { ResetProgress(); });
     mnuFile->addSeparator();
-    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFileExit = mnuFile->addAction(tr("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
     buildEditMenu();
 
-    mnuSound = menuBar()->addMenu(QStringLiteral("&Sound"));
+    mnuSound = menuBar()->addMenu(tr("&Sound"));
     mnuSound->setObjectName(QStringLiteral("mnuSound"));
-    mnuSoundOn = mnuSound->addAction(QStringLiteral("Sound &on"));
+    mnuSoundOn = mnuSound->addAction(tr("Sound &on"));
     mnuSoundOn->setObjectName(QStringLiteral("mnuSoundOn"));
-    mnuSoundOff = mnuSound->addAction(QStringLiteral("Sound o&ff"));
+    mnuSoundOff = mnuSound->addAction(tr("Sound o&ff"));
     mnuSoundOff->setObjectName(QStringLiteral("mnuSoundOff"));
     mnuSoundOn->setCheckable(true);
     mnuSoundOff->setCheckable(true);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
+    mnuHelpContents = mnuHelp->addAction(tr("&Contents..."));
     mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
-    mnuHelpSolve = mnuHelp->addAction(QStringLiteral("&How to solve puzzles..."));
+    mnuHelpSolve = mnuHelp->addAction(tr("&How to solve puzzles..."));
     mnuHelpSolve->setObjectName(QStringLiteral("mnuHelpSolve"));
     mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."));
     mnuHelpKeys->setObjectName(QStringLiteral("mnuHelpKeys"));
     mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+    mnuHelpAbout = mnuHelp->addAction(tr("&About..."));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 
     connect(mnuFileSelect, &QAction::triggered, this, [this] { SelectPuzzle(); });
@@ -487,8 +487,8 @@ bool frmMain::OpenFile()
 {
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Kind::Open;
-    request.title = QStringLiteral("Open Puzzle");
-    request.filter = QStringLiteral("Pentomino Puzzles (*.pzl)|*.pzl");
+    request.title = tr("Open Puzzle");
+    request.filter = tr("Pentomino Puzzles (*.pzl)|*.pzl");
     request.defaultExtension = QStringLiteral("pzl");
     request.fileName.clear();
     // The selection dialog is usually up: the file dialog belongs over it.

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFrame>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -39,8 +41,8 @@ constexpr int KeyRole = Qt::UserRole;
 constexpr int PathRole = Qt::UserRole + 1;
 constexpr int PlayerTab = catalogue::OtherTab;
 
-const QString PleaseSelect = QStringLiteral("Please select a puzzle.");
-const QString NotValid = QStringLiteral("This is not a valid TessoRumba puzzle.");
+const char* const PleaseSelect = QT_TRANSLATE_NOOP("frmOpen", "Please select a puzzle.");
+const char* const NotValid = QT_TRANSLATE_NOOP("frmOpen", "This is not a valid TessoRumba puzzle.");
 
 // The designed dialog, in twips; the strip of made puzzles lies below it.
 constexpr int DesignWidth = 5412;
@@ -53,6 +55,12 @@ template <typename Text>
 QString text(const Text& t)
 {
     return QString::fromUtf8(t);
+}
+
+// The catalogue's captions and titles, in the player's language.
+QString caption(std::string_view t)
+{
+    return QCoreApplication::translate("catalogue", std::string(t).c_str());
 }
 
 // Five tabs share one row 249 pixels wide; the platform's roomy tab padding would push the last
@@ -122,7 +130,7 @@ QRect frmOpen::twips(int left, int top, int width, int height) const
 
 frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
 {
-    setWindowTitle(QStringLiteral("Select TessoRumba Puzzle"));
+    setWindowTitle(tr("Select TessoRumba Puzzle"));
     // A fixed dialog with a close box and no minimise or maximise boxes.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -151,7 +159,7 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
         layout->setContentsMargins(inset / 2, inset / 2, inset / 2, inset / 2);
         layout->setSpacing(twips(0, 0, 0, 48).height());
         if (tab == PlayerTab) {
-            cmdCreate = new QPushButton(QStringLiteral("Create puzzles"), page);
+            cmdCreate = new QPushButton(tr("Create puzzles"), page);
             cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
             cmdCreate->setFixedHeight(twips(0, 0, 0, 372).height());
             cmdCreate->setAutoDefault(true);
@@ -162,28 +170,28 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
         layout->addWidget(lvwPuzzles[tab], 1);
         if (tab == PlayerTab)
             layout->addStretch(0);
-        tabGames->addTab(page, text(catalogue::TabCaptions[tab]));
+        tabGames->addTab(page, caption(catalogue::TabCaptions[tab]));
     }
     fitTabs(tabGames, compact);
 
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk = new QPushButton(tr("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(twips(4140, 60, 1095, 375));
     // Ok is the default; a button with the focus takes Enter for itself (auto-default), and
     // Ok gets it back when the focus moves on to anything that is not a button.
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twips(4140, 540, 1095, 375));
     cmdCancel->setAutoDefault(true);
-    cmdBrowse = new QPushButton(QStringLiteral("Browse"), this);
+    cmdBrowse = new QPushButton(tr("Browse"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setGeometry(twips(4140, 1380, 1095, 375));
     cmdBrowse->setAutoDefault(true);
-    chkEasy = new QCheckBox(QStringLiteral("Easy mode"), this);
+    chkEasy = new QCheckBox(tr("Easy mode"), this);
     chkEasy->setObjectName(QStringLiteral("chkEasy"));
     chkEasy->setGeometry(twips(4140, 1980, 1275, 255));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp = new QPushButton(tr("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp->setGeometry(twips(4140, 3420, 1095, 375));
     cmdHelp->setAutoDefault(true);
@@ -429,7 +437,7 @@ void frmOpen::fillCatalogue()
         if (tab < 0 || tab >= PlayerTab)
             continue;
         const QString key = text(entry.Key);
-        addEntry(lvwPuzzles[tab], key, text(entry.Title), text(entry.Picture),
+        addEntry(lvwPuzzles[tab], key, caption(entry.Title), text(entry.Picture),
                  shared::ProgramFolder + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl"),
                  progress_store::ShippedPuzzleKey(std::string(entry.Key)));
     }
@@ -508,19 +516,19 @@ void frmOpen::cmdOk_Click()
     applyEasyMode();
 
     if (tabGames->currentIndex() == PlayerTab && lvwPuzzles[PlayerTab]->isHidden()) {
-        warn(PleaseSelect);
+        warn(tr(PleaseSelect));
         return;
     }
     const QString path = SelectedPath();
     if (path.isEmpty()) {
-        warn(PleaseSelect);
+        warn(tr(PleaseSelect));
         return;
     }
     if (main_.LoadPuzzleFile(path)) {
         accept();
         return;
     }
-    warn(NotValid);
+    warn(tr(NotValid));
 }
 
 void frmOpen::cmdBrowse_Click()
