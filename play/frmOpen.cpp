@@ -261,35 +261,28 @@ void frmOpen::addMadeStrip()
         cboGrade->addItem(PuzzleMaker::GradeText(static_cast<generator::Grade>(g)));
     // The grade of the tab last shown, Easy from the "Other" tab.
     cboGrade->setCurrentIndex(LastTab >= 0 && LastTab < generator::GradeCount ? LastTab : 1);
-    cboGrade->setGeometry(twips(780, row1 + 30, 1380, 315));
     lblGrade = new QLabel(tr("&Grade:"), this);
     lblGrade->setObjectName(QStringLiteral("lblGrade"));
     lblGrade->setBuddy(cboGrade);
-    lblGrade->setGeometry(twips(120, row1 + 30, 660, 315));
     lblGrade->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     cmdToday = new QPushButton(tr("Puzzle of the &day"), this);
     cmdToday->setObjectName(QStringLiteral("cmdToday"));
-    cmdToday->setGeometry(twips(2280, row1, 1560, 375));
     cmdToday->setAutoDefault(true);
     cmdToday->setToolTip(tr("Today's puzzle of this grade, the same for every player"));
     cmdNew = new QPushButton(tr("&New puzzle..."), this);
     cmdNew->setObjectName(QStringLiteral("cmdNew"));
-    cmdNew->setGeometry(twips(4140, row1, 1095, 375));
     cmdNew->setAutoDefault(true);
     cmdNew->setToolTip(tr("A puzzle made for you now, of this grade"));
-
     lblMaking = new QLabel(this);
     lblMaking->setObjectName(QStringLiteral("lblMaking"));
-    lblMaking->setGeometry(twips(120, row2 + 30, 2100, 315));
     prgMaking = new QProgressBar(this);
     prgMaking->setObjectName(QStringLiteral("prgMaking"));
-    prgMaking->setGeometry(twips(2280, row2 + 60, 1560, 255));
     prgMaking->setRange(0, 0); // busy: how many figures a puzzle takes is not known before
     prgMaking->setTextVisible(false);
     cmdStop = new QPushButton(tr("&Stop"), this);
     cmdStop->setObjectName(QStringLiteral("cmdStop"));
-    cmdStop->setGeometry(twips(4140, row2, 1095, 375));
     cmdStop->setAutoDefault(true);
+    layOutMadeStrip(row1, row2);
 
     maker_ = new PuzzleMaker(this);
     connect(maker_, &PuzzleMaker::Finished, this, [this](const generator::Result& result) { made(result); });
@@ -297,6 +290,37 @@ void frmOpen::addMadeStrip()
     connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
     connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
     setMaking(false);
+}
+
+// The strip is not part of the designed dialog, so its controls take the room their texts need
+// in the player's language: New puzzle... and Stop end where the column of buttons ends, the
+// day's puzzle and the busy bar sit left of them, the grade at the left edge.
+void frmOpen::layOutMadeStrip(int row1, int row2)
+{
+    const int gap = twips(90, 0, 0, 0).left();
+    const int left = twips(120, 0, 0, 0).left();
+    const int right = twips(4140 + 1095, 0, 0, 0).left();
+    const QRect button1 = twips(0, row1, 0, 375), button2 = twips(0, row2, 0, 375);
+    const QRect line1 = twips(0, row1 + 30, 0, 315), line2 = twips(0, row2 + 30, 0, 315);
+
+    const int newWidth = std::max({cmdNew->sizeHint().width(), cmdStop->sizeHint().width(),
+                                   twips(0, 0, 1095, 0).width()});
+    const int newLeft = right - newWidth;
+    cmdNew->setGeometry(newLeft, button1.top(), newWidth, button1.height());
+    cmdStop->setGeometry(newLeft, button2.top(), newWidth, button2.height());
+
+    const int labelWidth = lblGrade->sizeHint().width();
+    lblGrade->setGeometry(left, line1.top(), labelWidth, line1.height());
+    const int comboLeft = left + labelWidth + gap / 2;
+    cboGrade->setGeometry(comboLeft, line1.top(), cboGrade->sizeHint().width(), line1.height());
+
+    const int todayRight = newLeft - gap;
+    const int todayWidth = std::min(std::max(cmdToday->sizeHint().width(), twips(0, 0, 1560, 0).width()),
+                                    todayRight - (cboGrade->geometry().right() + 1 + gap));
+    cmdToday->setGeometry(todayRight - todayWidth, button1.top(), todayWidth, button1.height());
+    prgMaking->setGeometry(todayRight - todayWidth, twips(0, row2 + 60, 0, 255).top(), todayWidth,
+                           twips(0, row2 + 60, 0, 255).height());
+    lblMaking->setGeometry(left, line2.top(), todayRight - todayWidth - gap - left, line2.height());
 }
 
 bool frmOpen::Making() const

@@ -83,6 +83,7 @@ private:
     std::string puzzleKeyOfFile(const QString& path) const;
     void warn(const QString& text);
     QRect twips(int left, int top, int width, int height) const;
+    void layOutMadeStrip(int row1, int row2);
 
     QTabWidget* tabGames = nullptr;
     std::array<QListWidget*, 5> lvwPuzzles{};

@@ -65,6 +65,34 @@
     </message>
 </context>
 <context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>Novice</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day %1 (%2)</source>
+        <translation>Puzzle des Tages %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <comment>what the figure shows, the seed, the grade</comment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>basKelvoEMail</name>
     <message>
         <source>%1 was unable to perform the requested function.</source>
@@ -677,6 +705,50 @@ Abbrechen: Nicht speichern.</translation>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>&amp;Grade:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>Puzzle of the &amp;day</source>
+        <translation>Puzzle des &amp;Tages</translation>
+    </message>
+    <message>
+        <source>Today&apos;s puzzle of this grade, the same for every player</source>
+        <translation>Das heutige Puzzle dieser Stufe, für alle Spieler dasselbe</translation>
+    </message>
+    <message>
+        <source>&amp;New puzzle...</source>
+        <translation>&amp;Neues Puzzle...</translation>
+    </message>
+    <message>
+        <source>A puzzle made for you now, of this grade</source>
+        <translation>Ein Puzzle dieser Stufe, eben für Sie gemacht</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>Ab&amp;brechen</translation>
+    </message>
+    <message>
+        <source>Making a puzzle...</source>
+        <translation>Das Puzzle entsteht...</translation>
+    </message>
+    <message>
+        <source>No puzzle of this grade turned up this time. Please try again.</source>
+        <translation>Diesmal hat sich kein Puzzle dieser Stufe ergeben. Bitte versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made: %1</source>
+        <translation>Das Puzzle konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be kept in your puzzle folder, so it was not opened.
+
+%1</source>
+        <translation>Das Puzzle konnte nicht in Ihrem Puzzle-Ordner abgelegt werden und wurde daher nicht geöffnet.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -718,6 +790,33 @@ Abbrechen: Nicht speichern.</translation>
     <message>
         <source>The help could not be shown.</source>
         <translation>Die Hilfe konnte nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>new_puzzle_file</name>
+    <message>
+        <source>another game is still saving a puzzle here</source>
+        <translation>ein anderes Spiel speichert hier gerade ein Puzzle</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>die Datei konnte nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>der Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>this is a link to another file</source>
+        <translation>dies ist eine Verknüpfung zu einer anderen Datei</translation>
+    </message>
+    <message>
+        <source>every name like this one is taken</source>
+        <translation>jeder Name dieser Art ist schon vergeben</translation>
     </message>
 </context>
 <context>
@@ -848,6 +947,129 @@ Abbrechen: Nicht speichern.</translation>
             <numerusform>%n von %1 Lösungen</numerusform>
             <numerusform>%n von %1 Lösungen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>shape</name>
+    <message>
+        <source>Diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Sanduhr</translation>
+    </message>
+    <message>
+        <source>Vase</source>
+        <translation>Vase</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Glocke</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Pokal</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Crab</source>
+        <translation>Krabbe</translation>
+    </message>
+    <message>
+        <source>Beetle</source>
+        <translation>Käfer</translation>
+    </message>
+    <message>
+        <source>Windmill</source>
+        <translation>Windmühle</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Burg</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Baum</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Pilz</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Roboter</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Boot</translation>
+    </message>
+    <message>
+        <source>Mug</source>
+        <translation>Becher</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Kiste</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Buchstabe %1</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Ziffer %1</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
     </message>
 </context>
 <context>

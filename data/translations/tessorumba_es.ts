@@ -65,6 +65,34 @@
     </message>
 </context>
 <context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>Novice</source>
+        <translation>Novato</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day %1 (%2)</source>
+        <translation>Puzle del día %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <comment>what the figure shows, the seed, the grade</comment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>basKelvoEMail</name>
     <message>
         <source>%1 was unable to perform the requested function.</source>
@@ -677,6 +705,50 @@ Cancelar: no guardar.</translation>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>&amp;Grade:</source>
+        <translation>N&amp;ivel:</translation>
+    </message>
+    <message>
+        <source>Puzzle of the &amp;day</source>
+        <translation>Puzle del &amp;día</translation>
+    </message>
+    <message>
+        <source>Today&apos;s puzzle of this grade, the same for every player</source>
+        <translation>El puzle de hoy de este nivel, el mismo para todos los jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;New puzzle...</source>
+        <translation>&amp;Nuevo puzle...</translation>
+    </message>
+    <message>
+        <source>A puzzle made for you now, of this grade</source>
+        <translation>Un puzle de este nivel, hecho para ti ahora mismo</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Making a puzzle...</source>
+        <translation>Creando el puzle...</translation>
+    </message>
+    <message>
+        <source>No puzzle of this grade turned up this time. Please try again.</source>
+        <translation>Esta vez no ha salido ningún puzle de este nivel. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made: %1</source>
+        <translation>No se ha podido crear el puzle: %1</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be kept in your puzzle folder, so it was not opened.
+
+%1</source>
+        <translation>No se ha podido guardar el puzle en tu carpeta de puzles, así que no se ha abierto.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -718,6 +790,33 @@ Cancelar: no guardar.</translation>
     <message>
         <source>The help could not be shown.</source>
         <translation>No se ha podido mostrar la ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>new_puzzle_file</name>
+    <message>
+        <source>another game is still saving a puzzle here</source>
+        <translation>otra partida está guardando todavía un puzle aquí</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>no se ha podido bloquear el archivo</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzle</translation>
+    </message>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>this is a link to another file</source>
+        <translation>es un enlace a otro archivo</translation>
+    </message>
+    <message>
+        <source>every name like this one is taken</source>
+        <translation>todos los nombres de este tipo ya están ocupados</translation>
     </message>
 </context>
 <context>
@@ -848,6 +947,129 @@ Cancelar: no guardar.</translation>
             <numerusform>%n de %1 soluciones</numerusform>
             <numerusform>%n de %1 soluciones</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>shape</name>
+    <message>
+        <source>Diamond</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Reloj de arena</translation>
+    </message>
+    <message>
+        <source>Vase</source>
+        <translation>Jarrón</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Campana</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Copa</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Corazón</translation>
+    </message>
+    <message>
+        <source>Crab</source>
+        <translation>Cangrejo</translation>
+    </message>
+    <message>
+        <source>Beetle</source>
+        <translation>Escarabajo</translation>
+    </message>
+    <message>
+        <source>Windmill</source>
+        <translation>Molino</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castillo</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Torre</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Árbol</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Cohete</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Barco</translation>
+    </message>
+    <message>
+        <source>Mug</source>
+        <translation>Taza</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Coche</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Letra %1</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Cifra %1</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
     </message>
 </context>
 <context>

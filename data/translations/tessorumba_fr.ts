@@ -65,6 +65,34 @@
     </message>
 </context>
 <context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>Novice</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Intermédiaire</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day %1 (%2)</source>
+        <translation>Défi du jour %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <comment>what the figure shows, the seed, the grade</comment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>basKelvoEMail</name>
     <message>
         <source>%1 was unable to perform the requested function.</source>
@@ -677,6 +705,50 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>&amp;Grade:</source>
+        <translation>Ni&amp;veau :</translation>
+    </message>
+    <message>
+        <source>Puzzle of the &amp;day</source>
+        <translation>Défi du &amp;jour</translation>
+    </message>
+    <message>
+        <source>Today&apos;s puzzle of this grade, the same for every player</source>
+        <translation>Le défi du jour de ce niveau, le même pour tous les joueurs</translation>
+    </message>
+    <message>
+        <source>&amp;New puzzle...</source>
+        <translation>&amp;Nouveau puzzle...</translation>
+    </message>
+    <message>
+        <source>A puzzle made for you now, of this grade</source>
+        <translation>Un puzzle de ce niveau, fait pour vous à l&apos;instant</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Making a puzzle...</source>
+        <translation>Création du puzzle...</translation>
+    </message>
+    <message>
+        <source>No puzzle of this grade turned up this time. Please try again.</source>
+        <translation>Aucun puzzle de ce niveau n&apos;est venu cette fois. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made: %1</source>
+        <translation>Le puzzle n&apos;a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be kept in your puzzle folder, so it was not opened.
+
+%1</source>
+        <translation>Le puzzle n&apos;a pas pu être rangé dans votre dossier de puzzles ; il n&apos;a donc pas été ouvert.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -718,6 +790,33 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
     <message>
         <source>The help could not be shown.</source>
         <translation>L&apos;aide n&apos;a pas pu être affichée.</translation>
+    </message>
+</context>
+<context>
+    <name>new_puzzle_file</name>
+    <message>
+        <source>another game is still saving a puzzle here</source>
+        <translation>une autre partie enregistre encore un puzzle ici</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>le fichier n&apos;a pas pu être verrouillé</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>this is a link to another file</source>
+        <translation>ceci est un lien vers un autre fichier</translation>
+    </message>
+    <message>
+        <source>every name like this one is taken</source>
+        <translation>tous les noms de ce genre sont déjà pris</translation>
     </message>
 </context>
 <context>
@@ -848,6 +947,129 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
             <numerusform>%n solution sur %1</numerusform>
             <numerusform>%n solutions sur %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>shape</name>
+    <message>
+        <source>Diamond</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Sablier</translation>
+    </message>
+    <message>
+        <source>Vase</source>
+        <translation>Vase</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Cloche</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Coupe</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <source>Crab</source>
+        <translation>Crabe</translation>
+    </message>
+    <message>
+        <source>Beetle</source>
+        <translation>Scarabée</translation>
+    </message>
+    <message>
+        <source>Windmill</source>
+        <translation>Moulin</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Château</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Fusée</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Champignon</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arche</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Bateau</translation>
+    </message>
+    <message>
+        <source>Mug</source>
+        <translation>Tasse</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Boîte</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Lettre %1</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Chiffre %1</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
     </message>
 </context>
 <context>

@@ -95,9 +95,11 @@ private:
         const QFontMetrics fm = label->fontMetrics();
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                           -label->margin());
+        // A label with a buddy shows its '&' as the underline of the next letter.
+        const int mnemonic = label->buddy() ? Qt::TextShowMnemonic : 0;
         QRect needed = label->wordWrap()
-            ? fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text())
-            : fm.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text());
+            ? fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | mnemonic, label->text())
+            : fm.boundingRect(QRect(0, 0, 100000, 100000), mnemonic, label->text());
         // One line is cut only where its ink is: the font's leading below it may fall outside.
         if (needed.height() < 2 * fm.lineSpacing())
             needed.setHeight(fm.tightBoundingRect(label->text()).height());

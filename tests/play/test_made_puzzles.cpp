@@ -21,6 +21,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <vector>
+
 #include <atomic>
 #include <memory>
 
@@ -303,9 +305,15 @@ void MadePuzzlesTest::theDesignedControlsKeepTheirPlaces()
         const QRect r = o.dialog->findChild<QWidget*>(name)->geometry();
         QVERIFY2(r.top() >= 264 && o.dialog->rect().contains(r), name);
     }
-    // New puzzle... and Stop stand in the column of the designed buttons.
-    QCOMPARE(support::Child<QPushButton>(o.dialog, "cmdNew")->x(), 276);
-    QCOMPARE(support::Child<QPushButton>(o.dialog, "cmdStop")->x(), 276);
+    // New puzzle... and Stop end where the column of the designed buttons ends, and none of the
+    // strip's controls overlaps another.
+    QCOMPARE(support::Child<QPushButton>(o.dialog, "cmdNew")->geometry().right(), 348);
+    QCOMPARE(support::Child<QPushButton>(o.dialog, "cmdStop")->geometry().right(), 348);
+    const std::vector<const char*> row1 = {"lblGrade", "cboGrade", "cmdToday", "cmdNew"};
+    for (size_t i = 1; i < row1.size(); ++i)
+        QVERIFY2(o.dialog->findChild<QWidget*>(row1[i - 1])->geometry().right()
+                     < o.dialog->findChild<QWidget*>(row1[i])->geometry().left(),
+                 row1[i]);
     // The grade starts as the tab last shown; from "Other", Easy.
     frmOpen::LastTab = 3;
     o.Reopen();
