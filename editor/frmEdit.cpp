@@ -11,6 +11,7 @@
 #include "kit/help_requests.h"
 #include "kit/window_registry.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -63,6 +64,7 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("TessoRumba - Edit Mode"));
     paintIn(this, QPalette::Window, WindowColour);
+    platform::FixTextColour(*this, Qt::black);
     setAutoFillBackground(true);
 
     history_ = std::make_unique<EditorHistory>(doc_.Grid(), [this] {

@@ -5,6 +5,7 @@
 #include "core/shared_values.h"
 #include "platform/clickable_label.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 #include "play/frmMain.h"
@@ -69,6 +70,8 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
     QPalette pal = palette();
     pal.setColor(QPalette::Window, frmMain::BackgroundColour());
     setPalette(pal);
+    // The texts lie on the lavender and on the picture, both fixed.
+    platform::FixTextColour(*this, Qt::black);
     setAutoFillBackground(true);
 
     pictureResource_ = shared::ColorDepth < 16 ? WayToGo256 : WayToGo;

@@ -7,6 +7,7 @@
 #include "kit/help_requests.h"
 #include "kit/window_registry.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
@@ -86,6 +87,7 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BackgroundColour());
     setPalette(pal);
+    platform::FixTextColour(*this, Qt::black);
     setAutoFillBackground(true);
 
     client_ = new QWidget(this);

@@ -5,6 +5,7 @@
 #include "core/shared_values.h"
 #include "kit/help_requests.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 #include "play/catalogue.h"
@@ -84,6 +85,7 @@ QListWidget* makeIconList(QWidget* parent)
     list->setSpacing(0);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    platform::MakeSelectionReadable(*list);
     return list;
 }
 

@@ -4,6 +4,7 @@
 #include "basKelvoEMail.h"
 #include "platform/clickable_label.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "tr_version.h"
 
 #include "core/shared_values.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kDesignWidth = 7008;
 constexpr int kDesignHeight = 4476;
+// The dialog grey of the standard light palette.
+const QColor SplashBackground(239, 239, 239);
 
 QFont titleFont()
 {
@@ -57,6 +60,13 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The design size is the client area: every control of the design lies inside it.
     setFixedSize(twips(0, 0, kDesignWidth, kDesignHeight).size());
+    // The title, version, notice and links have fixed dark colours: the light dialog grey behind
+    // them is fixed too, so that a dark desktop palette does not swallow them.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, SplashBackground);
+    setPalette(pal);
+    platform::FixTextColour(*this, Qt::black);
+    setAutoFillBackground(true);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
