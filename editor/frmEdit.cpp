@@ -103,13 +103,17 @@ void frmEdit::buildMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileNew = mnuFile->addAction(QStringLiteral("&New"), this, &frmEdit::FileNew);
     mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open..."), this, &frmEdit::FileOpen);
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
+    mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator();
     mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"), this, &frmEdit::FileSave);
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
+    mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &as..."), this, &frmEdit::FileSaveAs);
     mnuFileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
+    mnuFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     mnuFile->addSeparator();
     mnuFilePlay = mnuFile->addAction(QStringLiteral("&Play..."), this, &frmEdit::FilePlay);
     mnuFilePlay->setObjectName(QStringLiteral("mnuFilePlay"));
@@ -124,6 +128,7 @@ void frmEdit::buildMenus()
         mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
     mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"), this, &frmEdit::FileClose);
     mnuFileClose->setObjectName(QStringLiteral("mnuFileClose"));
+    mnuFileClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     buildEditMenu();
     buildPuzzleMenu();
@@ -138,6 +143,7 @@ void frmEdit::buildMenus()
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::CreatingContext);
     });
     mnuHelpCreate->setObjectName(QStringLiteral("mnuHelpCreate"));
+    mnuHelpCreate->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::KeysContext);
     });

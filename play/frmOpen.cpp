@@ -14,6 +14,7 @@
 #include "progress/puzzle_identity.h"
 #include "rules/progress_store.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QListWidget>
@@ -192,6 +193,10 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
     connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
     connect(cmdCreate, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    auto* helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpKey, &QAction::triggered, this, [this] { cmdHelp_Click(); });
+    addAction(helpKey);
     connect(chkEasy, &QCheckBox::clicked, this, [this](bool checked) { EasyChecked = checked; });
     for (QListWidget* list : lvwPuzzles)
         connect(list, &QListWidget::itemDoubleClicked, this, [this] { cmdOk_Click(); });

@@ -8,10 +8,12 @@
 #include "tr_version.h"
 
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
 #include "kit/window_registry.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -147,6 +149,13 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     connect(lblVisit, &ClickableLabel::clicked, this, visit);
     connect(imgEMail, &ClickableLabel::clicked, this, email);
     connect(lblEMail, &ClickableLabel::clicked, this, email);
+
+    // F1: the help book at its contents, the start window having no page of its own.
+    auto* helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpKey, &QAction::triggered, this,
+            [this] { help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0); });
+    addAction(helpKey);
 
     load();
     centreLinkLabels();
