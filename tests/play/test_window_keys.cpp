@@ -187,6 +187,27 @@ private slots:
         }
     }
 
+    /// The help's keys page names every key the two windows' menus show.
+    void keysPageListsEveryMenuKey()
+    {
+        QFile page(qEnvironmentVariable("TR_DATA_DIR") + QStringLiteral("/help/keys.html"));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        const QString html = QString::fromUtf8(page.readAll());
+        PlayRig rig;
+        auto* play = qobject_cast<frmMain*>(rig.windows.Load(Kind::Play));
+        auto* editor = new frmEdit(rig.services, rig.windows, *rig.tiles, [](QWidget*) {});
+        QStringList missing;
+        for (QMainWindow* window : {static_cast<QMainWindow*>(play), static_cast<QMainWindow*>(editor)})
+            for (QAction* menu : window->menuBar()->actions())
+                for (QAction* entry : menu->menu()->actions())
+                    for (const QKeySequence& key : entry->shortcuts())
+                        if (!html.contains(QStringLiteral("<span class=\"key\">%1</span>")
+                                               .arg(key.toString(QKeySequence::PortableText))))
+                            missing << key.toString() + QStringLiteral(" (") + entry->objectName() + QLatin1Char(')');
+        delete editor;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
     void dialogs_data()
     {
         QTest::addColumn<QString>("dialog");
