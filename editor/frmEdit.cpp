@@ -11,6 +11,7 @@
 #include "kit/help_requests.h"
 #include "kit/window_registry.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -68,6 +69,7 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(tr("TessoRumba - Edit Mode"));
     paintIn(this, QPalette::Window, WindowColour);
+    platform::FixTextColour(*this, Qt::black);
     setAutoFillBackground(true);
 
     history_ = std::make_unique<EditorHistory>(doc_.Grid(), [this] {
@@ -106,13 +108,17 @@ void frmEdit::buildMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileNew = mnuFile->addAction(tr("&New"), this, &frmEdit::FileNew);
     mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuFileOpen = mnuFile->addAction(tr("&Open..."), this, &frmEdit::FileOpen);
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
+    mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator();
     mnuFileSave = mnuFile->addAction(tr("&Save"), this, &frmEdit::FileSave);
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
+    mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = mnuFile->addAction(tr("Save &as..."), this, &frmEdit::FileSaveAs);
     mnuFileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
+    mnuFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     mnuFile->addSeparator();
     mnuFilePlay = mnuFile->addAction(tr("&Play..."), this, &frmEdit::FilePlay);
     mnuFilePlay->setObjectName(QStringLiteral("mnuFilePlay"));
@@ -127,6 +133,7 @@ void frmEdit::buildMenus()
         mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
     mnuFileClose = mnuFile->addAction(tr("&Close"), this, &frmEdit::FileClose);
     mnuFileClose->setObjectName(QStringLiteral("mnuFileClose"));
+    mnuFileClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     buildEditMenu();
     buildPuzzleMenu();
@@ -141,6 +148,7 @@ void frmEdit::buildMenus()
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::CreatingContext);
     });
     mnuHelpCreate->setObjectName(QStringLiteral("mnuHelpCreate"));
+    mnuHelpCreate->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::KeysContext);
     });

@@ -7,6 +7,7 @@
 #include "kit/help_requests.h"
 #include "kit/window_registry.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
@@ -86,6 +87,7 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BackgroundColour());
     setPalette(pal);
+    platform::FixTextColour(*this, Qt::black);
     setAutoFillBackground(true);
 
     client_ = new QWidget(this);
@@ -169,8 +171,19 @@ void frmMain::buildMenus()
     mnuFileResetProgress->setObjectName(QStringLiteral("mnuFileResetProgress"));
     connect(mnuFileResetProgress, &QAction::triggered, this, [this] { ResetProgress(); });
     mnuFile->addSeparator();
+    mnuFileFullScreen = mnuFile->addAction(tr("&Full screen"));
+    mnuFileFullScreen->setObjectName(tr("mnuFileFullScreen"));
+    mnuFileFullScreen->setCheckable(true);
+    mnuFileFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    mnuFileFullScreen->setShortcutContext(Qt::WindowShortcut);
+    // Back from full screen to maximised or normal, as before; the layout follows the new size.
+    connect(mnuFileFullScreen, &QAction::triggered, this,
+            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(tr("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuFileExit->setShortcutContext(Qt::WindowShortcut);
 
     buildEditMenu();
 
@@ -189,6 +202,8 @@ void frmMain::buildMenus()
     mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
     mnuHelpSolve = mnuHelp->addAction(tr("&How to solve puzzles..."));
     mnuHelpSolve->setObjectName(QStringLiteral("mnuHelpSolve"));
+    mnuHelpSolve->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelpSolve->setShortcutContext(Qt::WindowShortcut);
     mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."));
     mnuHelpKeys->setObjectName(QStringLiteral("mnuHelpKeys"));
     mnuHelp->addSeparator();
@@ -312,6 +327,8 @@ void frmMain::Layout()
 void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && mnuFileFullScreen)
+        mnuFileFullScreen->setChecked(isFullScreen());
     // Time spent minimised does not count towards a solve.
     if (event->type() == QEvent::WindowStateChange && isMinimized() != minimisedPause_) {
         minimisedPause_ = isMinimized();

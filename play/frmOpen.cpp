@@ -7,6 +7,7 @@
 #include "generator/generator.h"
 #include "kit/help_requests.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 #include "play/catalogue.h"
@@ -17,6 +18,7 @@
 #include "rules/new_puzzle_file.h"
 #include "rules/progress_store.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -107,6 +109,7 @@ QListWidget* makeIconList(QWidget* parent)
     list->setSpacing(0);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    platform::MakeSelectionReadable(*list);
     return list;
 }
 
@@ -215,6 +218,10 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
     connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
     connect(cmdCreate, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    auto* helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpKey, &QAction::triggered, this, [this] { cmdHelp_Click(); });
+    addAction(helpKey);
     connect(chkEasy, &QCheckBox::clicked, this, [this](bool checked) { EasyChecked = checked; });
     for (QListWidget* list : lvwPuzzles)
         connect(list, &QListWidget::itemDoubleClicked, this, [this] { cmdOk_Click(); });

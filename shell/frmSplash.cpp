@@ -4,13 +4,16 @@
 #include "basKelvoEMail.h"
 #include "platform/clickable_label.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "tr_version.h"
 
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
 #include "kit/window_registry.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -26,6 +29,8 @@ namespace {
 
 constexpr int kDesignWidth = 7008;
 constexpr int kDesignHeight = 4476;
+// The dialog grey of the standard light palette.
+const QColor SplashBackground(239, 239, 239);
 
 QFont titleFont()
 {
@@ -57,6 +62,13 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The design size is the client area: every control of the design lies inside it.
     setFixedSize(twips(0, 0, kDesignWidth, kDesignHeight).size());
+    // The title, version, notice and links have fixed dark colours: the light dialog grey behind
+    // them is fixed too, so that a dark desktop palette does not swallow them.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, SplashBackground);
+    setPalette(pal);
+    platform::FixTextColour(*this, Qt::black);
+    setAutoFillBackground(true);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -137,6 +149,13 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     connect(lblVisit, &ClickableLabel::clicked, this, visit);
     connect(imgEMail, &ClickableLabel::clicked, this, email);
     connect(lblEMail, &ClickableLabel::clicked, this, email);
+
+    // F1: the help book at its contents, the start window having no page of its own.
+    auto* helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpKey, &QAction::triggered, this,
+            [this] { help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0); });
+    addAction(helpKey);
 
     load();
     centreLinkLabels();
