@@ -172,7 +172,7 @@ void frmMain::buildMenus()
     connect(mnuFileResetProgress, &QAction::triggered, this, [this] { ResetProgress(); });
     mnuFile->addSeparator();
     mnuFileFullScreen = mnuFile->addAction(tr("&Full screen"));
-    mnuFileFullScreen->setObjectName(tr("mnuFileFullScreen"));
+    mnuFileFullScreen->setObjectName(QStringLiteral("mnuFileFullScreen"));
     mnuFileFullScreen->setCheckable(true);
     mnuFileFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     mnuFileFullScreen->setShortcutContext(Qt::WindowShortcut);

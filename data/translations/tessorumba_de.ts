@@ -666,6 +666,10 @@ Abbrechen: Nicht speichern.</translation>
         <source>The progress could not be reset: %1</source>
         <translation>Der Fortschritt konnte nicht zurückgesetzt werden: %1</translation>
     </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>frmOpen</name>

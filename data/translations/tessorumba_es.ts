@@ -666,6 +666,10 @@ Cancelar: no guardar.</translation>
         <source>The progress could not be reset: %1</source>
         <translation>No se ha podido reiniciar el progreso: %1</translation>
     </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>Pantalla &amp;completa</translation>
+    </message>
 </context>
 <context>
     <name>frmOpen</name>

@@ -666,6 +666,10 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
         <source>The progress could not be reset: %1</source>
         <translation>La progression n&apos;a pas pu être réinitialisée&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
 </context>
 <context>
     <name>frmOpen</name>
@@ -707,7 +711,7 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
     </message>
     <message>
         <source>&amp;Grade:</source>
-        <translation>Ni&amp;veau :</translation>
+        <translation>Ni&amp;veau&#xa0;:</translation>
     </message>
     <message>
         <source>Puzzle of the &amp;day</source>
@@ -739,13 +743,13 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
     </message>
     <message>
         <source>The puzzle could not be made: %1</source>
-        <translation>Le puzzle n&apos;a pas pu être créé : %1</translation>
+        <translation>Le puzzle n&apos;a pas pu être créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The puzzle could not be kept in your puzzle folder, so it was not opened.
 
 %1</source>
-        <translation>Le puzzle n&apos;a pas pu être rangé dans votre dossier de puzzles ; il n&apos;a donc pas été ouvert.
+        <translation>Le puzzle n&apos;a pas pu être rangé dans votre dossier de puzzles&#xa0;; il n&apos;a donc pas été ouvert.
 
 %1</translation>
     </message>
