@@ -134,7 +134,7 @@ QString BoardRenderer::LoadSheet()
     QImageReader reader(file);
     const QImage sheet = reader.read();
     if (sheet.isNull())
-        return QStringLiteral("Cannot read the texture sheet %1: %2").arg(file, reader.errorString());
+        return tr("Cannot read the texture sheet %1: %2").arg(file, reader.errorString());
     sheet_ = sheet;
     BuildTextures(surface_.Scale());
     return {};

@@ -5,6 +5,7 @@
 #include "board/pentowindow.h"
 
 #include "board/board_surface.h"
+#include "board/easy_mode_questions.h"
 #include "platform/rounding.h"
 
 #include <QKeyEvent>
@@ -17,18 +18,12 @@
 
 namespace {
 
-const QString RotateQuestion = QStringLiteral(
-    "In easy mode, the pentominoes don't need to be rotated or flipped.  Are you sure you want to rotate?");
-
 bool isUndoOrRedo(const QKeyEvent* key)
 {
     return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
         || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
         || key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
-
-const QString FlipQuestion = QStringLiteral(
-    "In easy mode, the pentominoes don't need to be rotated or flipped.  Are you sure you want to flip?");
 
 /// The number a text begins with, read as a BASIC Val would: optional sign, then digits.
 double leadingNumber(const QString& text)
@@ -296,7 +291,7 @@ void BoardKeys::Turn(bool clockwise)
 {
     if (!carry().Floating() || !carry().ShownOn(me()) || !carry().Piece() || !cells().grid || cells().tile <= 0)
         return;
-    if (!b_.askEasyMode(RotateQuestion) || !carry().Floating())
+    if (!b_.askEasyMode(easy_mode::RotateQuestion()) || !carry().Floating())
         return;
     const QPoint cell = nearestCell();
     renderer().ExtendRepaintArea();
@@ -331,7 +326,7 @@ void BoardKeys::flip()
 {
     if (!carry().Floating())
         return;
-    if (!b_.askEasyMode(FlipQuestion) || !carry().Floating())
+    if (!b_.askEasyMode(easy_mode::FlipQuestion()) || !carry().Floating())
         return;
     carry().Piece()->Flip();
     renderer().ExtendRepaintArea();

@@ -4,6 +4,7 @@
 
 #include "board/board_cursors.h"
 #include "board/board_surface.h"
+#include "board/easy_mode_questions.h"
 #include "board/pentowindow.h"
 #include "board/pointer_watch.h"
 #include "platform/rounding.h"
@@ -18,9 +19,6 @@
 #include <cmath>
 
 namespace {
-
-const QString RotateQuestion = QStringLiteral(
-    "In easy mode, the pentominoes don't need to be rotated or flipped.  Are you sure you want to rotate?");
 
 int16_t buttonNumber(Qt::MouseButton button)
 {
@@ -120,7 +118,7 @@ void BoardPointer::Press(QPoint pos, Qt::MouseButton button)
             hoverAt(pos);
         carry().PointerOnSurface(me(), pos);
         if (b == 2) {
-            if (!b_.askEasyMode(RotateQuestion) || !carry().Floating())
+            if (!b_.askEasyMode(easy_mode::RotateQuestion()) || !carry().Floating())
                 return;
             TurnFloating(1);
         } else if (b == 4) {
@@ -317,7 +315,7 @@ void BoardPointer::Wheel(QWheelEvent* event)
     while (std::abs(wheelAngle_) >= PENTOWINDOW::WheelNotch) {
         const bool down = wheelAngle_ < 0;
         wheelAngle_ += down ? PENTOWINDOW::WheelNotch : -PENTOWINDOW::WheelNotch;
-        if (!b_.askEasyMode(RotateQuestion) || !carry().Floating()) {
+        if (!b_.askEasyMode(easy_mode::RotateQuestion()) || !carry().Floating()) {
             wheelAngle_ = 0;
             return;
         }
@@ -331,7 +329,7 @@ void BoardPointer::DoubleClick()
     if (!carry().Floating())
         return;
     if (lastButton_ == 2) {
-        if (!b_.askEasyMode(RotateQuestion) || !carry().Floating())
+        if (!b_.askEasyMode(easy_mode::RotateQuestion()) || !carry().Floating())
             return;
         carry().Piece()->Rotate();
         redrawMoved();

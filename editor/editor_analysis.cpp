@@ -10,6 +10,16 @@
 
 namespace editor_analysis {
 
+namespace {
+
+// The grades carry the names of the selection dialog's tabs, and their translations.
+QString DifficultyText(puzzle_analysis::Difficulty d)
+{
+    return QCoreApplication::translate("catalogue", puzzle_analysis::DifficultyName(d));
+}
+
+} // namespace
+
 Puzzle Read(const PENTOGRID& grid, bool drawing)
 {
     Puzzle p;
@@ -52,23 +62,29 @@ solver::Tiling PiecesOf(const PENTOGRID& grid)
 
 QString Text(const Puzzle& puzzle, const std::optional<Count>& count, uint64_t soFar)
 {
-    QString text = QStringLiteral("Cells: %1   Pieces: %2\n").arg(puzzle.Figure.CellCount()).arg(puzzle.PieceCount);
+    QString text = QCoreApplication::translate("editor_analysis", "Cells: %1   Pieces: %2")
+                       .arg(puzzle.Figure.CellCount())
+                       .arg(puzzle.PieceCount)
+        + QLatin1Char('\n');
     if (puzzle.Uncovered > 0)
-        return text + QStringLiteral("%1 cells not covered yet: Fill covers them.").arg(puzzle.Uncovered);
+        return text
+            + QCoreApplication::translate("editor_analysis", "%n cells not covered yet: Fill covers them.", nullptr,
+                                          puzzle.Uncovered);
     if (puzzle.PieceCount == 0)
-        return text + QStringLiteral("Solutions: none yet");
+        return text + QCoreApplication::translate("editor_analysis", "Solutions: none yet");
     if (!count && soFar > 0)
         return text + QCoreApplication::translate("editor_analysis", "Solutions: counting... %1 so far").arg(soFar);
     if (!count)
-        return text + QStringLiteral("Solutions: counting...");
+        return text + QCoreApplication::translate("editor_analysis", "Solutions: counting...");
     if (!count->Complete)
-        text += QStringLiteral("Solutions: more than %1").arg(count->Solutions);
+        text += QCoreApplication::translate("editor_analysis", "Solutions: more than %1").arg(count->Solutions);
     else if (count->Solutions == 1)
-        text += QStringLiteral("Solutions: 1, unique");
+        text += QCoreApplication::translate("editor_analysis", "Solutions: 1, unique");
     else
-        text += QStringLiteral("Solutions: %1").arg(count->Solutions);
+        text += QCoreApplication::translate("editor_analysis", "Solutions: %1").arg(count->Solutions);
     const puzzle_analysis::Difficulty d = puzzle_analysis::Rate(puzzle.PieceCount, count->Solutions, count->Complete);
-    return text + QStringLiteral("\nDifficulty: %1").arg(QLatin1String(puzzle_analysis::DifficultyName(d)));
+    return text + QLatin1Char('\n')
+        + QCoreApplication::translate("editor_analysis", "Difficulty: %1").arg(DifficultyText(d));
 }
 
 Count CountSolutions(const solver::Figure& figure, const solver::PieceCounts& pieces, const std::atomic<bool>* cancel,

@@ -17,9 +17,10 @@
 
 namespace {
 
-const QString CoverFirstText = QStringLiteral("Cover the figure with pieces first, by hand or with Fill.");
-const QString OnlySolutionText = QStringLiteral("These pieces cover this figure in only one way.");
-const QString NoOtherFoundText = QStringLiteral("No other solution was found for these pieces.");
+const char* const CoverFirstText
+    = QT_TRANSLATE_NOOP("frmEdit", "Cover the figure with pieces first, by hand or with Fill.");
+const char* const OnlySolutionText = QT_TRANSLATE_NOOP("frmEdit", "These pieces cover this figure in only one way.");
+const char* const NoOtherFoundText = QT_TRANSLATE_NOOP("frmEdit", "No other solution was found for these pieces.");
 
 std::string puzzleKey(const editor_analysis::Puzzle& p)
 {
@@ -33,19 +34,18 @@ std::string puzzleKey(const editor_analysis::Puzzle& p)
 
 void frmEdit::buildPuzzleMenu()
 {
-    mnuPuzzle = menuBar()->addMenu(QStringLiteral("P&uzzle"));
+    mnuPuzzle = menuBar()->addMenu(tr("P&uzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
-    mnuPuzzleAnother
-        = mnuPuzzle->addAction(QStringLiteral("Show &another solution"), this, &frmEdit::ShowAnotherSolution);
+    mnuPuzzleAnother = mnuPuzzle->addAction(tr("Show &another solution"), this, &frmEdit::ShowAnotherSolution);
     mnuPuzzleAnother->setObjectName(QStringLiteral("mnuPuzzleAnother"));
     mnuPuzzleAnother->setShortcut(QKeySequence(Qt::Key_F5));
     mnuPuzzle->addSeparator();
-    mnuPuzzleDraw = mnuPuzzle->addAction(QStringLiteral("&Draw figure"));
+    mnuPuzzleDraw = mnuPuzzle->addAction(tr("&Draw figure"));
     mnuPuzzleDraw->setObjectName(QStringLiteral("mnuPuzzleDraw"));
     mnuPuzzleDraw->setCheckable(true);
     mnuPuzzleDraw->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(mnuPuzzleDraw, &QAction::triggered, this, [this](bool on) { SetDrawing(on); });
-    mnuPuzzleFill = mnuPuzzle->addAction(QStringLiteral("&Fill"), this, &frmEdit::FillFigure);
+    mnuPuzzleFill = mnuPuzzle->addAction(tr("&Fill"), this, &frmEdit::FillFigure);
     mnuPuzzleFill->setObjectName(QStringLiteral("mnuPuzzleFill"));
     mnuPuzzleFill->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 }
@@ -223,7 +223,7 @@ void frmEdit::ShowAnotherSolution()
 {
     const editor_analysis::Puzzle puzzle = editor_analysis::Read(doc_.Grid(), doc_.Drawing());
     if (puzzle.PieceCount == 0 || puzzle.Uncovered > 0) {
-        tell(CoverFirstText);
+        tell(tr(CoverFirstText));
         return;
     }
     const solver::PreparedFigure figure(puzzle.Figure);
@@ -245,7 +245,7 @@ void frmEdit::ShowAnotherSolution()
     if (at != solutionClasses_.end())
         next = (static_cast<size_t>(at - solutionClasses_.begin()) + 1) % n;
     if (n == 0 || solutionClasses_[next] == mine) {
-        tell(solutionsComplete_ ? OnlySolutionText : NoOtherFoundText);
+        tell(tr(solutionsComplete_ ? OnlySolutionText : NoOtherFoundText));
         return;
     }
     applyEdit(QStringLiteral("Show another solution"), [this, next] { placeTiling(solutions_[next]); });

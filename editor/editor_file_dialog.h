@@ -3,6 +3,7 @@
 
 #include "platform/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -15,8 +16,8 @@ class EditorFileDialog {
 public:
     explicit EditorFileDialog(platform::FileDialogs& dialogs) : dialogs_(dialogs) { }
 
-    QString DialogTitle = QStringLiteral("Open Puzzle");
-    QString Filter = QStringLiteral("Pentomino Puzzles (*.pzl)|*.pzl");
+    QString DialogTitle = QCoreApplication::translate("EditorFileDialog", "Open Puzzle");
+    QString Filter = QCoreApplication::translate("EditorFileDialog", "Pentomino Puzzles (*.pzl)|*.pzl");
     QString DefaultExt = QStringLiteral("pzl");
     QString InitDir;
     QString FileName;

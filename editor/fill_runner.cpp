@@ -60,9 +60,10 @@ QString FillRunner::RefusalText(puzzle_analysis::Refusal refusal, int number)
     case Refusal::Empty:
         return tr("The figure has no cells yet: paint some first.");
     case Refusal::NotMultipleOfFive:
-        return tr("The figure has %1 cells; pentominoes cover a multiple of 5.").arg(number);
+        return tr("The figure has %n cells; pentominoes cover a multiple of 5.", nullptr, number);
     case Refusal::CutOffPart:
-        return tr("A part of %1 cells is cut off from the rest; every part needs a multiple of 5 cells.").arg(number);
+        return tr("A part of %n cells is cut off from the rest; every part needs a multiple of 5 cells.", nullptr,
+                  number);
     case Refusal::TooManyPieces:
         return tr("The figure needs %1 pieces; a puzzle holds at most %2.").arg(number).arg(puzzle_analysis::MaxPieces);
     case Refusal::NoTiling:

@@ -11,6 +11,7 @@
 #include "kit/help_requests.h"
 #include "kit/window_registry.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -27,8 +28,9 @@ namespace {
 
 const QColor WindowColour(192, 192, 255);
 const QColor ButtonColour(192, 192, 192);
-const QString SaveQuestion = QStringLiteral("The current file has changed.\nDo you want to save your changes?");
-const QString PieceLimitText = QStringLiteral("The puzzle can only contain 15 pieces.");
+const char* const SaveQuestion
+    = QT_TRANSLATE_NOOP("frmEdit", "The current file has changed.\nDo you want to save your changes?");
+const char* const PieceLimitText = QT_TRANSLATE_NOOP("frmEdit", "The puzzle can only contain 15 pieces.");
 
 struct ArrowButton {
     int left;
@@ -38,11 +40,15 @@ struct ArrowButton {
 };
 
 constexpr int ArrowSize = 640;
-constexpr ArrowButton UpButton{840, 3540, ":/images/arrow_up.png", "Move the figure up"};
-constexpr ArrowButton LeftButton{120, 3960, ":/images/arrow_left.png", "Move the figure left"};
-constexpr ArrowButton RightButton{1560, 3960, ":/images/arrow_right.png", "Move the figure right"};
-constexpr ArrowButton DownButton{840, 4260, ":/images/arrow_down.png", "Move the figure down"};
-constexpr ArrowButton TrashButton{2760, 3960, ":/images/trash.png", "Throw away the piece you are carrying"};
+constexpr ArrowButton UpButton{840, 3540, ":/images/arrow_up.png", QT_TRANSLATE_NOOP("frmEdit", "Move the figure up")};
+constexpr ArrowButton LeftButton{120, 3960, ":/images/arrow_left.png",
+                                 QT_TRANSLATE_NOOP("frmEdit", "Move the figure left")};
+constexpr ArrowButton RightButton{1560, 3960, ":/images/arrow_right.png",
+                                  QT_TRANSLATE_NOOP("frmEdit", "Move the figure right")};
+constexpr ArrowButton DownButton{840, 4260, ":/images/arrow_down.png",
+                                 QT_TRANSLATE_NOOP("frmEdit", "Move the figure down")};
+constexpr ArrowButton TrashButton{2760, 3960, ":/images/trash.png",
+                                  QT_TRANSLATE_NOOP("frmEdit", "Throw away the piece you are carrying")};
 
 const char* const PieceNames[12] = {"Y", "I", "L", "W", "Z", "P", "V", "F", "X", "N", "U", "T"};
 
@@ -61,8 +67,9 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
       windows_(windows), showAbout_(std::move(showAbout)), doc_(puzzleFiles)
 {
     setObjectName(QStringLiteral("frmEdit"));
-    setWindowTitle(QStringLiteral("TessoRumba - Edit Mode"));
+    setWindowTitle(tr("TessoRumba - Edit Mode"));
     paintIn(this, QPalette::Window, WindowColour);
+    platform::FixTextColour(*this, Qt::black);
     setAutoFillBackground(true);
 
     history_ = std::make_unique<EditorHistory>(doc_.Grid(), [this] {
@@ -97,19 +104,23 @@ frmEdit::~frmEdit()
 
 void frmEdit::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileNew = mnuFile->addAction(QStringLiteral("&New"), this, &frmEdit::FileNew);
+    mnuFileNew = mnuFile->addAction(tr("&New"), this, &frmEdit::FileNew);
     mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
-    mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open..."), this, &frmEdit::FileOpen);
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen = mnuFile->addAction(tr("&Open..."), this, &frmEdit::FileOpen);
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
+    mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator();
-    mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"), this, &frmEdit::FileSave);
+    mnuFileSave = mnuFile->addAction(tr("&Save"), this, &frmEdit::FileSave);
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
-    mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &as..."), this, &frmEdit::FileSaveAs);
+    mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSaveAs = mnuFile->addAction(tr("Save &as..."), this, &frmEdit::FileSaveAs);
     mnuFileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
+    mnuFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     mnuFile->addSeparator();
-    mnuFilePlay = mnuFile->addAction(QStringLiteral("&Play..."), this, &frmEdit::FilePlay);
+    mnuFilePlay = mnuFile->addAction(tr("&Play..."), this, &frmEdit::FilePlay);
     mnuFilePlay->setObjectName(QStringLiteral("mnuFilePlay"));
     mnuFile->addSeparator();
     for (int i = 0; i < RecentCount; ++i) {
@@ -120,28 +131,30 @@ void frmEdit::buildMenus()
     mnuFileRecent[RecentCount]->setVisible(false);
     for (int i = 0; i <= RecentCount; ++i)
         mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
-    mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"), this, &frmEdit::FileClose);
+    mnuFileClose = mnuFile->addAction(tr("&Close"), this, &frmEdit::FileClose);
     mnuFileClose->setObjectName(QStringLiteral("mnuFileClose"));
+    mnuFileClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     buildEditMenu();
     buildPuzzleMenu();
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."), this, [this] {
+    mnuHelpContents = mnuHelp->addAction(tr("&Contents..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0);
     });
     mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
-    mnuHelpCreate = mnuHelp->addAction(QStringLiteral("&How to create puzzles..."), this, [this] {
+    mnuHelpCreate = mnuHelp->addAction(tr("&How to create puzzles..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::CreatingContext);
     });
     mnuHelpCreate->setObjectName(QStringLiteral("mnuHelpCreate"));
+    mnuHelpCreate->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."), this, [this] {
         help_requests::ShowHelp(services_, this, platform::HelpCommand::HelpContext, help_requests::KeysContext);
     });
     mnuHelpKeys->setObjectName(QStringLiteral("mnuHelpKeys"));
     mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."), this, &frmEdit::About);
+    mnuHelpAbout = mnuHelp->addAction(tr("&About..."), this, &frmEdit::About);
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 }
 
@@ -177,7 +190,7 @@ void frmEdit::buildControls()
         QImage picture = piece_pictures::Draw(static_cast<int16_t>(i), b->iconSize() * ratio, sheet);
         picture.setDevicePixelRatio(ratio);
         b->setIcon(QIcon(QPixmap::fromImage(picture)));
-        b->setToolTip(QStringLiteral("Take a new %1 piece").arg(QLatin1String(PieceNames[i])));
+        b->setToolTip(tr("Take a new %1 piece").arg(QLatin1String(PieceNames[i])));
         connect(b, &QPushButton::clicked, this, [this, i] { PentoClicked(static_cast<int16_t>(i)); });
         cmdPento[i] = b;
     }
@@ -189,7 +202,7 @@ void frmEdit::buildControls()
         // No larger than the picture: asked for more, QIcon stretches the @2x version at scale 2
         // while it leaves the 1x picture at its size.
         b->setIconSize(b->iconSize().boundedTo(QPixmap(QString::fromLatin1(spec.picture)).size()));
-        b->setToolTip(QString::fromLatin1(spec.tip));
+        b->setToolTip(tr(spec.tip));
         return b;
     };
     cmdUp = arrow(UpButton, "cmdUp");
@@ -319,7 +332,7 @@ bool frmEdit::CheckSaveStatus()
     if (!doc_.FileChanged())
         return true;
     platform::MessageRequest box;
-    box.text = SaveQuestion;
+    box.text = tr(SaveQuestion);
     box.buttons = platform::MsgButtons::YesNoCancel;
     box.icon = platform::MsgIcon::Warning;
     box.defaultButton = platform::MsgAnswer::Yes;
@@ -491,7 +504,7 @@ void frmEdit::PentoClicked(int pentoType)
 {
     if (doc_.Grid().PentoCollection().size() >= PieceLimit) {
         platform::MessageRequest box;
-        box.text = PieceLimitText;
+        box.text = tr(PieceLimitText);
         box.icon = platform::MsgIcon::Warning;
         services_.messages->Show(this, box);
         return;

@@ -3,6 +3,8 @@
 
 #include "core/shared_values.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace help_requests {
@@ -22,7 +24,7 @@ void ShowFailure(const platform::Services& services, QWidget* owner, const QStri
 void ShowHelp(const platform::Services& services, QWidget* owner, platform::HelpCommand command, int number)
 {
     if (!services.help) {
-        ShowFailure(services, owner, QStringLiteral("The help viewer is not available."));
+        ShowFailure(services, owner, QCoreApplication::translate("help_requests", "The help viewer is not available."));
         return;
     }
     try {
@@ -30,7 +32,7 @@ void ShowHelp(const platform::Services& services, QWidget* owner, platform::Help
     } catch (const std::exception& error) {
         ShowFailure(services, owner, QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowFailure(services, owner, QStringLiteral("The help could not be shown."));
+        ShowFailure(services, owner, QCoreApplication::translate("help_requests", "The help could not be shown."));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,12 +25,14 @@ Entries AddEditMenu(QMenuBar* bar, QUndoStack& stack, QObject* owner, std::funct
                     std::function<void()> redo)
 {
     Entries e;
-    e.menu = bar->addMenu(QStringLiteral("&Edit"));
+    e.menu = bar->addMenu(QCoreApplication::translate("undo_menu", "&Edit"));
     e.menu->setObjectName(QStringLiteral("mnuEdit"));
-    e.undo = e.menu->addAction(themeIcon("edit-undo", QStyle::SP_ArrowBack), QStringLiteral("&Undo"));
+    e.undo = e.menu->addAction(themeIcon("edit-undo", QStyle::SP_ArrowBack),
+                               QCoreApplication::translate("undo_menu", "&Undo"));
     e.undo->setObjectName(QStringLiteral("mnuEditUndo"));
     e.undo->setShortcut(QKeySequence::Undo);
-    e.redo = e.menu->addAction(themeIcon("edit-redo", QStyle::SP_ArrowForward), QStringLiteral("&Redo"));
+    e.redo = e.menu->addAction(themeIcon("edit-redo", QStyle::SP_ArrowForward),
+                               QCoreApplication::translate("undo_menu", "&Redo"));
     e.redo->setObjectName(QStringLiteral("mnuEditRedo"));
     e.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* a : {e.undo, e.redo})

@@ -3,6 +3,7 @@
 
 #include "native_name.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -34,7 +35,8 @@ QString systemText(int error)
 // A folder, pipe or device is refused before anything could block on it or read it endlessly.
 QString notAFile(const struct stat& info)
 {
-    return S_ISDIR(info.st_mode) ? systemText(EISDIR) : QStringLiteral("Not a regular file");
+    return S_ISDIR(info.st_mode) ? systemText(EISDIR)
+                                 : QCoreApplication::translate("file_system", "Not a regular file");
 }
 
 class QtReplacementFile final : public ReplacementFile {
@@ -85,7 +87,7 @@ public:
 private:
     bool fail(const QString& reason)
     {
-        error_ = reason.isEmpty() ? QStringLiteral("Write error") : reason;
+        error_ = reason.isEmpty() ? QCoreApplication::translate("file_system", "Write error") : reason;
         file_.cancelWriting();
         return false;
     }
@@ -165,7 +167,7 @@ public:
 private:
     bool fail(const QString& reason)
     {
-        error_ = reason.isEmpty() ? QStringLiteral("Write error") : reason;
+        error_ = reason.isEmpty() ? QCoreApplication::translate("file_system", "Write error") : reason;
         return false;
     }
 

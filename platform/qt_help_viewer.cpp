@@ -46,16 +46,18 @@ QUrl MissingTopicUrl(const QString& context)
 
 QString MissingPage(const QString& detail)
 {
+    const QString title = HelpWindow::tr("Topic not found");
     return QStringLiteral(
-               "<html><head><title>Topic not found</title></head>"
+               "<html><head><title>%1</title></head>"
                "<body style=\"margin: 8px; font-family: 'Liberation Sans', Arial, sans-serif; font-size: 11pt\">"
-               "<h2 style=\"color: #000040\">Topic not found</h2>"
-               "<p>The help topic you asked for could not be found.</p>"
-               "<p>%1</p>"
-               "<p>The Contents button leads to the start page of the help; if that is missing "
-               "too, the help book was not installed with the game.</p>"
+               "<h2 style=\"color: #000040\">%1</h2>"
+               "<p>%2</p>"
+               "<p>%3</p>"
+               "<p>%4</p>"
                "</body></html>")
-        .arg(detail);
+        .arg(title, HelpWindow::tr("The help topic you asked for could not be found."), detail,
+             HelpWindow::tr("The Contents button leads to the start page of the help; if that is missing "
+                            "too, the help book was not installed with the game."));
 }
 
 QString MissingDetail(const QUrl& url)
@@ -63,10 +65,10 @@ QString MissingDetail(const QUrl& url)
     if (url.scheme() == MissingScheme) {
         const QString context = QUrlQuery(url).queryItemValue(QStringLiteral("context"));
         if (context.isEmpty())
-            return QStringLiteral("No help book was named.");
-        return QStringLiteral("There is no help topic number %1.").arg(context.toHtmlEscaped());
+            return HelpWindow::tr("No help book was named.");
+        return HelpWindow::tr("There is no help topic number %1.").arg(context.toHtmlEscaped());
     }
-    return QStringLiteral("The page <code>%1</code> does not exist.").arg(url.toLocalFile().toHtmlEscaped());
+    return HelpWindow::tr("The page <code>%1</code> does not exist.").arg(url.toLocalFile().toHtmlEscaped());
 }
 
 } // namespace
@@ -187,9 +189,11 @@ QtHelpViewer::~QtHelpViewer()
 void QtHelpViewer::Show(QWidget* owner, const QString& helpFile, HelpCommand command, int number)
 {
     if (command != HelpCommand::DisplayTopic && command != HelpCommand::HelpContext)
-        throw std::runtime_error("Unknown help command " + std::to_string(static_cast<int>(command)) + ".");
+        throw std::runtime_error(
+            HelpWindow::tr("Unknown help command %1.").arg(static_cast<int>(command)).toStdString());
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        throw std::runtime_error("The help window needs the program's window system, which is not running.");
+        throw std::runtime_error(
+            HelpWindow::tr("The help window needs the program's window system, which is not running.").toStdString());
 
     const bool first = window_.isNull();
     if (first) {

@@ -3,12 +3,15 @@
 
 #include "board/board_cursors.h"
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
 #include "platform/clickable_label.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 #include "play/frmMain.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QIcon>
 #include <QScreen>
@@ -69,6 +72,8 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
     QPalette pal = palette();
     pal.setColor(QPalette::Window, frmMain::BackgroundColour());
     setPalette(pal);
+    // The texts lie on the lavender and on the picture, both fixed.
+    platform::FixTextColour(*this, Qt::black);
     setAutoFillBackground(true);
 
     pictureResource_ = shared::ColorDepth < 16 ? WayToGo256 : WayToGo;
@@ -122,6 +127,18 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
         connect(choice, &ClickableLabel::clicked, this, [this] { EditPuzzles(); });
     for (ClickableLabel* choice : {imgQuit, lblQuit})
         connect(choice, &ClickableLabel::clicked, this, [this] { Quit(); });
+
+    // As in the play window: F1 the page on solving, Ctrl+Q the choice that ends the game.
+    auto* helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpKey, &QAction::triggered, this, [this] {
+        help_requests::ShowHelp(main_.Services(), this, platform::HelpCommand::HelpContext,
+                                help_requests::SolvingContext);
+    });
+    auto* quitKey = new QAction(this);
+    quitKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitKey, &QAction::triggered, this, [this] { Quit(); });
+    addActions({helpKey, quitKey});
 
     placeNote(main_.SolveNote());
     platform::CentreOnScreen(*this, main_.screen());

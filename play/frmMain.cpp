@@ -7,6 +7,7 @@
 #include "kit/help_requests.h"
 #include "kit/window_registry.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 #include "play/frmFinished.h"
 #include "play/frmOpen.h"
@@ -86,6 +87,7 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BackgroundColour());
     setPalette(pal);
+    platform::FixTextColour(*this, Qt::black);
     setAutoFillBackground(true);
 
     client_ = new QWidget(this);
@@ -149,50 +151,63 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileSelect = mnuFile->addAction(QStringLiteral("&Select puzzle..."));
+    mnuFileSelect = mnuFile->addAction(tr("&Select puzzle..."));
     mnuFileSelect->setObjectName(QStringLiteral("mnuFileSelect"));
     mnuFileSelect->setShortcut(QKeySequence(Qt::Key_F2));
     mnuFileSelect->setShortcutContext(Qt::WindowShortcut);
-    mnuFileHint = mnuFile->addAction(QStringLiteral("&Hint"));
+    mnuFileHint = mnuFile->addAction(tr("&Hint"));
     mnuFileHint->setObjectName(QStringLiteral("mnuFileHint"));
     // Typed characters mirror the floating piece, so the hint keys are not characters.
     mnuFileHint->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_H)});
     mnuFileHint->setShortcutContext(Qt::WindowShortcut);
     connect(mnuFileHint, &QAction::triggered, this, [this] { Hint(); });
     mnuFile->addSeparator();
-    mnuFileEdit = mnuFile->addAction(QStringLiteral("&Edit..."));
+    mnuFileEdit = mnuFile->addAction(tr("&Edit..."));
     mnuFileEdit->setObjectName(QStringLiteral("mnuFileEdit"));
     mnuFile->addSeparator();
-    mnuFileResetProgress = mnuFile->addAction(QStringLiteral("&Reset progress..."));
+    mnuFileResetProgress = mnuFile->addAction(tr("&Reset progress..."));
     mnuFileResetProgress->setObjectName(QStringLiteral("mnuFileResetProgress"));
     connect(mnuFileResetProgress, &QAction::triggered, this, [this] { ResetProgress(); });
     mnuFile->addSeparator();
-    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFileFullScreen = mnuFile->addAction(tr("&Full screen"));
+    mnuFileFullScreen->setObjectName(QStringLiteral("mnuFileFullScreen"));
+    mnuFileFullScreen->setCheckable(true);
+    mnuFileFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    mnuFileFullScreen->setShortcutContext(Qt::WindowShortcut);
+    // Back from full screen to maximised or normal, as before; the layout follows the new size.
+    connect(mnuFileFullScreen, &QAction::triggered, this,
+            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    mnuFile->addSeparator();
+    mnuFileExit = mnuFile->addAction(tr("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuFileExit->setShortcutContext(Qt::WindowShortcut);
 
     buildEditMenu();
 
-    mnuSound = menuBar()->addMenu(QStringLiteral("&Sound"));
+    mnuSound = menuBar()->addMenu(tr("&Sound"));
     mnuSound->setObjectName(QStringLiteral("mnuSound"));
-    mnuSoundOn = mnuSound->addAction(QStringLiteral("Sound &on"));
+    mnuSoundOn = mnuSound->addAction(tr("Sound &on"));
     mnuSoundOn->setObjectName(QStringLiteral("mnuSoundOn"));
-    mnuSoundOff = mnuSound->addAction(QStringLiteral("Sound o&ff"));
+    mnuSoundOff = mnuSound->addAction(tr("Sound o&ff"));
     mnuSoundOff->setObjectName(QStringLiteral("mnuSoundOff"));
     mnuSoundOn->setCheckable(true);
     mnuSoundOff->setCheckable(true);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
+    mnuHelpContents = mnuHelp->addAction(tr("&Contents..."));
     mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
-    mnuHelpSolve = mnuHelp->addAction(QStringLiteral("&How to solve puzzles..."));
+    mnuHelpSolve = mnuHelp->addAction(tr("&How to solve puzzles..."));
     mnuHelpSolve->setObjectName(QStringLiteral("mnuHelpSolve"));
+    mnuHelpSolve->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelpSolve->setShortcutContext(Qt::WindowShortcut);
     mnuHelpKeys = mnuHelp->addAction(tr("&Keys..."));
     mnuHelpKeys->setObjectName(QStringLiteral("mnuHelpKeys"));
     mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+    mnuHelpAbout = mnuHelp->addAction(tr("&About..."));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 
     connect(mnuFileSelect, &QAction::triggered, this, [this] { SelectPuzzle(); });
@@ -298,6 +313,8 @@ void frmMain::Layout()
 void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && mnuFileFullScreen)
+        mnuFileFullScreen->setChecked(isFullScreen());
     // Time spent minimised does not count towards a solve.
     if (event->type() == QEvent::WindowStateChange && isMinimized() != minimisedPause_) {
         minimisedPause_ = isMinimized();
@@ -473,8 +490,8 @@ bool frmMain::OpenFile()
 {
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Kind::Open;
-    request.title = QStringLiteral("Open Puzzle");
-    request.filter = QStringLiteral("Pentomino Puzzles (*.pzl)|*.pzl");
+    request.title = tr("Open Puzzle");
+    request.filter = tr("Pentomino Puzzles (*.pzl)|*.pzl");
     request.defaultExtension = QStringLiteral("pzl");
     request.fileName.clear();
     // The selection dialog is usually up: the file dialog belongs over it.

@@ -186,6 +186,7 @@ private:
     QAction* mnuFileHint = nullptr;
     QAction* mnuFileEdit = nullptr;
     QAction* mnuFileResetProgress = nullptr;
+    QAction* mnuFileFullScreen = nullptr;
     QAction* mnuFileExit = nullptr;
     QMenu* mnuEdit = nullptr;
     QAction* mnuEditUndo = nullptr;

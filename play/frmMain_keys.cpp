@@ -17,7 +17,7 @@ void frmMain::buildEditMenu()
     mnuEditUndo = edit.undo;
     mnuEditRedo = edit.redo;
     mnuEdit->addSeparator();
-    mnuEditCarry = mnuEdit->addAction(QStringLiteral("&Carry to the other board"));
+    mnuEditCarry = mnuEdit->addAction(tr("&Carry to the other board"));
     mnuEditCarry->setObjectName(QStringLiteral("mnuEditCarry"));
     mnuEditCarry->setShortcut(QKeySequence(Qt::Key_F6));
     mnuEditCarry->setShortcutContext(Qt::WindowShortcut);

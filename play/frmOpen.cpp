@@ -3,19 +3,30 @@
 
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
+#include "generator/daily.h"
+#include "generator/generator.h"
 #include "kit/help_requests.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 #include "play/catalogue.h"
 #include "play/frmMain.h"
+#include "play/puzzle_maker.h"
 #include "play/solved_badge.h"
 #include "progress/puzzle_identity.h"
+#include "rules/new_puzzle_file.h"
 #include "rules/progress_store.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -31,13 +43,26 @@ constexpr int KeyRole = Qt::UserRole;
 constexpr int PathRole = Qt::UserRole + 1;
 constexpr int PlayerTab = catalogue::OtherTab;
 
-const QString PleaseSelect = QStringLiteral("Please select a puzzle.");
-const QString NotValid = QStringLiteral("This is not a valid TessoRumba puzzle.");
+const char* const PleaseSelect = QT_TRANSLATE_NOOP("frmOpen", "Please select a puzzle.");
+const char* const NotValid = QT_TRANSLATE_NOOP("frmOpen", "This is not a valid TessoRumba puzzle.");
+
+// The designed dialog, in twips; the strip of made puzzles lies below it.
+constexpr int DesignWidth = 5412;
+constexpr int DesignHeight = 3960;
+constexpr int StripHeight = 1080;
+// The seeds of new puzzles: small enough for a title to read well, and apart from the days' seeds.
+constexpr uint64_t MaxNewSeed = 999999;
 
 template <typename Text>
 QString text(const Text& t)
 {
     return QString::fromUtf8(t);
+}
+
+// The catalogue's captions and titles, in the player's language.
+QString caption(std::string_view t)
+{
+    return QCoreApplication::translate("catalogue", std::string(t).c_str());
 }
 
 // Five tabs share one row 249 pixels wide; the platform's roomy tab padding would push the last
@@ -84,6 +109,7 @@ QListWidget* makeIconList(QWidget* parent)
     list->setSpacing(0);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    platform::MakeSelectionReadable(*list);
     return list;
 }
 
@@ -107,12 +133,12 @@ QRect frmOpen::twips(int left, int top, int width, int height) const
 
 frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
 {
-    setWindowTitle(QStringLiteral("Select TessoRumba Puzzle"));
+    setWindowTitle(tr("Select TessoRumba Puzzle"));
     // A fixed dialog with a close box and no minimise or maximise boxes.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(twips(0, 0, 5412, 3960).size());
+    setFixedSize(twips(0, 0, DesignWidth, DesignHeight + StripHeight).size());
     // The design's small dialog font: everything must fit a dialog of 361 x 264 pixels.
     QFont small = font();
     small.setPointSizeF(8.0);
@@ -136,7 +162,7 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
         layout->setContentsMargins(inset / 2, inset / 2, inset / 2, inset / 2);
         layout->setSpacing(twips(0, 0, 0, 48).height());
         if (tab == PlayerTab) {
-            cmdCreate = new QPushButton(QStringLiteral("Create puzzles"), page);
+            cmdCreate = new QPushButton(tr("Create puzzles"), page);
             cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
             cmdCreate->setFixedHeight(twips(0, 0, 0, 372).height());
             cmdCreate->setAutoDefault(true);
@@ -147,28 +173,28 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
         layout->addWidget(lvwPuzzles[tab], 1);
         if (tab == PlayerTab)
             layout->addStretch(0);
-        tabGames->addTab(page, text(catalogue::TabCaptions[tab]));
+        tabGames->addTab(page, caption(catalogue::TabCaptions[tab]));
     }
     fitTabs(tabGames, compact);
 
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk = new QPushButton(tr("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(twips(4140, 60, 1095, 375));
     // Ok is the default; a button with the focus takes Enter for itself (auto-default), and
     // Ok gets it back when the focus moves on to anything that is not a button.
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twips(4140, 540, 1095, 375));
     cmdCancel->setAutoDefault(true);
-    cmdBrowse = new QPushButton(QStringLiteral("Browse"), this);
+    cmdBrowse = new QPushButton(tr("Browse"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setGeometry(twips(4140, 1380, 1095, 375));
     cmdBrowse->setAutoDefault(true);
-    chkEasy = new QCheckBox(QStringLiteral("Easy mode"), this);
+    chkEasy = new QCheckBox(tr("Easy mode"), this);
     chkEasy->setObjectName(QStringLiteral("chkEasy"));
     chkEasy->setGeometry(twips(4140, 1980, 1275, 255));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp = new QPushButton(tr("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp->setGeometry(twips(4140, 3420, 1095, 375));
     cmdHelp->setAutoDefault(true);
@@ -178,18 +204,24 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
     const int highlightX = std::max(twips(3972, 0, 0, 0).left(), shadowX + 1);
     for (const auto& [x, role] : {std::pair{shadowX, QPalette::Dark}, std::pair{highlightX, QPalette::Light}}) {
         auto* line = new QFrame(this);
-        line->setGeometry(x, 0, 1, height());
+        line->setGeometry(x, 0, 1, twips(0, 0, 0, DesignHeight).height());
         QPalette pal = line->palette();
         pal.setColor(QPalette::Window, palette().color(role));
         line->setPalette(pal);
         line->setAutoFillBackground(true);
     }
 
+    addMadeStrip();
+
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
     connect(cmdCreate, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    auto* helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpKey, &QAction::triggered, this, [this] { cmdHelp_Click(); });
+    addAction(helpKey);
     connect(chkEasy, &QCheckBox::clicked, this, [this](bool checked) { EasyChecked = checked; });
     for (QListWidget* list : lvwPuzzles)
         connect(list, &QListWidget::itemDoubleClicked, this, [this] { cmdOk_Click(); });
@@ -211,6 +243,185 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
 
     new platform::FocusMark(*this);
     platform::CentreOnScreen(*this, main_.screen());
+}
+
+// Below the designed dialog, behind an etched line across it: the grade, the day's puzzle and a
+// new one on one row (New puzzle... under the column of buttons), what is being made on the next.
+void frmOpen::addMadeStrip()
+{
+    const int top = twips(0, DesignHeight, 0, 0).top();
+    for (const auto& [y, role] : {std::pair{top, QPalette::Dark}, std::pair{top + 1, QPalette::Light}}) {
+        auto* line = new QFrame(this);
+        line->setObjectName(y == top ? QStringLiteral("linStrip") : QString());
+        line->setGeometry(0, y, width(), 1);
+        QPalette pal = line->palette();
+        pal.setColor(QPalette::Window, palette().color(role));
+        line->setPalette(pal);
+        line->setAutoFillBackground(true);
+    }
+    const int row1 = DesignHeight + 120;
+    const int row2 = DesignHeight + 600;
+
+    cboGrade = new QComboBox(this);
+    cboGrade->setObjectName(QStringLiteral("cboGrade"));
+    for (int g = 0; g < generator::GradeCount; ++g)
+        cboGrade->addItem(PuzzleMaker::GradeText(static_cast<generator::Grade>(g)));
+    // The grade of the tab last shown, Easy from the "Other" tab.
+    cboGrade->setCurrentIndex(LastTab >= 0 && LastTab < generator::GradeCount ? LastTab : 1);
+    lblGrade = new QLabel(tr("&Grade:"), this);
+    lblGrade->setObjectName(QStringLiteral("lblGrade"));
+    lblGrade->setBuddy(cboGrade);
+    lblGrade->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    cmdToday = new QPushButton(tr("Puzzle of the &day"), this);
+    cmdToday->setObjectName(QStringLiteral("cmdToday"));
+    cmdToday->setAutoDefault(true);
+    cmdToday->setToolTip(tr("Today's puzzle of this grade, the same for every player"));
+    cmdNew = new QPushButton(tr("&New puzzle..."), this);
+    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    cmdNew->setAutoDefault(true);
+    cmdNew->setToolTip(tr("A puzzle made for you now, of this grade"));
+    lblMaking = new QLabel(this);
+    lblMaking->setObjectName(QStringLiteral("lblMaking"));
+    prgMaking = new QProgressBar(this);
+    prgMaking->setObjectName(QStringLiteral("prgMaking"));
+    prgMaking->setRange(0, 0); // busy: how many figures a puzzle takes is not known before
+    prgMaking->setTextVisible(false);
+    cmdStop = new QPushButton(tr("&Stop"), this);
+    cmdStop->setObjectName(QStringLiteral("cmdStop"));
+    cmdStop->setAutoDefault(true);
+    layOutMadeStrip(row1, row2);
+
+    maker_ = new PuzzleMaker(this);
+    connect(maker_, &PuzzleMaker::Finished, this, [this](const generator::Result& result) { made(result); });
+    connect(cmdToday, &QPushButton::clicked, this, [this] { cmdToday_Click(); });
+    connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
+    setMaking(false);
+}
+
+// The strip is not part of the designed dialog, so its controls take the room their texts need
+// in the player's language: New puzzle... and Stop end where the column of buttons ends, the
+// day's puzzle and the busy bar sit left of them, the grade at the left edge.
+void frmOpen::layOutMadeStrip(int row1, int row2)
+{
+    const int gap = twips(90, 0, 0, 0).left();
+    const int left = twips(120, 0, 0, 0).left();
+    const int right = twips(4140 + 1095, 0, 0, 0).left();
+    const QRect button1 = twips(0, row1, 0, 375), button2 = twips(0, row2, 0, 375);
+    const QRect line1 = twips(0, row1 + 30, 0, 315), line2 = twips(0, row2 + 30, 0, 315);
+
+    const int newWidth = std::max({cmdNew->sizeHint().width(), cmdStop->sizeHint().width(),
+                                   twips(0, 0, 1095, 0).width()});
+    const int newLeft = right - newWidth;
+    cmdNew->setGeometry(newLeft, button1.top(), newWidth, button1.height());
+    cmdStop->setGeometry(newLeft, button2.top(), newWidth, button2.height());
+
+    const int labelWidth = lblGrade->sizeHint().width();
+    lblGrade->setGeometry(left, line1.top(), labelWidth, line1.height());
+    const int comboLeft = left + labelWidth + gap / 2;
+    cboGrade->setGeometry(comboLeft, line1.top(), cboGrade->sizeHint().width(), line1.height());
+
+    const int todayRight = newLeft - gap;
+    const int todayWidth = std::min(std::max(cmdToday->sizeHint().width(), twips(0, 0, 1560, 0).width()),
+                                    todayRight - (cboGrade->geometry().right() + 1 + gap));
+    cmdToday->setGeometry(todayRight - todayWidth, button1.top(), todayWidth, button1.height());
+    prgMaking->setGeometry(todayRight - todayWidth, twips(0, row2 + 60, 0, 255).top(), todayWidth,
+                           twips(0, row2 + 60, 0, 255).height());
+    lblMaking->setGeometry(left, line2.top(), todayRight - todayWidth - gap - left, line2.height());
+}
+
+bool frmOpen::Making() const
+{
+    return maker_->Busy();
+}
+
+void frmOpen::setMaking(bool making)
+{
+    cboGrade->setEnabled(!making);
+    cmdToday->setEnabled(!making);
+    cmdNew->setEnabled(!making);
+    prgMaking->setVisible(making);
+    cmdStop->setVisible(making);
+    if (making) {
+        cmdStop->setFocus();
+        lblMaking->setText(tr("Making a puzzle..."));
+    } else {
+        if (cmdStop->hasFocus())
+            cmdOk->setFocus();
+        lblMaking->clear();
+    }
+}
+
+void frmOpen::startMaking(const generator::Options& options, const QString& dayTitle)
+{
+    makingDayTitle_ = dayTitle;
+    makingSeed_ = options.Seed;
+    maker_->Start(options);
+    setMaking(true);
+}
+
+void frmOpen::cmdToday_Click()
+{
+    // The player's own calendar date: a player's day changes at their midnight.
+    const QDate today = QDate::currentDate();
+    const auto grade = static_cast<generator::Grade>(cboGrade->currentIndex());
+    startMaking(generator::DayOptions(today.year(), today.month(), today.day(), grade),
+                PuzzleMaker::DayTitle(today, grade));
+}
+
+void frmOpen::cmdNew_Click()
+{
+    generator::Options options;
+    options.Grade = static_cast<generator::Grade>(cboGrade->currentIndex());
+    const double draw = main_.Services().random ? main_.Services().random->Next() : 0.0;
+    options.Seed = 1 + std::min(static_cast<uint64_t>(draw * static_cast<double>(MaxNewSeed)), MaxNewSeed - 1);
+    startMaking(options, {});
+}
+
+void frmOpen::cmdStop_Click()
+{
+    maker_->Cancel();
+    setMaking(false);
+}
+
+void frmOpen::made(const generator::Result& result)
+{
+    setMaking(false);
+    if (result.Status == generator::Outcome::Cancelled)
+        return;
+    if (!result.Puzzle) {
+        warn(result.Status == generator::Outcome::GaveUp
+                 ? tr("No puzzle of this grade turned up this time. Please try again.")
+                 : tr("The puzzle could not be made: %1").arg(QString::fromStdString(result.Error)));
+        return;
+    }
+    const std::vector<uint8_t> encoded = puzzle_format::Encode(generator::ToPuzzleData(*result.Puzzle));
+    const QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), static_cast<qsizetype>(encoded.size()));
+    const QString title
+        = makingDayTitle_.isEmpty() ? PuzzleMaker::NewTitle(*result.Puzzle, makingSeed_) : makingDayTitle_;
+    const new_puzzle_file::Saved saved
+        = new_puzzle_file::Save(*main_.Services().files, shared::UserFolder, title, bytes);
+    if (!saved.ok) {
+        warn(tr("The puzzle could not be kept in your puzzle folder, so it was not opened.\n\n%1").arg(saved.error));
+        return;
+    }
+    if (!saved.found) {
+        fillPlayerPuzzles();
+        lvwPuzzles[PlayerTab]->setVisible(lvwPuzzles[PlayerTab]->count() > 0);
+    }
+    applyEasyMode();
+    if (main_.LoadPuzzleFile(saved.path)) {
+        accept();
+        return;
+    }
+    warn(NotValid);
+}
+
+void frmOpen::done(int result)
+{
+    // Closed while a puzzle is being made: the work stops, and the maker waits for it as it goes.
+    maker_->Cancel();
+    QDialog::done(result);
 }
 
 void frmOpen::loadImages()
@@ -257,7 +468,7 @@ void frmOpen::fillCatalogue()
         if (tab < 0 || tab >= PlayerTab)
             continue;
         const QString key = text(entry.Key);
-        addEntry(lvwPuzzles[tab], key, text(entry.Title), text(entry.Picture),
+        addEntry(lvwPuzzles[tab], key, caption(entry.Title), text(entry.Picture),
                  shared::ProgramFolder + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl"),
                  progress_store::ShippedPuzzleKey(std::string(entry.Key)));
     }
@@ -265,6 +476,7 @@ void frmOpen::fillCatalogue()
 
 void frmOpen::fillPlayerPuzzles()
 {
+    lvwPuzzles[PlayerTab]->clear();
     // A folder that cannot be listed lists empty.
     const QStringList files = main_.Services().files->ListFiles(shared::UserFolder, QStringLiteral("*.pzl"));
     for (const QString& file : files) {
@@ -335,19 +547,19 @@ void frmOpen::cmdOk_Click()
     applyEasyMode();
 
     if (tabGames->currentIndex() == PlayerTab && lvwPuzzles[PlayerTab]->isHidden()) {
-        warn(PleaseSelect);
+        warn(tr(PleaseSelect));
         return;
     }
     const QString path = SelectedPath();
     if (path.isEmpty()) {
-        warn(PleaseSelect);
+        warn(tr(PleaseSelect));
         return;
     }
     if (main_.LoadPuzzleFile(path)) {
         accept();
         return;
     }
-    warn(NotValid);
+    warn(tr(NotValid));
 }
 
 void frmOpen::cmdBrowse_Click()

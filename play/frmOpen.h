@@ -1,4 +1,5 @@
-// The puzzle selection dialog: the built-in catalogue on four tabs, the player's puzzles on a fifth.
+// The puzzle selection dialog: the built-in catalogue on four tabs, the player's puzzles on a fifth,
+// and below them made puzzles: the puzzle of the day and a new one, of the grade chosen.
 #pragma once
 
 #include "progress/progress_record.h"
@@ -10,11 +11,19 @@
 #include <array>
 #include <cstdint>
 
+class PuzzleMaker;
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class frmMain;
+namespace generator {
+struct Options;
+struct Result;
+}
 
 /// Shown modally by the play window; a successful read closes it. "Create puzzles" closes the play
 /// window as well (after setting its fCancelLoad) and opens the editor.
@@ -34,6 +43,18 @@ public:
     void cmdBrowse_Click();
     void cmdCreate_Click();
     void cmdHelp_Click();
+    /// Makes (on a worker) the puzzle of the day of the chosen grade, by the local calendar date,
+    /// keeps it in the player's folder and plays it.
+    void cmdToday_Click();
+    /// The same for a new puzzle from a fresh seed.
+    void cmdNew_Click();
+    /// Stops making a puzzle.
+    void cmdStop_Click();
+
+    /// A puzzle is being made.
+    bool Making() const;
+    /// The worker that makes the puzzles (tests slow its count down).
+    PuzzleMaker& Maker() const { return *maker_; }
 
     /// The path Ok reads for the entry selected on the current tab; empty when nothing is selected.
     QString SelectedPath() const;
@@ -44,7 +65,13 @@ public:
     /// The list of a tab (0 to 4).
     QListWidget* List(int tab) const { return lvwPuzzles[static_cast<size_t>(tab)]; }
 
+    void done(int result) override;
+
 private:
+    void addMadeStrip();
+    void startMaking(const generator::Options& options, const QString& dayTitle);
+    void made(const generator::Result& result);
+    void setMaking(bool making);
     void applyEasyMode();
     void loadImages();
     void fillCatalogue();
@@ -56,6 +83,7 @@ private:
     std::string puzzleKeyOfFile(const QString& path) const;
     void warn(const QString& text);
     QRect twips(int left, int top, int width, int height) const;
+    void layOutMadeStrip(int row1, int row2);
 
     QTabWidget* tabGames = nullptr;
     std::array<QListWidget*, 5> lvwPuzzles{};
@@ -65,6 +93,17 @@ private:
     QPushButton* cmdBrowse = nullptr;
     QPushButton* cmdHelp = nullptr;
     QCheckBox* chkEasy = nullptr;
+    QLabel* lblGrade = nullptr;
+    QComboBox* cboGrade = nullptr;
+    QPushButton* cmdToday = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QLabel* lblMaking = nullptr;
+    QProgressBar* prgMaking = nullptr;
+    QPushButton* cmdStop = nullptr;
+    PuzzleMaker* maker_ = nullptr;
+    /// The title of the day's puzzle being made; empty for a new puzzle, titled by what it shows.
+    QString makingDayTitle_;
+    uint64_t makingSeed_ = 0;
 
     frmMain& main_;
     QMap<QString, QIcon> images_;

@@ -9,6 +9,7 @@
 #include "puzzlefile/puzzle_format.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -21,17 +22,23 @@ using puzzle_format::PieceRecord;
 
 namespace {
 
-const QString kNoFile = QStringLiteral("File does not exist.");
-const QString kNotAFile = QStringLiteral("This is not a valid TessoRumba Puzzle file.");
-const QString kNotAPuzzle = QStringLiteral("This is not a valid TessoRumba puzzle.");
-const QString kLocked = QStringLiteral("You cannot edit the standard TessoRumba puzzles.");
+const char* const kNoFile = QT_TRANSLATE_NOOP("basTiles", "File does not exist.");
+const char* const kNotAFile = QT_TRANSLATE_NOOP("basTiles", "This is not a valid TessoRumba Puzzle file.");
+const char* const kNotAPuzzle = QT_TRANSLATE_NOOP("basTiles", "This is not a valid TessoRumba puzzle.");
+const char* const kLocked = QT_TRANSLATE_NOOP("basTiles", "You cannot edit the standard TessoRumba puzzles.");
 // The old platform's own texts for these read errors.
-const QString kPastEnd = QStringLiteral("Input past end of file");
-const QString kOverflow = QStringLiteral("Overflow");
-const QString kDoNotFit = QStringLiteral("The pieces of this puzzle do not fit on the piece panel.");
-const QString kNoBoard = QStringLiteral("The puzzle window could not be opened.");
-const QString kNotWritten = QStringLiteral("The file could not be written.");
-const QString kNotRead = QStringLiteral("The file could not be read.");
+const char* const kPastEnd = QT_TRANSLATE_NOOP("basTiles", "Input past end of file");
+const char* const kOverflow = QT_TRANSLATE_NOOP("basTiles", "Overflow");
+const char* const kDoNotFit = QT_TRANSLATE_NOOP("basTiles", "The pieces of this puzzle do not fit on the piece panel.");
+const char* const kNoBoard = QT_TRANSLATE_NOOP("basTiles", "The puzzle window could not be opened.");
+const char* const kNotWritten = QT_TRANSLATE_NOOP("basTiles", "The file could not be written.");
+const char* const kNotRead = QT_TRANSLATE_NOOP("basTiles", "The file could not be read.");
+
+// A text above in the player's language.
+QString text(const char* source)
+{
+    return QCoreApplication::translate("basTiles", source);
+}
 
 // A failure must never read as success, even when the platform gives no text.
 QString orDefault(const QString& error, const QString& fallback)
@@ -45,16 +52,16 @@ QString textFor(DecodeError error)
     case DecodeError::None:
         return {};
     case DecodeError::BadMagic:
-        return kNotAFile;
+        return text(kNotAFile);
     case DecodeError::BadLock:
     case DecodeError::BadPieceType:
-        return kNotAPuzzle;
+        return text(kNotAPuzzle);
     case DecodeError::Truncated:
-        return kPastEnd;
+        return text(kPastEnd);
     case DecodeError::CountOutOfRange:
-        return kOverflow;
+        return text(kOverflow);
     }
-    return kNotAPuzzle;
+    return text(kNotAPuzzle);
 }
 
 // The lock byte was read when the decoder got past it.
@@ -104,7 +111,7 @@ bool basTiles::LoadPuzzle(const QString& path, bool EditMode, const PuzzleGrids&
 {
     if (!files_.Exists(path)) {
         // Named as the file system's own messages name their file.
-        shared::LastFileError = platform::DisplayName(path) + QStringLiteral(": ") + kNoFile;
+        shared::LastFileError = platform::DisplayName(path) + QStringLiteral(": ") + text(kNoFile);
         return false;
     }
     shared::LastFileError.clear();
@@ -114,13 +121,13 @@ bool basTiles::LoadPuzzle(const QString& path, bool EditMode, const PuzzleGrids&
     QByteArray content;
     QString error;
     if (!files_.ReadStart(path, static_cast<qint64>(puzzle_format::MaxFileSize) + 1, content, error)) {
-        shared::LastFileError = orDefault(error, kNotRead);
+        shared::LastFileError = orDefault(error, text(kNotRead));
         return false;
     }
     const DecodeResult file = puzzle_format::Decode(
         std::span(reinterpret_cast<const uint8_t*>(content.constData()), static_cast<size_t>(content.size())));
     if (file.Error == DecodeError::BadMagic) {
-        shared::LastFileError = kNotAFile;
+        shared::LastFileError = text(kNotAFile);
         return false;
     }
 
@@ -128,7 +135,7 @@ bool basTiles::LoadPuzzle(const QString& path, bool EditMode, const PuzzleGrids&
     PENTOGRID* figure = grids.Figure;
     PENTOGRID* panel = grids.Panel;
     if (EditMode ? editor == nullptr : figure == nullptr || panel == nullptr) {
-        shared::LastFileError = kNoBoard;
+        shared::LastFileError = text(kNoBoard);
         return false;
     }
     if (EditMode) {
@@ -141,18 +148,18 @@ bool basTiles::LoadPuzzle(const QString& path, bool EditMode, const PuzzleGrids&
         grids.Emptied();
 
     if (file.Error == DecodeError::BadLock) {
-        shared::LastFileError = kNotAPuzzle;
+        shared::LastFileError = text(kNotAPuzzle);
         return false;
     }
     if (EditMode && lockRead(file) && file.Data.EditLock == puzzle_format::Locked && !shared::DeveloperBuild) {
-        shared::LastFileError = kLocked;
+        shared::LastFileError = text(kLocked);
         return false;
     }
 
     // What was read before a bad spot is loaded, as a reader going through the file would.
     const bool placed = EditMode ? putBack(file, *editor) : scatter(file, *figure, *panel);
     if (!placed) {
-        shared::LastFileError = kDoNotFit;
+        shared::LastFileError = text(kDoNotFit);
         return false;
     }
     if (file.Error != DecodeError::None) {
@@ -240,12 +247,12 @@ bool basTiles::SavePuzzle(const QString& path, const PENTOGRID& grid)
     QString error;
     std::unique_ptr<platform::ReplacementFile> file = files_.BeginReplace(path, error);
     if (!file) {
-        shared::LastFileError = orDefault(error, kNotWritten);
+        shared::LastFileError = orDefault(error, text(kNotWritten));
         return false;
     }
     if (!file->Write(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())))
         || !file->Commit()) {
-        shared::LastFileError = orDefault(file->ErrorText(), kNotWritten);
+        shared::LastFileError = orDefault(file->ErrorText(), text(kNotWritten));
         return false;
     }
     return true;

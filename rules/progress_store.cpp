@@ -177,9 +177,9 @@ QString ProgressText(const progress::Summary& summary)
     if (!summary.solved)
         return {};
     const QString found = summary.total
-        ? Texts::tr("%1 of %2 solutions").arg(summary.found).arg(totalText(summary.total))
+        ? Texts::tr("%n of %1 solutions", nullptr, summary.found).arg(totalText(summary.total))
         : summary.found == 1 ? Texts::tr("1 solution found")
-                             : Texts::tr("%1 solutions found").arg(summary.found);
+                             : Texts::tr("%n solutions found", nullptr, summary.found);
     if (!summary.bestMillis)
         return found;
     return found + Separator + Texts::tr("best %1").arg(DurationText(*summary.bestMillis));
@@ -188,8 +188,8 @@ QString ProgressText(const progress::Summary& summary)
 QString OutcomeText(const progress::SolveOutcome& outcome, const std::optional<progress::SolutionCount>& total,
                     int64_t millis)
 {
-    const QString found = total ? Texts::tr("%1 of %2 found").arg(outcome.found).arg(totalText(total))
-                                : Texts::tr("%1 found").arg(outcome.found);
+    const QString found = total ? Texts::tr("%n of %1 found", nullptr, outcome.found).arg(totalText(total))
+                                : Texts::tr("%n found", nullptr, outcome.found);
     QString text = outcome.newSolution ? Texts::tr("A new solution! %1").arg(found)
                                        : Texts::tr("Found before").append(Separator).append(found);
     if (outcome.newBest)

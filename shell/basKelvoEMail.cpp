@@ -3,6 +3,7 @@
 
 #include "tr_version.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace basKelvoEMail {
@@ -66,11 +67,11 @@ QString ContactMessageText(const platform::SettingsStore& settings)
 {
     const QString indent(6, QLatin1Char(' '));
     const QStringList lines{
-        Title() + QStringLiteral(" was unable to perform the requested function."),
-        QStringLiteral("You can contact Kelvo Software on the web at: "),
+        QCoreApplication::translate("basKelvoEMail", "%1 was unable to perform the requested function.").arg(Title()),
+        QCoreApplication::translate("basKelvoEMail", "You can contact Kelvo Software on the web at: "),
         indent + WebSiteName(settings) + QLatin1Char('.'),
         QString(),
-        QStringLiteral("Or you can write to us at:"),
+        QCoreApplication::translate("basKelvoEMail", "Or you can write to us at:"),
         indent + QStringLiteral("Kelvo Software"),
         indent + PostalAddressLine(settings, 1),
         indent + PostalAddressLine(settings, 2),

@@ -4,6 +4,7 @@
 #include "core/program_folders.h"
 #include "core/shared_values.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 
@@ -17,8 +18,10 @@ QString CheckTextureSheet(const QString& programFolder, int colorDepth)
     QImageReader reader(file);
     if (!reader.read().isNull())
         return {};
-    return QStringLiteral("The picture of the pieces' tiles is missing or cannot be read:\n%1\n(%2)\n\n"
-                          "Puzzles cannot be shown without it. Installing TessoRumba again brings it back.")
+    return QCoreApplication::translate(
+               "basStartup",
+               "The picture of the pieces' tiles is missing or cannot be read:\n%1\n(%2)\n\n"
+               "Puzzles cannot be shown without it. Installing TessoRumba again brings it back.")
         .arg(QDir::toNativeSeparators(file), reader.errorString());
 }
 

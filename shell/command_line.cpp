@@ -7,6 +7,7 @@
 #include "platform/native_name.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
 
@@ -15,14 +16,16 @@ namespace command_line {
 Request Parse(const QStringList& arguments, const QString& workingFolder)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A pentomino puzzle game. With a puzzle file, lays it out for play."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "command_line", "A pentomino puzzle game. With a puzzle file, lays it out for play."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption edit(QStringLiteral("edit"), QStringLiteral("Open the puzzle in the puzzle editor."));
+    const QCommandLineOption edit(QStringLiteral("edit"),
+                                  QCoreApplication::translate("command_line", "Open the puzzle in the puzzle editor."));
     parser.addOption(edit);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A puzzle file (.pzl)."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QCoreApplication::translate("command_line", "A puzzle file (.pzl)."),
+                                 QCoreApplication::translate("command_line", "[file]"));
 
     Request r;
     if (!parser.parse(arguments)) {
@@ -44,7 +47,8 @@ Request Parse(const QStringList& arguments, const QString& workingFolder)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         r.action = Request::Action::Print;
-        r.text = QStringLiteral("Only one puzzle file can be opened at a time.\n") + parser.helpText();
+        r.text = QCoreApplication::translate("command_line", "Only one puzzle file can be opened at a time.")
+            + QLatin1Char('\n') + parser.helpText();
         r.exitCode = 2;
         return r;
     }

@@ -4,13 +4,16 @@
 #include "basKelvoEMail.h"
 #include "platform/clickable_label.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "tr_version.h"
 
 #include "core/shared_values.h"
+#include "kit/help_requests.h"
 #include "kit/window_registry.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -26,6 +29,8 @@ namespace {
 
 constexpr int kDesignWidth = 7008;
 constexpr int kDesignHeight = 4476;
+// The dialog grey of the standard light palette.
+const QColor SplashBackground(239, 239, 239);
 
 QFont titleFont()
 {
@@ -45,7 +50,7 @@ QFont linkFont()
 
 QString versionLine()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(TR_VERSION_MAJOR).arg(TR_VERSION_MINOR).arg(TR_VERSION_PATCH);
+    return frmSplash::tr("Version %1.%2.%3").arg(TR_VERSION_MAJOR).arg(TR_VERSION_MINOR).arg(TR_VERSION_PATCH);
 }
 
 } // namespace
@@ -57,6 +62,13 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The design size is the client area: every control of the design lies inside it.
     setFixedSize(twips(0, 0, kDesignWidth, kDesignHeight).size());
+    // The title, version, notice and links have fixed dark colours: the light dialog grey behind
+    // them is fixed too, so that a dark desktop palette does not swallow them.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, SplashBackground);
+    setPalette(pal);
+    platform::FixTextColour(*this, Qt::black);
+    setAutoFillBackground(true);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -84,7 +96,7 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
-    lblNotice = new QLabel(QStringLiteral("Copyright \u00A9 2026 Kelvo Software"), this);
+    lblNotice = new QLabel(tr("Copyright © 2026 Kelvo Software"), this);
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
     lblNotice->setGeometry(twips(4380 - 1200, 1140, 2472 + 1200, 312));
     QFont notice(QStringLiteral("Arial"));
@@ -94,13 +106,13 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     lblNotice->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
     imgVisit = linkImage(QStringLiteral(":/images/link_visit.png"), 1212, 3660, 384);
-    lblVisit = linkLabel(QStringLiteral("Visit us"), 1080, 4140);
+    lblVisit = linkLabel(tr("Visit us"), 1080, 4140);
     imgEMail = linkImage(QStringLiteral(":/images/link_email.png"), 2220, 3660, 384);
-    lblEMail = linkLabel(QStringLiteral("Email us"), 2040, 4140);
+    lblEMail = linkLabel(tr("Email us"), 2040, 4140);
     imgEdit = linkImage(QStringLiteral(":/images/link_edit.png"), 5376, 3600, 384);
-    lblEdit = linkLabel(QStringLiteral("Edit"), 5160, 4140, 912, 192);
+    lblEdit = linkLabel(tr("Edit"), 5160, 4140, 912, 192);
     imgPlay = linkImage(QStringLiteral(":/images/link_play.png"), 6360, 3600, 384);
-    Play = linkLabel(QStringLiteral("Play"), 6120, 4140, 912, 192);
+    Play = linkLabel(tr("Play"), 6120, 4140, 912, 192);
     for (auto [link, name] : {std::pair<QLabel*, const char*>{imgVisit, "imgVisit"},
                               {lblVisit, "lblVisit"},
                               {imgEMail, "imgEMail"},
@@ -113,7 +125,7 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
 
     // Lies below the visible part of the window; as the default button it makes Enter act as Play.
     // Out of sight, it never takes the focus: the keys go from link to link.
-    cmdPlay = new QPushButton(QStringLiteral("Play"), this);
+    cmdPlay = new QPushButton(tr("Play"), this);
     cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
     cmdPlay->setGeometry(twips(4560, 5940, 615, 255));
     cmdPlay->setDefault(true);
@@ -137,6 +149,13 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
     connect(lblVisit, &ClickableLabel::clicked, this, visit);
     connect(imgEMail, &ClickableLabel::clicked, this, email);
     connect(lblEMail, &ClickableLabel::clicked, this, email);
+
+    // F1: the help book at its contents, the start window having no page of its own.
+    auto* helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpKey, &QAction::triggered, this,
+            [this] { help_requests::ShowHelp(services_, this, platform::HelpCommand::DisplayTopic, 0); });
+    addAction(helpKey);
 
     load();
     centreLinkLabels();
@@ -193,7 +212,7 @@ void frmSplash::becameActive()
         return;
     imgEdit->hide();
     lblEdit->hide();
-    Play->setText(QStringLiteral("Ok"));
+    Play->setText(tr("Ok"));
 }
 
 bool frmSplash::event(QEvent* e)

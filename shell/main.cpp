@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "frmSplash.h"
 #include "tr_version.h"
+#include "translations.h"
 
 #include "core/program_folders.h"
 #include "core/shared_values.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     // --help and --version answer without a display: asked before any window system is opened.
     {
         const QCoreApplication probe(argc, argv);
+        const translations::Installed language(translations::SystemLanguage());
         const command_line::Request early
             = command_line::Parse(command_line::ArgumentsFrom(argc, argv), platform::CurrentFolder());
         if (early.action == command_line::Request::Action::Print && early.exitCode == 0) {
@@ -33,6 +35,8 @@ int main(int argc, char* argv[])
         }
     }
     QApplication app(argc, argv);
+    // Before any window is built: every text is looked up when its window is made.
+    const translations::Installed language(translations::SystemLanguage());
     QApplication::setApplicationName(QString::fromLatin1(TR_TITLE));
     QApplication::setOrganizationName(QStringLiteral("Kelvo Software"));
     QApplication::setApplicationVersion(QString::fromLatin1(TR_VERSION_STRING));

@@ -632,7 +632,8 @@ void PlayWindowTest::menusCarryTheirCaptionsAndF2()
         return list;
     };
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuFile")),
-             (QStringList{"Select puzzle...", "Hint", "-", "Edit...", "-", "Reset progress...", "-", "Exit"}));
+             (QStringList{"Select puzzle...", "Hint", "-", "Edit...", "-", "Reset progress...", "-", "Full screen", "-",
+                          "Exit"}));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuSound")), (QStringList{"Sound on", "Sound off"}));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuHelp")),
              (QStringList{"Contents...", "How to solve puzzles...", "Keys...", "-", "About..."}));

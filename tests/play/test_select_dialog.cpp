@@ -9,6 +9,7 @@
 #include "tests/support/focus_ring.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -128,9 +129,10 @@ void SelectDialogTest::imageListHoldsAllPictures()
 void SelectDialogTest::fixedSizeFollowsTheTwipsDesign_data()
 {
     QTest::addColumn<double>("twipsPerPixel");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("96 dpi") << 15.0 << QSize(361, 264);
-    QTest::newRow("120 dpi") << 12.0 << QSize(451, 330);
+    QTest::addColumn<QSize>("designed");
+    QTest::addColumn<QSize>("size"); // the designed dialog and the strip of made puzzles below it
+    QTest::newRow("96 dpi") << 15.0 << QSize(361, 264) << QSize(361, 336);
+    QTest::newRow("120 dpi") << 12.0 << QSize(451, 330) << QSize(451, 420);
 }
 
 void SelectDialogTest::fixedSizeFollowsTheTwipsDesign()
@@ -140,6 +142,8 @@ void SelectDialogTest::fixedSizeFollowsTheTwipsDesign()
     rig.doubles.display.twipsPerPixel = twipsPerPixel;
     Opened o(rig);
     QTEST(o.dialog->size(), "size");
+    QFETCH(QSize, designed);
+    QCOMPARE(support::Child<QFrame>(o.dialog, "linStrip")->y(), designed.height());
     QCOMPARE(o.dialog->minimumSize(), o.dialog->maximumSize());
     QVERIFY(!(o.dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QVERIFY(o.dialog->windowFlags() & Qt::WindowCloseButtonHint);
@@ -480,7 +484,8 @@ void SelectDialogTest::tabReachesEveryControlWithTheRingRoundIt()
     QVERIFY(WaitFor([&] { return !QApplication::activeModalWidget(); }));
     QVERIFY(!ModalWatchTimedOut);
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral("; "))));
-    for (const char* control : {"tabs", "lvwPuzzles0", "cmdOk", "cmdCancel", "cmdBrowse", "chkEasy", "cmdHelp"})
+    for (const char* control :
+         {"tabs", "lvwPuzzles0", "cmdOk", "cmdCancel", "cmdBrowse", "chkEasy", "cmdHelp", "cboGrade", "cmdToday", "cmdNew"})
         QVERIFY2(reached.contains(QLatin1String(control)), qPrintable(reached.join(' ')));
 }
 

@@ -1,0 +1,22 @@
+// Text that stays readable whatever palette the desktop hands the program.
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+namespace platform {
+
+/// The contrast ratio of two colours by their relative luminance, from 1 (alike) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+/// For a window whose background the design fixes: its texts take a fixed colour too, in the
+/// active and inactive states, so that a dark desktop palette cannot put light text on it.
+/// Child widgets inherit it; dialogs and menus, being windows of their own, do not.
+void FixTextColour(QWidget& window, const QColor& text);
+
+/// The palette's selection made readable: where its highlighted text stands less than 4.5:1 from
+/// the highlight, the highlight is darkened (or, under dark text, lightened) until it stands 5:1.
+void MakeSelectionReadable(QWidget& widget);
+
+} // namespace platform
