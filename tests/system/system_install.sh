@@ -12,10 +12,12 @@ cmake --install "$TR_BUILD_DIR" --prefix "$prefix" >/dev/null
 unset TESSORUMBA_PROGRAM_FILES
 export XDG_DATA_HOME=$prefix/home-data
 for f in bin/tessorumba share/tessorumba/puzzles/rocket.pzl share/tessorumba/tiles/tiles.jpg \
-         share/tessorumba/help/index.html "share/Kelvo Software/Common Files/MIDI/Song" \
+         share/tessorumba/help/index.html "share/tessorumba/Kelvo Software/Common Files/MIDI/Song/ode-to-joy.mid" \
          share/applications/org.example.TessoRumba.desktop share/icons/hicolor/48x48/apps/tessorumba.png; do
     [[ -e "$prefix/$f" ]] || { echo "not installed: $f"; exit 1; }
 done
+# Everything of the game's own under its data folder, nothing in a folder of the maker's beside it.
+[[ ! -e "$prefix/share/Kelvo Software" ]] || { echo "the clips were installed outside share/tessorumba"; exit 1; }
 [[ ! -e "$prefix/share/tessorumba/.tessorumba-build-tree" ]] || { echo "the build tree's marker was installed"; exit 1; }
 
 start_game "$prefix/bin/tessorumba"
