@@ -21,7 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time rather than linked, so dpkg-shlibdeps cannot see them: Qt finds its display
 # plugins by name, and FluidSynth needs a General MIDI soundfont to make any sound.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation")
+# Without qt6-wayland Qt runs the game under XWayland in a Wayland session.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation, qt6-wayland")
 # The synopsis comes first on its own; these lines follow it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Carry the twelve pentominoes with the mouse onto a target figure, turn and\nmirror them, and cover every square. Thirty-six built-in puzzles on four tabs\nof rising difficulty, an easy mode, music when a puzzle is solved, and a\npuzzle editor for making and saving your own puzzles.")

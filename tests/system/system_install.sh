@@ -24,12 +24,19 @@ start_game "$prefix/bin/tessorumba"
 trap cleanup_prefix EXIT # start_game set its own; the prefix must go too
 splash=$(wait_window TessoRumba)
 shot system_install_1_splash
+# The menu entry's StartupWMClass is the class the windows carry, so a dock groups them under it.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/org.example.TessoRumba.desktop")
+window_class() { xprop -id "$1" WM_CLASS | sed -nE 's/^WM_CLASS\(STRING\) = "[^"]*", "([^"]*)"$/\1/p'; }
+[[ -n $wm_class && $(window_class "$splash") == "$wm_class" ]] \
+    || { echo "the menu entry's StartupWMClass '$wm_class' is not the window's class '$(window_class "$splash")'"; exit 1; }
 xdotool windowactivate --sync "$splash" key Return
 wait_window "Select TessoRumba Puzzle" >/dev/null
 xdotool key Return
 wait_gone "Select TessoRumba Puzzle"
 sleep 0.5
 shot system_install_2_play
+play=$(xdotool search --onlyvisible --name '^TessoRumba$' | head -1)
+[[ $(window_class "$play") == "$wm_class" ]] || { echo "the play window's class is '$(window_class "$play")'"; exit 1; }
 # No complaint box: the puzzle was found and read.
 [[ $(xdotool search --onlyvisible --name '^TessoRumba$' | wc -l) == 1 ]] || { echo "a message box is up"; exit 1; }
 [[ ! -e "$prefix/share/tessorumba/User" ]] || { echo "the installed program made $prefix/share/tessorumba/User (uid $(id -u))"; exit 1; }
