@@ -7,6 +7,7 @@
 #include "core/shared_values.h"
 #include "platform/rounding.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
 
@@ -134,7 +135,8 @@ QString BoardRenderer::LoadSheet()
     QImageReader reader(file);
     const QImage sheet = reader.read();
     if (sheet.isNull())
-        return tr("Cannot read the texture sheet %1: %2").arg(file, reader.errorString());
+        return QCoreApplication::translate("PENTOWINDOW", "Cannot read the texture sheet %1: %2")
+            .arg(file, reader.errorString());
     sheet_ = sheet;
     BuildTextures(surface_.Scale());
     return {};

@@ -74,7 +74,14 @@ QString GetProgramFilesFolder()
     const QString overridden = qEnvironmentVariable("TESSORUMBA_PROGRAM_FILES");
     if (!overridden.isEmpty())
         return QDir::cleanPath(overridden);
-    return QDir::cleanPath(ProgramFolder() + QStringLiteral("/.."));
+    return ProgramFilesFolderFor(ProgramFolder());
+}
+
+QString ProgramFilesFolderFor(const QString& programFolder)
+{
+    if (QFileInfo(programFolder + MidiFolder).isDir())
+        return QDir::cleanPath(programFolder);
+    return QDir::cleanPath(programFolder + QStringLiteral("/.."));
 }
 
 QString TextureFolder(const QString& programFolder)

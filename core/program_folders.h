@@ -37,12 +37,18 @@ QString PrepareUserFolder(const QString& programFolder, const QString& perUserDa
 /// The per-user data folder: ~/.local/share/Kelvo Software/TessoRumba.
 QString PerUserDataFolder();
 
-/// The folder that holds installed programs' shared data: TESSORUMBA_PROGRAM_FILES when set,
-/// else the parent of the program's folder (<prefix>/share). Read fresh on every call.
+/// The folder that holds installed programs' shared data for a program folder: the program folder
+/// itself when the shared MIDI folder lies in it (the game keeps all of its data there, installed
+/// or in the build tree), else its parent (<prefix>/share), where the maker's other programs share it.
+QString ProgramFilesFolderFor(const QString& programFolder);
+
+/// TESSORUMBA_PROGRAM_FILES when set, else ProgramFilesFolderFor(ProgramFolder()). Read fresh on
+/// every call.
 QString GetProgramFilesFolder();
 
 /// The shared MIDI folders below GetProgramFilesFolder() that hold the clips of each sound channel:
-/// the refused drop's and the solved puzzle's.
+/// the refused drop's and the solved puzzle's, and the folder that holds both.
+inline const QString MidiFolder = QStringLiteral("/Kelvo Software/Common Files/MIDI");
 inline const QString WrongFolder = QStringLiteral("/Kelvo Software/Common Files/MIDI/Wrong/");
 inline const QString SongFolder = QStringLiteral("/Kelvo Software/Common Files/MIDI/Song/");
 

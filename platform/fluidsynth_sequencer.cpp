@@ -93,6 +93,22 @@ public:
     QuietAlsa& operator=(const QuietAlsa&) = delete;
 };
 
+// FluidSynth's PulseAudio output calls itself "FluidSynth" to the server; libpulse takes what the
+// PULSE_PROP_ variables say on top, so the mixer lists the game under its own name and icon. A
+// variable the user has set stays as it is. Set on the user-interface thread before the first
+// output opens, as FluidSynth sets its media role.
+void AnnounceStream(const FluidSynthEngine::Options::Stream& stream)
+{
+    const std::pair<const char*, QString> properties[] = {
+        {"PULSE_PROP_OVERRIDE_application.name", stream.name},
+        {"PULSE_PROP_application.icon_name", stream.iconName},
+        {"PULSE_PROP_application.id", stream.applicationId},
+    };
+    for (const auto& [variable, value] : properties)
+        if (!value.isEmpty() && !qEnvironmentVariableIsSet(variable))
+            qputenv(variable, value.toUtf8());
+}
+
 float Peak(const float* samples, int frames)
 {
     float peak = 0.0f;
@@ -133,8 +149,8 @@ QStringList FluidSynthEngine::DefaultSoundFonts(const QString& fromSetting)
     QStringList fonts;
     if (!fromSetting.trimmed().isEmpty())
         fonts << fromSetting.trimmed();
-    fonts << QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")
-          << QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")
+    fonts << QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")
+          << QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")
           << QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2");
     return fonts;
 }
@@ -155,7 +171,9 @@ bool FluidSynthEngine::Start()
         return false;
     // Clip timing follows the rendered samples, offline as well as on a sound card.
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
-    fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
+    fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", options_.stream.role.toUtf8().constData());
+    if (options_.audioDrivers.contains(QStringLiteral("pulseaudio")))
+        AnnounceStream(options_.stream);
     // A player that reaches FluidSynth's own end would otherwise reset the whole synth, cutting
     // the other device's clip.
     fluid_settings_setint(settings_, "player.reset-synth", 0);

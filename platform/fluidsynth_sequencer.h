@@ -33,6 +33,14 @@ public:
         /// FluidSynth audio drivers, tried in order. Empty means offline: nothing is sent to a sound
         /// card and audio is pulled with Render (tests, measurements).
         QStringList audioDrivers;
+        /// How the sound server's mixer shows the output: the program's name, its icon and desktop
+        /// entry, and the role by which a desktop files its volume.
+        struct Stream {
+            QString name = QStringLiteral("TessoRumba");
+            QString iconName = QStringLiteral("tessorumba");
+            QString applicationId = QStringLiteral("org.example.TessoRumba");
+            QString role = QStringLiteral("game");
+        } stream;
     };
 
     explicit FluidSynthEngine(Options options);
@@ -76,7 +84,8 @@ public:
     void Render(float* left, float* right, int frames);
     int SampleRate() const;
 
-    /// Where Debian installs General MIDI soundfonts, after the one a setting names (if any).
+    /// Where Debian installs General MIDI soundfonts, after the one a setting names (if any):
+    /// default-GM.sf2, the one Debian's alternatives choose, before the packages' own names.
     static QStringList DefaultSoundFonts(const QString& fromSetting = {});
     /// PipeWire serves the PulseAudio one; ALSA for systems without a sound server.
     static QStringList DefaultAudioDrivers();

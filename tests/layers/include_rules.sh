@@ -43,6 +43,9 @@ forbid "the rules include a layer with widgets" 'board|sound|kit' rules
 forbid "a lower layer includes the generator" 'generator' model solver progress puzzlefile rules board sound kit platform core
 forbid "the generator includes a layer above the solver" 'progress|platform|core|rules|board|sound|kit|play|editor|shell' generator
 
+# The thumbnailer reads the puzzle format and draws; it never takes in the game's layers.
+forbid "the thumbnailer includes a layer above the puzzle format" 'model|solver|generator|progress|platform|core|rules|board|sound|kit|play|editor|shell' thumbnailer
+
 # The solver and the generator are plain C++: no Qt at all.
 qt_hits=$(includes solver generator | grep -E '#[[:space:]]*include[[:space:]]*<Q')
 if [ -n "$qt_hits" ]; then

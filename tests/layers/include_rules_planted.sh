@@ -14,7 +14,7 @@ plant() {
     local file=$1 line=$2
     rm -rf "$work/tree"
     mkdir -p "$work/tree"
-    cp -r "$root"/{model,solver,generator,progress,puzzlefile,rules,board,sound,kit,platform,core,play,editor,shell} \
+    cp -r "$root"/{model,solver,generator,progress,puzzlefile,rules,board,sound,kit,platform,core,play,editor,shell,thumbnailer} \
         "$work/tree"/
     echo "$line" >> "$work/tree/$file"
     if bash "$check" "$work/tree" "${qt_gui_dirs[@]}" > "$work/out"; then
@@ -35,6 +35,7 @@ plant editor/frmEdit.cpp '#include "play/frmMain.h"'
 plant editor/editor_bench.cpp '#include "shell/main.h"'
 plant rules/solution_counter.cpp '#include "kit/window_registry.h"'
 plant rules/hint_runner.cpp '#include <QWidget>'
+plant thumbnailer/silhouette.cpp '#include "core/program_folders.h"'
 plant rules/progress_store.h '#include <QtGui/QPixmap>'
 plant progress/progress_record.h '#include <QColor>'
 # Reached only through a header of another layer that the rules include.

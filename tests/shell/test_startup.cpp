@@ -240,6 +240,39 @@ TEST(ProgramFolders, OnlyAnInstallLayoutWithoutTheBuildTreesMarkerIsInstalled)
     EXPECT_FALSE(program_folders::InstalledAt(build + "/bin"));
 }
 
+// The game keeps its clips in its own data folder; where they are not there, the maker's shared
+// folder beside it (<prefix>/share) is asked, as the other programs of the maker keep theirs.
+TEST(ProgramFolders, TheClipsAreLookedForInTheDataFolderFirstThenBesideIt)
+{
+    struct Case {
+        const char* name;
+        const char* midiUnder; // below the prefix, or null for no MIDI folder at all
+        const char* expected;  // below the prefix
+    };
+    const Case cases[] = {
+        {"in the data folder", "share/tessorumba", "share/tessorumba"},
+        {"in the maker's shared folder", "share", "share"},
+        {"nowhere", nullptr, "share"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir prefix;
+        ASSERT_TRUE(QDir().mkpath(prefix.path() + "/share/tessorumba"));
+        if (c.midiUnder) {
+            ASSERT_TRUE(QDir().mkpath(prefix.path() + "/" + c.midiUnder + program_folders::MidiFolder));
+        }
+        EXPECT_EQ(program_folders::ProgramFilesFolderFor(prefix.path() + "/share/tessorumba").toStdString(),
+                  (prefix.path() + "/" + c.expected).toStdString());
+    }
+
+    // The build tree is laid out as the package: its clips are in its data folder.
+    const QString build = qEnvironmentVariable("TR_BUILD_DIR");
+    ASSERT_FALSE(build.isEmpty());
+    EXPECT_EQ(program_folders::ProgramFilesFolderFor(build + "/share/tessorumba").toStdString(),
+              QDir::cleanPath(build + "/share/tessorumba").toStdString());
+    EXPECT_TRUE(QFileInfo(build + "/share/tessorumba" + program_folders::SongFolder).isDir());
+}
+
 TEST(ProgramFolders, ProgramFilesFolderCanBeOverridden)
 {
     qputenv("TESSORUMBA_PROGRAM_FILES", "/opt/games/share/");

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
@@ -632,10 +633,21 @@ TEST(FluidSynthEngine, NoUsableSoundfontLeavesTheDeviceNotOpen)
 TEST(FluidSynthEngine, ASoundfontNamedInTheSettingsComesFirst)
 {
     EXPECT_EQ(platform::FluidSynthEngine::DefaultSoundFonts(" /home/p/MyGM.sf2 "),
-              (QStringList{"/home/p/MyGM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
-                           "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"}));
-    EXPECT_EQ(platform::FluidSynthEngine::DefaultSoundFonts("").first(), "/usr/share/sounds/sf2/TimGM6mb.sf2");
+              (QStringList{"/home/p/MyGM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+                           "/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"}));
     EXPECT_EQ(platform::FluidSynthEngine::DefaultAudioDrivers(), (QStringList{"pulseaudio", "alsa"}));
+}
+
+// Debian's alternatives name the General MIDI soundfont the system chose default-GM.sf2; the engine
+// loads that one, not merely the first package it knows.
+TEST(FluidSynthEngine, TheSoundfontDebiansAlternativesChooseIsLoaded)
+{
+    App();
+    const QString chosen = "/usr/share/sounds/sf2/default-GM.sf2";
+    ASSERT_TRUE(QFileInfo(chosen).isFile()) << "timgm6mb-soundfont sets up the default-GM.sf2 alternative";
+    platform::FluidSynthSequencerFactory factory({platform::FluidSynthEngine::DefaultSoundFonts(), {}});
+    ASSERT_TRUE(factory.Engine()->Start());
+    EXPECT_EQ(factory.Engine()->SoundFont(), chosen);
 }
 
 } // namespace

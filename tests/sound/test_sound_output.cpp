@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QList>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -124,6 +127,51 @@ TEST_F(SoundOutputTest, TheOutputRunsForAClipAndItsTailAndThenCloses)
         EXPECT_EQ(blocks, rendered);
     }
     engine->SetBlockTap({});
+}
+
+// The properties of the server's playback streams (sink inputs), as `pactl list sink-inputs` prints them.
+QList<QMap<QString, QString>> SinkInputs(const QString& server)
+{
+    QProcess pactl;
+    pactl.start(QStandardPaths::findExecutable("pactl"), {"--server", server, "list", "sink-inputs"});
+    if (!pactl.waitForFinished() || pactl.exitCode() != 0)
+        return {};
+    QList<QMap<QString, QString>> inputs;
+    static const QRegularExpression property(R"re(^\s+([a-z0-9_.]+) = "(.*)"$)re");
+    for (const QString& line : QString::fromUtf8(pactl.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("Sink Input #"))
+            inputs.append(QMap<QString, QString>());
+        const QRegularExpressionMatch m = property.match(line);
+        if (m.hasMatch() && !inputs.isEmpty())
+            inputs.last().insert(m.captured(1), m.captured(2));
+    }
+    return inputs;
+}
+
+// A desktop's mixer lists the stream by its application name and icon and files its volume by role.
+TEST_F(SoundOutputTest, TheMixerListsTheGameByItsNameIconAndRole)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("pactl").isEmpty()) << "pactl must be installed (pulseaudio-utils)";
+    platform::FluidSynthSequencerFactory factory(nullptr);
+    ASSERT_EQ(factory.Engine()->Start(), true);
+    ASSERT_EQ(factory.Engine()->AudioDriver(), "pulseaudio");
+    auto device = factory.Create();
+    device->SetDeviceType("Sequencer");
+    device->SetFileName(WrongClip("buzz.mid"));
+    device->Open();
+    device->Play();
+    ASSERT_EQ(device->GetMode(), Mode::Playing);
+    const QString server = "unix:" + dir.filePath("native");
+    QList<QMap<QString, QString>> inputs;
+    ASSERT_TRUE(WaitFor([&] { return !(inputs = SinkInputs(server)).isEmpty(); }));
+    ASSERT_EQ(inputs.size(), 1);
+    const QMap<QString, QString>& stream = inputs.first();
+    EXPECT_EQ(stream.value("application.name").toStdString(), "TessoRumba");
+    EXPECT_EQ(stream.value("application.icon_name").toStdString(), "tessorumba");
+    EXPECT_EQ(stream.value("application.id").toStdString(), "org.example.TessoRumba");
+    EXPECT_EQ(stream.value("media.role").toStdString(), "game");
+    device->Stop();
+    device->Close();
 }
 
 } // namespace

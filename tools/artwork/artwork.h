@@ -27,6 +27,8 @@ void writeSplashPictures(const QString& dataDir);
 void writeEditorButtons(const QString& dataDir);
 void writeCursor(const QString& dataDir);
 void writeAppIcon(const QString& dataDir);
+/// The .pzl file type's icon, below icons/hicolor/<size>/mimetypes.
+void writeMimeIcon(const QString& dataDir);
 /// data/images/images.qrc, listing every file in data/images under the prefix "/images".
 void writeResourceList(const QString& dataDir);
 

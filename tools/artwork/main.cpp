@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     if (args.size() < 2 || args[1].startsWith('-')) {
         std::fprintf(stderr,
                      "usage: tr_make_artwork <data folder> [group...]\n"
-                     "groups: tiles backgrounds finished splash editor cursor icon resources\n");
+                     "groups: tiles backgrounds finished splash editor cursor icon mimeicon resources\n");
         return 2;
     }
     const QString dataDir = args[1];
@@ -33,6 +33,7 @@ int main(int argc, char** argv)
         {"editor", art::writeEditorButtons},
         {"cursor", art::writeCursor},
         {"icon", art::writeAppIcon},
+        {"mimeicon", art::writeMimeIcon},
         {"resources", art::writeResourceList}, // last: it lists what the others wrote
     };
     const QStringList wanted = args.mid(2);
