@@ -124,6 +124,7 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
         connect(choice, &ClickableLabel::clicked, this, [this] { Quit(); });
 
     placeNote(main_.SolveNote());
+    nameForAssistiveTechnology();
     platform::CentreOnScreen(*this, main_.screen());
 }
 

@@ -46,6 +46,8 @@ public:
 
 private:
     void applyEasyMode();
+    /// Names for assistive technology (play_names.cpp).
+    void nameForAssistiveTechnology();
     void loadImages();
     void fillCatalogue();
     void fillPlayerPuzzles();

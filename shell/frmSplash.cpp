@@ -140,6 +140,7 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
 
     load();
     centreLinkLabels();
+    nameForAssistiveTechnology();
 
     platform::CentreOnScreen(*this, QGuiApplication::primaryScreen());
 }
@@ -194,6 +195,7 @@ void frmSplash::becameActive()
     imgEdit->hide();
     lblEdit->hide();
     Play->setText(QStringLiteral("Ok"));
+    nameForAssistiveTechnology();
 }
 
 bool frmSplash::event(QEvent* e)
