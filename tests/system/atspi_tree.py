@@ -5,6 +5,8 @@
       waits for the window, writes its tree and fails when a focusable control has no name
   atspi_tree.py description <pid> <window name> <control name>
       prints the description of the control with that name, waiting for the window
+  atspi_tree.py showing <pid> <window name> <control name>
+      waits until the control with that name shows (a menu's item once the menu is open)
   atspi_tree.py changed <pid> <window name> <control name> <old description> [seconds]
       waits until that control's description is no longer the old one and prints the new one
 """
@@ -13,8 +15,11 @@ import time
 
 import pyatspi
 
-# Controls whose parts are not controls of their own: a menu bar's and a menu's items are named
-# by their texts, and a scroll bar's parts by Qt.
+# What a player acts on or looks at needs a name, focusable or not: a picture says what it shows.
+ROLES_NAMED = {pyatspi.ROLE_IMAGE, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
+               pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM,
+               pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CANVAS, pyatspi.ROLE_LINK}
+# Parts Qt draws for itself, which a screen reader passes over.
 ROLES_WITHOUT_OWN_NAME = {pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_SEPARATOR, pyatspi.ROLE_FILLER}
 
 
@@ -64,7 +69,8 @@ def unnamed_focusable(window):
         if node.getRole() in ROLES_WITHOUT_OWN_NAME:
             continue
         states = node.getState()
-        if states.contains(pyatspi.STATE_FOCUSABLE) and not node.name.strip():
+        if (states.contains(pyatspi.STATE_FOCUSABLE) or node.getRole() in ROLES_NAMED) \
+                and states.contains(pyatspi.STATE_SHOWING) and not node.name.strip():
             found.append(line_of(node, depth).strip())
     return found
 
@@ -102,6 +108,14 @@ def main():
     if command == "description":
         print(wait_control(pid, window_name, sys.argv[4]).description)
         return 0
+    if command == "showing":
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            if wait_control(pid, window_name, sys.argv[4]).getState().contains(pyatspi.STATE_SHOWING):
+                return 0
+            time.sleep(0.1)
+        print(f"'{sys.argv[4]}' never showed")
+        return 1
     if command == "changed":
         old = sys.argv[5]
         deadline = time.monotonic() + float(sys.argv[6] if len(sys.argv) > 6 else 20)
