@@ -114,6 +114,8 @@ private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void theBoardsTellWhatTheyHold();
+    void aChoicePressesAsAClickDoes_data();
+    void aChoicePressesAsAClickDoes();
 };
 
 void AccessibilityTest::everyControlHasAName_data()
@@ -201,6 +203,32 @@ void AccessibilityTest::theBoardsTellWhatTheyHold()
     QVERIFY(WaitFor([&] { return !figure->HintMarks().empty() || !panel->HintMarks().empty(); }, 20000));
     QVERIFY2(descriptionOf(figure).contains(QLatin1String("Hint: ")) || descriptionOf(panel).contains(QLatin1String("Hint: ")),
              qPrintable(descriptionOf(figure) + QLatin1Char('|') + descriptionOf(panel)));
+}
+
+void AccessibilityTest::aChoicePressesAsAClickDoes_data()
+{
+    QTest::addColumn<QString>("choice");
+    // The links' pictures and captions: the web site, the mail.
+    for (const char* c : {"imgVisit", "lblVisit", "imgEMail", "lblEMail"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void AccessibilityTest::aChoicePressesAsAClickDoes()
+{
+    QFETCH(QString, choice);
+    fakes::TestServices t;
+    WindowRegistry windows;
+    frmSplash splash(t.Services(), windows);
+    auto* link = splash.findChild<QWidget*>(choice);
+    QVERIFY(link);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
+    // A screen reader says "button" and offers to press it, as it would for any button.
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(t.shell.opened.size(), 1);
 }
 
 int main(int argc, char** argv)
