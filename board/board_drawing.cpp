@@ -221,6 +221,8 @@ void BoardRenderer::ExtendRepaintArea()
 
 void BoardRenderer::RedrawArea()
 {
+    if (Redrawn)
+        Redrawn();
     // Whatever led here, an outline that moved or changed colour is redrawn where it was and is.
     extendByPreview();
     // An area inside the surface is composed right in the surface's picture; only one reaching

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     /// `view` is the board in its carry; `dropPreview` the board's switch for the preview.
     BoardRenderer(const BoardCells& cells, BoardSurface& surface, const Carry::View& view, const bool& dropPreview);
     void SetCarry(const Carry* carry) { carry_ = carry; }
+    /// Runs at every redraw, before it composes: what the board shows may have changed.
+    std::function<void()> Redrawn;
 
     // Textures.
     void SetTextureFolder(const QString& folder) { textureFolder_ = folder; }

@@ -1,6 +1,7 @@
 // The board's state, properties, settings and public methods.
 #include "pentowindow.h"
 
+#include "board/board_accessible.h"
 #include "board/board_surface.h"
 #include "platform/focus_mark.h"
 #include "platform/rounding.h"
@@ -35,6 +36,7 @@ PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
     surface_ = new BoardSurface(this);
     renderer_ = std::make_unique<BoardRenderer>(cells_, *surface_, *static_cast<Carry::View*>(this), DropPreview);
     renderer_->SetCarry(carry_);
+    renderer_->Redrawn = board_accessible::Watch(*this);
     surface_->SetFrameWidth(borderStyle_ == 1 ? 2 : 0);
 
     keyField_ = new QLineEdit(this);

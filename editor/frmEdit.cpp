@@ -82,6 +82,7 @@ frmEdit::frmEdit(const platform::Services& services, WindowRegistry& windows, ba
     buildMenus();
     buildControls();
     buildAnalysisPanel();
+    nameForAssistiveTechnology();
     wireKeys();
     new platform::FocusMark(*this);
 

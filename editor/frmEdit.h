@@ -141,6 +141,8 @@ private:
 
     void buildPuzzleMenu();
     void buildAnalysisPanel();
+    /// Names for assistive technology (frmEdit_names.cpp).
+    void nameForAssistiveTechnology();
     /// Runs one edit of the board, repaints and marks the file changed.
     void applyEdit(const QString& what, const std::function<void()>& change);
     /// An edit of the board has been made.

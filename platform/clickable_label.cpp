@@ -55,6 +55,7 @@ namespace platform {
 
 void TakeKeysFor(ClickableLabel& caption, ClickableLabel* picture)
 {
+    PresentChoicesAsButtons();
     caption.setFocusPolicy(Qt::TabFocus);
     QList<QWidget*> shown{&caption};
     if (picture)

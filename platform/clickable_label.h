@@ -29,4 +29,8 @@ namespace platform {
 /// the caption, in the order the captions were made, and the window's FocusMark rings both.
 void TakeKeysFor(ClickableLabel& caption, ClickableLabel* picture);
 
+/// Assistive technology sees every clickable label as a button that presses as a click does
+/// (clickable_label_accessible.cpp); TakeKeysFor sees to it.
+void PresentChoicesAsButtons();
+
 } // namespace platform

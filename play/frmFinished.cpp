@@ -141,6 +141,7 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
     addActions({helpKey, quitKey});
 
     placeNote(main_.SolveNote());
+    nameForAssistiveTechnology();
     platform::CentreOnScreen(*this, main_.screen());
 }
 

@@ -30,6 +30,8 @@ public:
 
 private:
     void finish();
+    /// Names for assistive technology (play_names.cpp).
+    void nameForAssistiveTechnology();
     void addDivider(QRect line1, QRect line2);
     void placeNote(const QString& note);
     ClickableLabel* addChoiceIcon(const QString& resource, int left, int top);

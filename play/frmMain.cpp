@@ -136,6 +136,7 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
 
     history_ = std::make_unique<PlayHistory>(figureGrid_, panelGrid_, [this] { historyRestored(); });
     buildMenus();
+    nameForAssistiveTechnology();
     wireBoards();
     wireKeys();
     // Only now is everything there that the layout moves.

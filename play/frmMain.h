@@ -140,6 +140,9 @@ protected:
 
 private:
     void buildMenus();
+    /// Names for assistive technology (play_names.cpp); the figure's tells the puzzle on it.
+    void nameForAssistiveTechnology();
+    void nameFigureBoard();
     void buildEditMenu();
     void wireKeys();
     void historyRestored();

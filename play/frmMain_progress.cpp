@@ -44,6 +44,7 @@ QString frmMain::ProgressFile() const
 void frmMain::laidOut()
 {
     clock_.Restart();
+    nameFigureBoard();
     hintsUsed_ = false;
     easyAtLayout_ = Grid->fEasyMode || PentoPanel->fEasyMode || (!shared::RandomRotation && !shared::RandomFlip);
     solveNote_.clear();

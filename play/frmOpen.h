@@ -73,6 +73,8 @@ private:
     void made(const generator::Result& result);
     void setMaking(bool making);
     void applyEasyMode();
+    /// Names for assistive technology (play_names.cpp).
+    void nameForAssistiveTechnology();
     void loadImages();
     void fillCatalogue();
     void fillPlayerPuzzles();

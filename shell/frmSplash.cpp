@@ -159,6 +159,7 @@ frmSplash::frmSplash(const platform::Services& services, WindowRegistry& windows
 
     load();
     centreLinkLabels();
+    nameForAssistiveTechnology();
 
     platform::CentreOnScreen(*this, QGuiApplication::primaryScreen());
 }
@@ -213,6 +214,7 @@ void frmSplash::becameActive()
     imgEdit->hide();
     lblEdit->hide();
     Play->setText(tr("Ok"));
+    nameForAssistiveTechnology();
 }
 
 bool frmSplash::event(QEvent* e)

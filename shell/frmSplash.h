@@ -33,6 +33,8 @@ private:
     void load();
     void becameActive();
     void centreLinkLabels();
+    /// Names and descriptions for assistive technology (frmSplash_names.cpp).
+    void nameForAssistiveTechnology();
     void unload();
     QRect twips(int left, int top, int width, int height) const;
     ClickableLabel* linkImage(const QString& resource, int left, int top, int size);
