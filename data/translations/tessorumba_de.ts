@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>turned a quarter turn clockwise</source>
+        <translation>eine Vierteldrehung im Uhrzeigersinn gedreht</translation>
+    </message>
+    <message>
+        <source>turned half round</source>
+        <translation>um eine halbe Drehung gedreht</translation>
+    </message>
+    <message>
+        <source>turned a quarter turn anticlockwise</source>
+        <translation>eine Vierteldrehung gegen den Uhrzeigersinn gedreht</translation>
+    </message>
+    <message>
+        <source>mirrored</source>
+        <translation>gespiegelt</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>wie es kommt</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells covered.</source>
+        <translation>%1 von %2 Feldern bedeckt.</translation>
+    </message>
+    <message>
+        <source>No pieces here.</source>
+        <translation>Hier liegen keine Teile.</translation>
+    </message>
+    <message>
+        <source>Pieces here: %1.</source>
+        <translation>Hier liegen: %1.</translation>
+    </message>
+    <message>
+        <source>Carrying the %1 piece, %2.</source>
+        <translation>Sie tragen das Teil %1, %2.</translation>
+    </message>
+    <message>
+        <source>Over column %1, row %2: it fits there.</source>
+        <translation>Über Spalte %1, Zeile %2: dort passt es.</translation>
+    </message>
+    <message>
+        <source>Over column %1, row %2: it does not fit there.</source>
+        <translation>Über Spalte %1, Zeile %2: dort passt es nicht.</translation>
+    </message>
+    <message>
+        <source>Marked: the %1 piece at column %2, row %3.</source>
+        <translation>Markiert: das Teil %1 in Spalte %2, Zeile %3.</translation>
+    </message>
+    <message>
+        <source>Hint: look at the cell at column %1, row %2.</source>
+        <translation>Tipp: Sehen Sie sich das Feld in Spalte %1, Zeile %2 an.</translation>
+    </message>
+    <message>
+        <source>Hint: a piece belongs at column %1, row %2.</source>
+        <translation>Tipp: In Spalte %1, Zeile %2 gehört ein Teil hin.</translation>
+    </message>
+    <message>
+        <source>Hint: the %1 piece at column %2, row %3 has to go.</source>
+        <translation>Tipp: Das Teil %1 in Spalte %2, Zeile %3 muss weg.</translation>
+    </message>
+    <message>
+        <source>Hint: take the %1 piece.</source>
+        <translation>Tipp: Nehmen Sie das Teil %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>No puzzle.</source>
+        <translation>Kein Puzzle.</translation>
+    </message>
+</context>
+<context>
     <name>EditorFileDialog</name>
     <message>
         <source>Open Puzzle</source>
@@ -544,6 +623,34 @@ Abbrechen: Nicht speichern.</translation>
         <source>The puzzle was not saved.</source>
         <translation>Das Puzzle wurde nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>%1 piece</source>
+        <translation>Teil %1</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Puzzle field</source>
+        <translation>Puzzlefeld</translation>
+    </message>
 </context>
 <context>
     <name>frmFinished</name>
@@ -574,6 +681,10 @@ Abbrechen: Nicht speichern.</translation>
     <message>
         <source>Exit TessoRumba</source>
         <translation>TessoRumba beenden</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>Gut gemacht!</translation>
     </message>
 </context>
 <context>
@@ -670,6 +781,18 @@ Abbrechen: Nicht speichern.</translation>
         <source>&amp;Full screen</source>
         <translation>&amp;Vollbild</translation>
     </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>Figure: %1</source>
+        <translation>Figur: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmOpen</name>
@@ -753,6 +876,22 @@ Abbrechen: Nicht speichern.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Puzzle levels</source>
+        <translation>Puzzle-Stufen</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>Puzzles: %1</translation>
+    </message>
+    <message>
+        <source>The pieces come turned the right way.</source>
+        <translation>Die Teile kommen schon richtig gedreht.</translation>
+    </message>
+    <message>
+        <source>Opens a puzzle file from anywhere.</source>
+        <translation>Öffnet eine Puzzle-Datei von beliebigem Ort.</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -783,6 +922,30 @@ Abbrechen: Nicht speichern.</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>A tower of pentominoes under a starry sky</source>
+        <translation>Ein Turm aus Pentominos unter einem Sternenhimmel</translation>
+    </message>
+    <message>
+        <source>Opens the TessoRumba web site in your browser.</source>
+        <translation>Öffnet die Website von TessoRumba in Ihrem Browser.</translation>
+    </message>
+    <message>
+        <source>Writes an email to TessoRumba&apos;s support.</source>
+        <translation>Schreibt eine E-Mail an den Support von TessoRumba.</translation>
+    </message>
+    <message>
+        <source>Opens the puzzle editor.</source>
+        <translation>Öffnet den Puzzle-Editor.</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Schließt dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>Starts the game.</source>
+        <translation>Startet das Spiel.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>turned a quarter turn clockwise</source>
+        <translation>girada un cuarto de vuelta en el sentido de las agujas del reloj</translation>
+    </message>
+    <message>
+        <source>turned half round</source>
+        <translation>girada media vuelta</translation>
+    </message>
+    <message>
+        <source>turned a quarter turn anticlockwise</source>
+        <translation>girada un cuarto de vuelta en sentido contrario a las agujas del reloj</translation>
+    </message>
+    <message>
+        <source>mirrored</source>
+        <translation>volteada</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>tal como viene</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells covered.</source>
+        <translation>%1 de %2 casillas cubiertas.</translation>
+    </message>
+    <message>
+        <source>No pieces here.</source>
+        <translation>Aquí no hay piezas.</translation>
+    </message>
+    <message>
+        <source>Pieces here: %1.</source>
+        <translation>Piezas aquí: %1.</translation>
+    </message>
+    <message>
+        <source>Carrying the %1 piece, %2.</source>
+        <translation>Llevas la pieza %1, %2.</translation>
+    </message>
+    <message>
+        <source>Over column %1, row %2: it fits there.</source>
+        <translation>Sobre la columna %1, fila %2: cabe ahí.</translation>
+    </message>
+    <message>
+        <source>Over column %1, row %2: it does not fit there.</source>
+        <translation>Sobre la columna %1, fila %2: no cabe ahí.</translation>
+    </message>
+    <message>
+        <source>Marked: the %1 piece at column %2, row %3.</source>
+        <translation>Marcada: la pieza %1 en la columna %2, fila %3.</translation>
+    </message>
+    <message>
+        <source>Hint: look at the cell at column %1, row %2.</source>
+        <translation>Pista: fíjate en la casilla de la columna %1, fila %2.</translation>
+    </message>
+    <message>
+        <source>Hint: a piece belongs at column %1, row %2.</source>
+        <translation>Pista: una pieza va en la columna %1, fila %2.</translation>
+    </message>
+    <message>
+        <source>Hint: the %1 piece at column %2, row %3 has to go.</source>
+        <translation>Pista: hay que quitar la pieza %1 de la columna %2, fila %3.</translation>
+    </message>
+    <message>
+        <source>Hint: take the %1 piece.</source>
+        <translation>Pista: coge la pieza %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>No puzzle.</source>
+        <translation>Ningún puzle.</translation>
+    </message>
+</context>
+<context>
     <name>EditorFileDialog</name>
     <message>
         <source>Open Puzzle</source>
@@ -544,6 +623,34 @@ Cancelar: no guardar.</translation>
         <source>The puzzle was not saved.</source>
         <translation>El puzle no se ha guardado.</translation>
     </message>
+    <message>
+        <source>%1 piece</source>
+        <translation>Pieza %1</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Puzzle field</source>
+        <translation>Tablero del puzle</translation>
+    </message>
 </context>
 <context>
     <name>frmFinished</name>
@@ -574,6 +681,10 @@ Cancelar: no guardar.</translation>
     <message>
         <source>Exit TessoRumba</source>
         <translation>Salir de TessoRumba</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>¡Bien hecho!</translation>
     </message>
 </context>
 <context>
@@ -670,6 +781,18 @@ Cancelar: no guardar.</translation>
         <source>&amp;Full screen</source>
         <translation>Pantalla &amp;completa</translation>
     </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Figure: %1</source>
+        <translation>Figura: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmOpen</name>
@@ -753,6 +876,22 @@ Cancelar: no guardar.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Puzzle levels</source>
+        <translation>Niveles de puzles</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>Puzles: %1</translation>
+    </message>
+    <message>
+        <source>The pieces come turned the right way.</source>
+        <translation>Las piezas llegan ya bien giradas.</translation>
+    </message>
+    <message>
+        <source>Opens a puzzle file from anywhere.</source>
+        <translation>Abre un archivo de puzle desde cualquier lugar.</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -783,6 +922,30 @@ Cancelar: no guardar.</translation>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>A tower of pentominoes under a starry sky</source>
+        <translation>Una torre de pentominós bajo un cielo estrellado</translation>
+    </message>
+    <message>
+        <source>Opens the TessoRumba web site in your browser.</source>
+        <translation>Abre la web de TessoRumba en tu navegador.</translation>
+    </message>
+    <message>
+        <source>Writes an email to TessoRumba&apos;s support.</source>
+        <translation>Escribe un correo al soporte de TessoRumba.</translation>
+    </message>
+    <message>
+        <source>Opens the puzzle editor.</source>
+        <translation>Abre el editor de puzles.</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Cierra esta ventana.</translation>
+    </message>
+    <message>
+        <source>Starts the game.</source>
+        <translation>Empieza el juego.</translation>
     </message>
 </context>
 <context>

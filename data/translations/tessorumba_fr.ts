@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>turned a quarter turn clockwise</source>
+        <translation>tournée d&apos;un quart de tour dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>turned half round</source>
+        <translation>tournée d&apos;un demi-tour</translation>
+    </message>
+    <message>
+        <source>turned a quarter turn anticlockwise</source>
+        <translation>tournée d&apos;un quart de tour dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>mirrored</source>
+        <translation>retournée</translation>
+    </message>
+    <message>
+        <source>as it comes</source>
+        <translation>telle quelle</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells covered.</source>
+        <translation>%1 cases couvertes sur %2.</translation>
+    </message>
+    <message>
+        <source>No pieces here.</source>
+        <translation>Aucune pièce ici.</translation>
+    </message>
+    <message>
+        <source>Pieces here: %1.</source>
+        <translation>Pièces ici : %1.</translation>
+    </message>
+    <message>
+        <source>Carrying the %1 piece, %2.</source>
+        <translation>Vous portez la pièce %1, %2.</translation>
+    </message>
+    <message>
+        <source>Over column %1, row %2: it fits there.</source>
+        <translation>Au-dessus de la colonne %1, ligne %2 : elle y tient.</translation>
+    </message>
+    <message>
+        <source>Over column %1, row %2: it does not fit there.</source>
+        <translation>Au-dessus de la colonne %1, ligne %2 : elle n&apos;y tient pas.</translation>
+    </message>
+    <message>
+        <source>Marked: the %1 piece at column %2, row %3.</source>
+        <translation>Marquée : la pièce %1, colonne %2, ligne %3.</translation>
+    </message>
+    <message>
+        <source>Hint: look at the cell at column %1, row %2.</source>
+        <translation>Indice : regardez la case de la colonne %1, ligne %2.</translation>
+    </message>
+    <message>
+        <source>Hint: a piece belongs at column %1, row %2.</source>
+        <translation>Indice : une pièce va à la colonne %1, ligne %2.</translation>
+    </message>
+    <message>
+        <source>Hint: the %1 piece at column %2, row %3 has to go.</source>
+        <translation>Indice : la pièce %1 de la colonne %2, ligne %3 doit partir.</translation>
+    </message>
+    <message>
+        <source>Hint: take the %1 piece.</source>
+        <translation>Indice : prenez la pièce %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>No puzzle.</source>
+        <translation>Aucun puzzle.</translation>
+    </message>
+</context>
+<context>
     <name>EditorFileDialog</name>
     <message>
         <source>Open Puzzle</source>
@@ -544,6 +623,34 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
         <source>The puzzle was not saved.</source>
         <translation>Le puzzle n&apos;a pas été enregistré.</translation>
     </message>
+    <message>
+        <source>%1 piece</source>
+        <translation>Pièce %1</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Puzzle field</source>
+        <translation>Grille du puzzle</translation>
+    </message>
 </context>
 <context>
     <name>frmFinished</name>
@@ -574,6 +681,10 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
     <message>
         <source>Exit TessoRumba</source>
         <translation>Quitter TessoRumba</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>Bravo !</translation>
     </message>
 </context>
 <context>
@@ -670,6 +781,18 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
         <source>&amp;Full screen</source>
         <translation>&amp;Plein écran</translation>
     </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Figure: %1</source>
+        <translation>Figure : %1</translation>
+    </message>
 </context>
 <context>
     <name>frmOpen</name>
@@ -753,6 +876,22 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Puzzle levels</source>
+        <translation>Niveaux des puzzles</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>Puzzles : %1</translation>
+    </message>
+    <message>
+        <source>The pieces come turned the right way.</source>
+        <translation>Les pièces arrivent déjà dans le bon sens.</translation>
+    </message>
+    <message>
+        <source>Opens a puzzle file from anywhere.</source>
+        <translation>Ouvre un fichier de puzzle, où qu&apos;il soit.</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -783,6 +922,30 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>A tower of pentominoes under a starry sky</source>
+        <translation>Une tour de pentominos sous un ciel étoilé</translation>
+    </message>
+    <message>
+        <source>Opens the TessoRumba web site in your browser.</source>
+        <translation>Ouvre le site web de TessoRumba dans votre navigateur.</translation>
+    </message>
+    <message>
+        <source>Writes an email to TessoRumba&apos;s support.</source>
+        <translation>Écrit un courriel à l&apos;assistance de TessoRumba.</translation>
+    </message>
+    <message>
+        <source>Opens the puzzle editor.</source>
+        <translation>Ouvre l&apos;éditeur de puzzles.</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Starts the game.</source>
+        <translation>Lance la partie.</translation>
     </message>
 </context>
 <context>
