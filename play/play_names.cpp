@@ -9,10 +9,13 @@
 #include "play/frmOpen.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QListWidget>
 #include <QTabWidget>
+
+#include <string>
 
 void frmMain::nameForAssistiveTechnology()
 {
@@ -27,7 +30,7 @@ void frmMain::nameFigureBoard()
     QString title = key;
     for (const catalogue::Entry& e : catalogue::Entries)
         if (QString::fromUtf8(e.Key.data(), static_cast<qsizetype>(e.Key.size())) == key)
-            title = QString::fromUtf8(e.Title.data(), static_cast<qsizetype>(e.Title.size()));
+            title = QCoreApplication::translate("catalogue", std::string(e.Title).c_str()); // as the list shows it
     Grid->setAccessibleName(title.isEmpty() ? tr("Figure") : tr("Figure: %1").arg(title));
 }
 
