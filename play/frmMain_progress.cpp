@@ -45,6 +45,8 @@ void frmMain::laidOut()
 {
     clock_.Restart();
     hintsUsed_ = false;
+    hintCount_ = 0;
+    updateStatus();
     easyAtLayout_ = Grid->fEasyMode || PentoPanel->fEasyMode || (!shared::RandomRotation && !shared::RandomFlip);
     solveNote_.clear();
     const puzzle_format::PuzzleData content = contentOf(figureGrid_, panelGrid_);
@@ -80,6 +82,8 @@ void frmMain::recordSolve()
     solve.hints = HintsUsed();
     solve.solution
         = solution_key::CanonicalSolution(solution_key::FigureOf(figureGrid_), solution_key::PiecesOf(figureGrid_));
+    // Solved: nothing left to take up at the next start.
+    forgetPosition();
     if (solve.puzzle.empty() || solve.solution.empty() || !services_.files) {
         solveNote_.clear();
         return;
