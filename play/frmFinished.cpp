@@ -12,7 +12,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QScreen>
-#include <QShortcut>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -126,8 +126,6 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
 
     placeNote(main_.SolveNote());
     placeKeyLine();
-    auto* next = new QShortcut(QKeySequence(Qt::Key_N), this);
-    connect(next, &QShortcut::activated, this, [this] { NextPuzzle(); });
     platform::CentreOnScreen(*this, main_.screen());
 }
 
@@ -244,6 +242,18 @@ void frmFinished::EditPuzzles()
     finish();
     main_.CancelLoad();
     main_.SwitchToEditor();
+}
+
+void frmFinished::keyPressEvent(QKeyEvent* event)
+{
+    // The choices pass on what they do not take, so N works whichever has the focus.
+    if (event->key() == Qt::Key_N && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            NextPuzzle();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmFinished::NextPuzzle()

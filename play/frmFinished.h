@@ -30,6 +30,9 @@ public:
     /// goes under the choices instead.
     static constexpr qreal MinLinePoints = 6.5;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void finish();
     void addDivider(QRect line1, QRect line2);

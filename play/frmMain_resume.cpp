@@ -29,8 +29,13 @@ std::optional<QString> frmMain::NextUnsolvedPath() const
 
 void frmMain::NoUnsolvedLeft(QWidget* owner)
 {
+    const std::string& current = puzzleKey_;
+    const bool currentSolved = services_.files
+        && progress_store::ProgressStore(*services_.files, ProgressFile()).Load().record.SummaryOf(current).solved;
     platform::MessageRequest message;
-    message.text = tr("You have solved every puzzle. Choose one to solve again, or create your own.");
+    message.text = currentSolved
+        ? tr("You have solved every puzzle. Choose one to solve again, or create your own.")
+        : tr("This is the last puzzle you have not solved yet.");
     message.buttons = platform::MsgButtons::Ok;
     message.icon = platform::MsgIcon::Information;
     waitInModal([&] { services_.messages->Show(owner, message); });

@@ -3,7 +3,6 @@
 
 #include "core/shared_values.h"
 #include "play/catalogue.h"
-#include "rules/progress_store.h"
 
 #include <QFileInfo>
 
@@ -25,11 +24,9 @@ std::vector<next_unsolved::Candidate> InTabOrder(const platform::FileSystem& fil
         for (const catalogue::Entry& entry : catalogue::Entries) {
             if (entry.Tab != tab)
                 continue;
+            // By what the file holds: the record knows a puzzle by its content.
             const QString path = builtInPath(entry.Key);
-            std::string key = progress_store::ShippedPuzzleKey(std::string(entry.Key));
-            if (key.empty())
-                key = next_unsolved::PuzzleKeyOfFile(files, path);
-            order.push_back({path, key});
+            order.push_back({path, next_unsolved::PuzzleKeyOfFile(files, path)});
         }
     // As the "Other" tab lists them; the listing matches ".pzl" in any case.
     for (const QString& file : files.ListFiles(shared::UserFolder, QStringLiteral("*.pzl"))) {

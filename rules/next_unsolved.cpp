@@ -35,7 +35,8 @@ std::optional<size_t> Next(const std::vector<Candidate>& order, const QString& c
             start = i + 1;
             found = true;
         }
-    for (size_t step = 0; step < n; ++step) {
+    // The current puzzle is never its own next one.
+    for (size_t step = 0; step + (found ? 1 : 0) < n; ++step) {
         const size_t i = (start + step) % n;
         if (!order[i].puzzleKey.empty() && !record.SummaryOf(order[i].puzzleKey).solved)
             return i;

@@ -20,8 +20,8 @@ struct Candidate {
 };
 
 /// The index of the next candidate after current (matched by path, else by content key; from the
-/// start when neither matches) that has no solve in the record, wrapping round; the current one
-/// comes last. Nullopt when every candidate is solved or unreadable.
+/// start when neither matches) that has no solve in the record, wrapping round; never the current
+/// one. Nullopt when every other candidate is solved or unreadable.
 std::optional<size_t> Next(const std::vector<Candidate>& order, const QString& currentPath,
                            const std::string& currentKey, const progress::Record& record);
 

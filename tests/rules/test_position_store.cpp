@@ -277,7 +277,7 @@ private slots:
         QTest::newRow("solved ones passed over") << "a" << QStringList{"b", "c"} << 4;
         QTest::newRow("unreadable passed over") << "c" << QStringList{} << 4;
         QTest::newRow("wraps round") << "e" << QStringList{"a"} << 1;
-        QTest::newRow("the current one last") << "b" << QStringList{"a", "c", "e"} << 1;
+        QTest::newRow("never the current one") << "b" << QStringList{"a", "c", "e"} << -1;
         QTest::newRow("not in the list: from the start") << "elsewhere" << QStringList{"a"} << 1;
         QTest::newRow("found by its content") << "key:c" << QStringList{} << 4;
         QTest::newRow("none left") << "a" << QStringList{"a", "b", "c", "e"} << -1;
