@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QScreen>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -142,6 +143,7 @@ frmFinished::frmFinished(frmMain& playWindow) : QDialog(&playWindow), main_(play
 
     placeNote(main_.SolveNote());
     nameForAssistiveTechnology();
+    placeKeyLine();
     platform::CentreOnScreen(*this, main_.screen());
 }
 
@@ -189,6 +191,30 @@ void frmFinished::placeNote(const QString& note)
     setFixedSize(designed.width(), band.top() + height + 8);
 }
 
+void frmFinished::placeKeyLine()
+{
+    lblNextKey = new QLabel(tr("Press N for the next unsolved puzzle."), this);
+    lblNextKey->setObjectName(QStringLiteral("lblNextKey"));
+    QFont font = captionFont();
+    font.setBold(false);
+    makeTransparentText(lblNextKey, font);
+    // In the picture under the designed texts, where it leaves room above the divider; else in a
+    // band of its own under everything designed (and under a long note's band).
+    const int textBottom = Label1->y() + Label1->heightForWidth(Label1->width());
+    const int divider = twips(0, 3000, 0, 0).top();
+    const int height = lblNextKey->heightForWidth(Label1->width());
+    if (textBottom + height <= divider) {
+        lblNextKey->setGeometry(Label1->x(), divider - height, Label1->width(), height);
+        return;
+    }
+    const QRect above = rect();
+    addDivider(QRect(0, above.height(), above.width(), 1), QRect(0, above.height() + 1, above.width(), 1));
+    const QRect band = twips(120, 0, 5748, 0);
+    const int bandHeight = lblNextKey->heightForWidth(band.width());
+    lblNextKey->setGeometry(band.left(), above.height() + 4, band.width(), bandHeight);
+    setFixedSize(above.width(), above.height() + bandHeight + 8);
+}
+
 ClickableLabel* frmFinished::addChoiceIcon(const QString& resource, int left, int top)
 {
     auto* icon = new ClickableLabel(this);
@@ -234,6 +260,28 @@ void frmFinished::EditPuzzles()
     finish();
     main_.CancelLoad();
     main_.SwitchToEditor();
+}
+
+void frmFinished::keyPressEvent(QKeyEvent* event)
+{
+    // The choices pass on what they do not take, so N works whichever has the focus.
+    if (event->key() == Qt::Key_N && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            NextPuzzle();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmFinished::NextPuzzle()
+{
+    if (!main_.NextUnsolvedPath()) {
+        main_.NoUnsolvedLeft(this);
+        return;
+    }
+    finish();
+    main_.NextUnsolvedPuzzle();
 }
 
 void frmFinished::Quit()

@@ -10,7 +10,7 @@ class frmMain;
 /// No close box and no system menu. From the keyboard, Tab and the arrow keys go from choice to
 /// choice, Return, Enter and Space take the one with the focus (the first at the start), and Escape
 /// closes the dialog as the window manager's close (Alt+F4) does: without a choice, the solved
-/// puzzle left as it is.
+/// puzzle left as it is. N takes the next unsolved puzzle, as the line under the choices says.
 class frmFinished : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +20,8 @@ public:
     void AnotherPuzzle();
     void EditPuzzles();
     void Quit();
+    /// The next unsolved puzzle; with none left the player is told so and the dialog stays.
+    void NextPuzzle();
 
     /// The resource the top picture comes from (the 256-colour one below 16 bits per pixel).
     QString PictureResource() const { return pictureResource_; }
@@ -28,12 +30,16 @@ public:
     /// goes under the choices instead.
     static constexpr qreal MinLinePoints = 6.5;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void finish();
     /// Names for assistive technology (play_names.cpp).
     void nameForAssistiveTechnology();
     void addDivider(QRect line1, QRect line2);
     void placeNote(const QString& note);
+    void placeKeyLine();
     ClickableLabel* addChoiceIcon(const QString& resource, int left, int top);
     ClickableLabel* addChoiceCaption(const QString& caption, QRect place);
     QRect twips(int left, int top, int width, int height) const;
@@ -44,6 +50,8 @@ private:
     /// What the solve meant for the player's progress: a line between the two designed texts, or
     /// a longer text wrapped in a band under the choices.
     QLabel* lblProgress = nullptr;
+    /// The key for the next unsolved puzzle, in a slim band under the designed part.
+    QLabel* lblNextKey = nullptr;
     ClickableLabel* imgRetry = nullptr;
     ClickableLabel* lblRetry = nullptr;
     ClickableLabel* imgOpen = nullptr;

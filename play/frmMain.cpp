@@ -137,6 +137,7 @@ frmMain::frmMain(const platform::Services& services, const PlayContext& context,
     history_ = std::make_unique<PlayHistory>(figureGrid_, panelGrid_, [this] { historyRestored(); });
     buildMenus();
     nameForAssistiveTechnology();
+    buildStatusLine();
     wireBoards();
     wireKeys();
     // Only now is everything there that the layout moves.
@@ -164,6 +165,9 @@ void frmMain::buildMenus()
     mnuFileHint->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_H)});
     mnuFileHint->setShortcutContext(Qt::WindowShortcut);
     connect(mnuFileHint, &QAction::triggered, this, [this] { Hint(); });
+    mnuFileNext = mnuFile->addAction(tr("&Next unsolved puzzle"));
+    mnuFileNext->setObjectName(QStringLiteral("mnuFileNext"));
+    connect(mnuFileNext, &QAction::triggered, this, [this] { NextUnsolvedPuzzle(); });
     mnuFile->addSeparator();
     mnuFileEdit = mnuFile->addAction(tr("&Edit..."));
     mnuFileEdit->setObjectName(QStringLiteral("mnuFileEdit"));
@@ -248,6 +252,7 @@ void frmMain::wireBoards()
     connect(Grid, &PENTOWINDOW::Drop, this, [this] {
         boardChanged();
         history_->Commit();
+        keepPosition();
         solvedTest();
     });
     connect(Grid, &PENTOWINDOW::DropError, this, [this] {
@@ -260,6 +265,7 @@ void frmMain::wireBoards()
     connect(PentoPanel, &PENTOWINDOW::Drop, this, [this] {
         panelChanged();
         history_->Commit();
+        keepPosition();
     });
     // A refused drop on the panel stays silent.
 }
@@ -307,6 +313,7 @@ void frmMain::Layout()
         Grid->SetBackTexture(QImage());
         PentoPanel->SetBackTexture(QImage());
     }
+    placeStatusLine();
     if (started_)
         fraCover->hide();
 }
@@ -354,6 +361,13 @@ void frmMain::startOfPlay()
         showFileError();
         if (closed_)
             return;
+    }
+    // The puzzle left half done last time is taken up again, as it was.
+    if (resumePosition()) {
+        started_ = true;
+        fraCover->hide();
+        repaint();
+        return;
     }
     LoadPuzzleFile(shared::ProgramFolder + StartPuzzle);
     started_ = true;
@@ -552,6 +566,9 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
     if (closed_)
         return;
+    // A floating piece goes back where it came from, so that the position kept is whole.
+    PutBackFloating();
+    keepPosition();
     closed_ = true;
     // A count still running is dropped; the next opening of that puzzle counts again.
     counter_->Stop();

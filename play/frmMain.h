@@ -12,11 +12,14 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class HintRunner;
 class PENTOWINDOW;
 class PlayHistory;
 class QAction;
+class QLabel;
+class QTimer;
 class QUndoStack;
 class QMenu;
 class SolutionCounter;
@@ -37,6 +40,8 @@ struct PlayContext {
     std::function<void(QWidget* owner)> showAbout;
     /// The player's progress record; empty: progress.txt in the per-user data folder.
     QString progressFile;
+    /// The puzzle left half done; empty: position.txt in the per-user data folder.
+    QString positionFile;
     /// Milliseconds of a steady clock for the time a solve took; empty: the system's.
     std::function<int64_t()> clock;
 };
@@ -122,6 +127,26 @@ public:
     /// "Reset progress...": asks, then clears the record.
     void ResetProgress();
 
+    // Where the player is (frmMain_status.cpp).
+    /// The line at the foot of the figure board: title, time, hints and pieces left.
+    QWidget* StatusLine() const;
+    QString StatusText() const;
+    bool StatusLineShown() const;
+    /// The hint steps shown since the puzzle was laid out (or in all, for a puzzle taken up again).
+    int HintCount() const { return hintCount_; }
+    /// The pieces not on the figure board, a floating one among them.
+    int PiecesLeft() const;
+
+    // The next unsolved puzzle and the puzzle left half done (frmMain_resume.cpp).
+    /// The puzzle file "Next unsolved puzzle" would read; nullopt when every puzzle is solved.
+    std::optional<QString> NextUnsolvedPath() const;
+    /// "Next unsolved puzzle": reads it, or says that none is left.
+    void NextUnsolvedPuzzle();
+    /// Tells the player that every puzzle is solved, over owner.
+    void NoUnsolvedLeft(QWidget* owner);
+    /// The file that keeps the puzzle left half done.
+    QString PositionFile() const;
+
     // Keyboard play and undo (frmMain_keys.cpp).
     /// Puts a floating piece back first, then takes back the last move.
     void Undo();
@@ -143,6 +168,15 @@ private:
     /// Names for assistive technology (play_names.cpp); the figure's tells the puzzle on it.
     void nameForAssistiveTechnology();
     void nameFigureBoard();
+    void buildStatusLine();
+    void placeStatusLine();
+    void showStatusLine(bool on);
+    void updateStatus();
+    /// Keeps the puzzle on the boards for the next start while it is under way; forgets it otherwise.
+    void keepPosition();
+    /// Lays out the puzzle left half done last time; false when there is none worth taking up.
+    bool resumePosition();
+    void forgetPosition();
     void buildEditMenu();
     void wireKeys();
     void historyRestored();
@@ -186,6 +220,7 @@ private:
 
     QMenu* mnuFile = nullptr;
     QAction* mnuFileSelect = nullptr;
+    QAction* mnuFileNext = nullptr;
     QAction* mnuFileHint = nullptr;
     QAction* mnuFileEdit = nullptr;
     QAction* mnuFileResetProgress = nullptr;
@@ -198,6 +233,8 @@ private:
     QMenu* mnuSound = nullptr;
     QAction* mnuSoundOn = nullptr;
     QAction* mnuSoundOff = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuViewStatus = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpSolve = nullptr;
@@ -220,6 +257,9 @@ private:
     int modalDepth_ = 0;
     bool deleteHeld_ = false;
     bool hintsUsed_ = false;
+    int hintCount_ = 0;
+    QLabel* lblStatus = nullptr;
+    QTimer* statusTimer_ = nullptr;
     progress::SolveClock clock_;
     bool minimisedPause_ = false;
     std::string puzzleKey_;

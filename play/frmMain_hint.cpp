@@ -77,6 +77,10 @@ void frmMain::showHint(hint_ladder::Step step)
 {
     using Kind = PENTOWINDOW::HintMark::Kind;
     const hint_search::Answer& answer = hintLadder_.Answer();
+    if (step != hint_ladder::Step::Nothing) {
+        ++hintCount_;
+        updateStatus();
+    }
     switch (step) {
     case hint_ladder::Step::Nothing:
         return;
@@ -136,6 +140,7 @@ void frmMain::hintMove()
     // As after a drop: the ladder starts again, then the solved test.
     boardChanged();
     paintBoards();
+    keepPosition();
     solvedTest();
 }
 
@@ -154,10 +159,12 @@ void frmMain::boardChanged()
     hintLadder_.Forget();
     Grid->ClearHintMarks();
     PentoPanel->ClearHintMarks();
+    updateStatus();
 }
 
 void frmMain::panelChanged()
 {
     Grid->ClearHintMarks();
     PentoPanel->ClearHintMarks();
+    updateStatus();
 }

@@ -58,6 +58,7 @@ void frmMain::historyRestored()
     boardChanged();
     PentoPanel->SetKeyMark(0);
     paintBoards();
+    keepPosition();
 }
 
 void frmMain::historyAfresh()

@@ -46,6 +46,8 @@ void frmMain::laidOut()
     clock_.Restart();
     nameFigureBoard();
     hintsUsed_ = false;
+    hintCount_ = 0;
+    updateStatus();
     easyAtLayout_ = Grid->fEasyMode || PentoPanel->fEasyMode || (!shared::RandomRotation && !shared::RandomFlip);
     solveNote_.clear();
     const puzzle_format::PuzzleData content = contentOf(figureGrid_, panelGrid_);
@@ -81,6 +83,8 @@ void frmMain::recordSolve()
     solve.hints = HintsUsed();
     solve.solution
         = solution_key::CanonicalSolution(solution_key::FigureOf(figureGrid_), solution_key::PiecesOf(figureGrid_));
+    // Solved: nothing left to take up at the next start.
+    forgetPosition();
     if (solve.puzzle.empty() || solve.solution.empty() || !services_.files) {
         solveNote_.clear();
         return;

@@ -13,10 +13,11 @@ public:
     /// now() gives milliseconds of a steady clock; tests give their own.
     explicit SolveClock(std::function<int64_t()> now) : now_(std::move(now)) { }
 
-    /// Starts afresh, running unless something already holds it paused.
-    void Restart()
+    /// Starts afresh, running unless something already holds it paused; a puzzle taken up again
+    /// starts from the time it had taken already.
+    void Restart(int64_t alreadyMillis = 0)
     {
-        elapsed_ = 0;
+        elapsed_ = alreadyMillis;
         since_ = now_();
     }
     /// Pauses nest: a dialog opened while minimised needs both to end.

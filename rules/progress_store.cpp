@@ -3,11 +3,11 @@
 
 #include "core/program_folders.h"
 #include "progress/puzzle_identity.h"
+#include "rules/file_lock.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <map>
 
@@ -22,33 +22,9 @@ struct Texts {
 // A record this large is not the game's; it is left alone rather than cut and rewritten.
 constexpr qint64 MaxRecordBytes = 16 * 1024 * 1024;
 
-// Two games can finish at once: each reads, changes and replaces the record holding a lock file
-// beside it. A game that died holding it leaves a lock seen as stale at once (no such process);
-// one that hangs loses it after StaleLockMs, and the other waits a little longer than that.
-constexpr int StaleLockMs = 10000;
-constexpr int LockWaitMs = 12000;
-
-// Nothing outside the data folder is ever written: a record or lock that is a link, even one to
-// nowhere, is refused rather than followed.
-QString linkError(const QString& path)
+QString linkReason()
 {
-    return path + QStringLiteral(": ")
-        + Texts::tr("this is a link to another file; the game keeps your progress only in a file of its own");
-}
-
-// Why the lock could not be made, in the system's words: an exclusive create, as the lock's own,
-// which never follows a link and is removed at once should it succeed after all.
-QString lockError(const QString& lockPath, QLockFile::LockError error)
-{
-    if (error == QLockFile::LockFailedError)
-        return lockPath + QStringLiteral(": ") + Texts::tr("another game is still saving its progress");
-    QFile probe(lockPath);
-    if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        probe.close();
-        probe.remove();
-        return lockPath + QStringLiteral(": ") + Texts::tr("the file could not be locked");
-    }
-    return lockPath + QStringLiteral(": ") + probe.errorString();
+    return Texts::tr("this is a link to another file; the game keeps your progress only in a file of its own");
 }
 
 const std::vector<progress::ShippedCount>& shipped()
@@ -81,9 +57,9 @@ QString DefaultPath()
 ProgressStore::Loaded ProgressStore::Load() const
 {
     Loaded loaded;
-    if (QFileInfo(path_).isSymLink()) {
+    loaded.error = file_lock::LinkRefusal(path_, linkReason());
+    if (!loaded.error.isEmpty()) {
         loaded.ok = false;
-        loaded.error = linkError(path_);
         return loaded;
     }
     if (!files_.Exists(path_))
@@ -111,17 +87,10 @@ bool ProgressStore::Update(const std::function<void(progress::Record&)>& change,
         error = folder + QStringLiteral(": ") + Texts::tr("the folder cannot be created");
         return false;
     }
-    const QString lockPath = path_ + QStringLiteral(".lock");
-    if (QFileInfo(lockPath).isSymLink()) {
-        error = linkError(lockPath);
+    // Two games can finish at once: each reads, changes and replaces the record under the lock.
+    file_lock::SharedFileLock lock(path_);
+    if (!lock.Take(linkReason(), error))
         return false;
-    }
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(StaleLockMs);
-    if (!lock.tryLock(LockWaitMs)) {
-        error = lockError(lockPath, lock.error());
-        return false;
-    }
     // Read under the lock, so a solve another game saved a moment ago is part of what is written.
     Loaded loaded = Load();
     if (!loaded.ok) {

@@ -137,6 +137,7 @@ PlayRig::PlayRig()
         context.tiles = tiles.get();
         context.music = music.get();
         context.progressFile = ProgressFile();
+        context.positionFile = PositionFile();
         context.clock = [this] { return clockMillis; };
         context.showAbout = [this](QWidget*) {
             ++aboutShown;

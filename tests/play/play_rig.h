@@ -49,6 +49,8 @@ public:
     QString UserFolder() const { return dir_.path() + QStringLiteral("/User"); }
     /// The progress record the play window keeps.
     QString ProgressFile() const { return dir_.path() + QStringLiteral("/Progress/progress.txt"); }
+    /// The puzzle left half done that the play window keeps.
+    QString PositionFile() const { return dir_.path() + QStringLiteral("/Progress/position.txt"); }
     QString PuzzlePath(const QString& key) const
     {
         return dir_.path() + QStringLiteral("/puzzles/") + key + QStringLiteral(".pzl");

@@ -624,7 +624,7 @@ void PlayWindowTest::menusCarryTheirCaptionsAndF2()
     QStringList menus;
     for (QAction* action : window->menuBar()->actions())
         menus << plain(action->text());
-    QCOMPARE(menus, (QStringList{"File", "Edit", "Sound", "Help"}));
+    QCOMPARE(menus, (QStringList{"File", "Edit", "Sound", "View", "Help"}));
     auto captions = [](QMenu* menu) {
         QStringList list;
         for (QAction* action : menu->actions())
@@ -632,9 +632,10 @@ void PlayWindowTest::menusCarryTheirCaptionsAndF2()
         return list;
     };
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuFile")),
-             (QStringList{"Select puzzle...", "Hint", "-", "Edit...", "-", "Reset progress...", "-", "Full screen", "-",
-                          "Exit"}));
+             (QStringList{"Select puzzle...", "Hint", "Next unsolved puzzle", "-", "Edit...", "-", "Reset progress...",
+                          "-", "Full screen", "-", "Exit"}));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuSound")), (QStringList{"Sound on", "Sound off"}));
+    QCOMPARE(captions(support::Child<QMenu>(window, "mnuView")), (QStringList{"Status line"}));
     QCOMPARE(captions(support::Child<QMenu>(window, "mnuHelp")),
              (QStringList{"Contents...", "How to solve puzzles...", "Keys...", "-", "About..."}));
     QCOMPARE(support::Child<QAction>(window, "mnuFileSelect")->shortcut(), QKeySequence(Qt::Key_F2));

@@ -110,7 +110,9 @@ for turn in 1 2 3 4; do
             xdotool mousemove "$px" "$py"
             sleep 0.4
             shot system_hint_w3_back >/dev/null
-            compare -metric AE "$SHOTS/system_hint_w3_away.png" "$SHOTS/system_hint_w3_back.png" null: 2>/dev/null || continue
+            # The figure board above the status line, whose clock goes on between the two shots.
+            compare -metric AE -crop "${FW}x$((FH - 40))+${FX}+${FY}" "$SHOTS/system_hint_w3_away.png" \
+                "$SHOTS/system_hint_w3_back.png" null: 2>/dev/null || continue
             echo "the piece went down at $px,$py"
             xdotool mousemove "$((WX + 10))" "$((WY + WH / 2))"
             xdotool key F3
