@@ -477,6 +477,17 @@ Ohne es lassen sich keine Puzzles zeigen. TessoRumba erneut zu installieren brin
     </message>
 </context>
 <context>
+    <name>file_lock</name>
+    <message>
+        <source>another game is still saving its progress</source>
+        <translation>ein anderes Spiel speichert noch seinen Fortschritt</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>die Datei konnte nicht gesperrt werden</translation>
+    </message>
+</context>
+<context>
     <name>file_system</name>
     <message>
         <source>Not a regular file</source>
@@ -686,6 +697,10 @@ Abbrechen: Nicht speichern.</translation>
         <source>Well done!</source>
         <translation>Gut gemacht!</translation>
     </message>
+    <message>
+        <source>Press N for the next unsolved puzzle.</source>
+        <translation>Drücken Sie N für das nächste ungelöste Puzzle.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -792,6 +807,42 @@ Abbrechen: Nicht speichern.</translation>
     <message>
         <source>Figure: %1</source>
         <translation>Figur: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Next unsolved puzzle</source>
+        <translation>&amp;Nächstes ungelöstes Puzzle</translation>
+    </message>
+    <message>
+        <source>You have solved every puzzle. Choose one to solve again, or create your own.</source>
+        <translation>Sie haben jedes Puzzle gelöst. Wählen Sie eines, um es noch einmal zu lösen, oder erstellen Sie Ihr eigenes.</translation>
+    </message>
+    <message>
+        <source>This is the last puzzle you have not solved yet.</source>
+        <translation>Dies ist das letzte Puzzle, das Sie noch nicht gelöst haben.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Status line</source>
+        <translation>&amp;Statuszeile</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 Tipp</translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation>%1 Tipps</translation>
+    </message>
+    <message>
+        <source>1 piece left</source>
+        <translation>1 Teil übrig</translation>
+    </message>
+    <message>
+        <source>%1 pieces left</source>
+        <translation>%1 Teile übrig</translation>
     </message>
 </context>
 <context>
@@ -1038,18 +1089,25 @@ Abbrechen: Nicht speichern.</translation>
     </message>
 </context>
 <context>
+    <name>position_store</name>
+    <message>
+        <source>this is a link to another file; the game keeps your puzzle in progress only in a file of its own</source>
+        <translation>dies ist eine Verknüpfung zu einer anderen Datei; das Spiel hält Ihr angefangenes Puzzle nur in einer eigenen Datei</translation>
+    </message>
+    <message>
+        <source>this file name cannot be kept</source>
+        <translation>dieser Dateiname lässt sich nicht festhalten</translation>
+    </message>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>der Ordner lässt sich nicht anlegen</translation>
+    </message>
+</context>
+<context>
     <name>progress_store</name>
     <message>
         <source>this is a link to another file; the game keeps your progress only in a file of its own</source>
         <translation>dies ist eine Verknüpfung zu einer anderen Datei; das Spiel hält Ihren Fortschritt nur in einer eigenen Datei</translation>
-    </message>
-    <message>
-        <source>another game is still saving its progress</source>
-        <translation>ein anderes Spiel speichert noch seinen Fortschritt</translation>
-    </message>
-    <message>
-        <source>the file could not be locked</source>
-        <translation>die Datei konnte nicht gesperrt werden</translation>
     </message>
     <message>
         <source>many</source>

@@ -477,6 +477,17 @@ Sin ella no se pueden mostrar los puzles. Al instalar TessoRumba de nuevo se rec
     </message>
 </context>
 <context>
+    <name>file_lock</name>
+    <message>
+        <source>another game is still saving its progress</source>
+        <translation>otra partida está guardando todavía su progreso</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>no se ha podido bloquear el archivo</translation>
+    </message>
+</context>
+<context>
     <name>file_system</name>
     <message>
         <source>Not a regular file</source>
@@ -686,6 +697,10 @@ Cancelar: no guardar.</translation>
         <source>Well done!</source>
         <translation>¡Bien hecho!</translation>
     </message>
+    <message>
+        <source>Press N for the next unsolved puzzle.</source>
+        <translation>Pulsa N para el siguiente puzle sin resolver.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -792,6 +807,42 @@ Cancelar: no guardar.</translation>
     <message>
         <source>Figure: %1</source>
         <translation>Figura: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Next unsolved puzzle</source>
+        <translation>Siguie&amp;nte puzle sin resolver</translation>
+    </message>
+    <message>
+        <source>You have solved every puzzle. Choose one to solve again, or create your own.</source>
+        <translation>Has resuelto todos los puzles. Elige uno para resolverlo otra vez o crea el tuyo.</translation>
+    </message>
+    <message>
+        <source>This is the last puzzle you have not solved yet.</source>
+        <translation>Es el último puzle que aún no has resuelto.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Status line</source>
+        <translation>Línea de &amp;estado</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 pista</translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation>%1 pistas</translation>
+    </message>
+    <message>
+        <source>1 piece left</source>
+        <translation>queda 1 pieza</translation>
+    </message>
+    <message>
+        <source>%1 pieces left</source>
+        <translation>quedan %1 piezas</translation>
     </message>
 </context>
 <context>
@@ -1038,18 +1089,25 @@ Cancelar: no guardar.</translation>
     </message>
 </context>
 <context>
+    <name>position_store</name>
+    <message>
+        <source>this is a link to another file; the game keeps your puzzle in progress only in a file of its own</source>
+        <translation>es un enlace a otro archivo; el juego guarda tu puzle en curso solo en un archivo propio</translation>
+    </message>
+    <message>
+        <source>this file name cannot be kept</source>
+        <translation>este nombre de archivo no se puede guardar</translation>
+    </message>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+</context>
+<context>
     <name>progress_store</name>
     <message>
         <source>this is a link to another file; the game keeps your progress only in a file of its own</source>
         <translation>es un enlace a otro archivo; el juego guarda tu progreso solo en un archivo propio</translation>
-    </message>
-    <message>
-        <source>another game is still saving its progress</source>
-        <translation>otra partida aún está guardando su progreso</translation>
-    </message>
-    <message>
-        <source>the file could not be locked</source>
-        <translation>no se ha podido bloquear el archivo</translation>
     </message>
     <message>
         <source>many</source>

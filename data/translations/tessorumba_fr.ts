@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Pieces here: %1.</source>
-        <translation>Pièces ici : %1.</translation>
+        <translation>Pièces ici&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Carrying the %1 piece, %2.</source>
@@ -45,31 +45,31 @@
     </message>
     <message>
         <source>Over column %1, row %2: it fits there.</source>
-        <translation>Au-dessus de la colonne %1, ligne %2 : elle y tient.</translation>
+        <translation>Au-dessus de la colonne %1, ligne %2&#xa0;: elle y tient.</translation>
     </message>
     <message>
         <source>Over column %1, row %2: it does not fit there.</source>
-        <translation>Au-dessus de la colonne %1, ligne %2 : elle n&apos;y tient pas.</translation>
+        <translation>Au-dessus de la colonne %1, ligne %2&#xa0;: elle n&apos;y tient pas.</translation>
     </message>
     <message>
         <source>Marked: the %1 piece at column %2, row %3.</source>
-        <translation>Marquée : la pièce %1, colonne %2, ligne %3.</translation>
+        <translation>Marquée&#xa0;: la pièce %1, colonne %2, ligne %3.</translation>
     </message>
     <message>
         <source>Hint: look at the cell at column %1, row %2.</source>
-        <translation>Indice : regardez la case de la colonne %1, ligne %2.</translation>
+        <translation>Indice&#xa0;: regardez la case de la colonne %1, ligne %2.</translation>
     </message>
     <message>
         <source>Hint: a piece belongs at column %1, row %2.</source>
-        <translation>Indice : une pièce va à la colonne %1, ligne %2.</translation>
+        <translation>Indice&#xa0;: une pièce va à la colonne %1, ligne %2.</translation>
     </message>
     <message>
         <source>Hint: the %1 piece at column %2, row %3 has to go.</source>
-        <translation>Indice : la pièce %1 de la colonne %2, ligne %3 doit partir.</translation>
+        <translation>Indice&#xa0;: la pièce %1 de la colonne %2, ligne %3 doit partir.</translation>
     </message>
     <message>
         <source>Hint: take the %1 piece.</source>
-        <translation>Indice : prenez la pièce %1.</translation>
+        <translation>Indice&#xa0;: prenez la pièce %1.</translation>
     </message>
     <message>
         <source>Board</source>
@@ -477,6 +477,17 @@ Sans elle, aucun puzzle ne peut être affiché. Réinstaller TessoRumba la réta
     </message>
 </context>
 <context>
+    <name>file_lock</name>
+    <message>
+        <source>another game is still saving its progress</source>
+        <translation>une autre partie enregistre encore sa progression</translation>
+    </message>
+    <message>
+        <source>the file could not be locked</source>
+        <translation>le fichier n&apos;a pas pu être verrouillé</translation>
+    </message>
+</context>
+<context>
     <name>file_system</name>
     <message>
         <source>Not a regular file</source>
@@ -684,7 +695,11 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
     </message>
     <message>
         <source>Well done!</source>
-        <translation>Bravo !</translation>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Press N for the next unsolved puzzle.</source>
+        <translation>Appuyez sur N pour le prochain puzzle non résolu.</translation>
     </message>
 </context>
 <context>
@@ -791,7 +806,43 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
     </message>
     <message>
         <source>Figure: %1</source>
-        <translation>Figure : %1</translation>
+        <translation>Figure&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Next unsolved puzzle</source>
+        <translation>Puzzle non résolu &amp;suivant</translation>
+    </message>
+    <message>
+        <source>You have solved every puzzle. Choose one to solve again, or create your own.</source>
+        <translation>Vous avez résolu tous les puzzles. Choisissez-en un à refaire, ou créez le vôtre.</translation>
+    </message>
+    <message>
+        <source>This is the last puzzle you have not solved yet.</source>
+        <translation>C&apos;est le dernier puzzle que vous n&apos;avez pas encore résolu.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affi&amp;chage</translation>
+    </message>
+    <message>
+        <source>&amp;Status line</source>
+        <translation>Ligne d&apos;é&amp;tat</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 indice</translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation>%1 indices</translation>
+    </message>
+    <message>
+        <source>1 piece left</source>
+        <translation>1 pièce restante</translation>
+    </message>
+    <message>
+        <source>%1 pieces left</source>
+        <translation>%1 pièces restantes</translation>
     </message>
 </context>
 <context>
@@ -882,7 +933,7 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
     </message>
     <message>
         <source>%1 puzzles</source>
-        <translation>Puzzles : %1</translation>
+        <translation>Puzzles&#xa0;: %1</translation>
     </message>
     <message>
         <source>The pieces come turned the right way.</source>
@@ -1038,18 +1089,25 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
     </message>
 </context>
 <context>
+    <name>position_store</name>
+    <message>
+        <source>this is a link to another file; the game keeps your puzzle in progress only in a file of its own</source>
+        <translation>ceci est un lien vers un autre fichier ; le jeu ne garde votre puzzle en cours que dans un fichier à lui</translation>
+    </message>
+    <message>
+        <source>this file name cannot be kept</source>
+        <translation>ce nom de fichier ne peut pas être conservé</translation>
+    </message>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
     <name>progress_store</name>
     <message>
         <source>this is a link to another file; the game keeps your progress only in a file of its own</source>
         <translation>ceci est un lien vers un autre fichier&#xa0;; le jeu ne garde votre progression que dans un fichier à lui</translation>
-    </message>
-    <message>
-        <source>another game is still saving its progress</source>
-        <translation>une autre partie enregistre encore sa progression</translation>
-    </message>
-    <message>
-        <source>the file could not be locked</source>
-        <translation>le fichier n&apos;a pas pu être verrouillé</translation>
     </message>
     <message>
         <source>many</source>
