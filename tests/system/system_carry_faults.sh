@@ -47,7 +47,12 @@ PY
 }
 
 # snap <name>: the screen now, no waiting (a PPM to compare, PNG for the eye on demand).
-snap() { import -window root -depth 8 "ppm:$work/$1.ppm"; }
+# The status line under the figure's cells shows a running clock: once the figure is found, that
+# strip is blanked, so that only the pieces and the pointer make two screens differ.
+snap() {
+    import -window root -depth 8 "ppm:$work/$1.ppm"
+    [[ -z "${MASK_X:-}" ]] || mogrify -fill black -draw "rectangle $MASK_X,$MASK_Y 10000,10000" "$work/$1.ppm"
+}
 keep() {
     convert "$work/$1.ppm" "$SHOTS/${TEST_NAME}_$1.png"
     echo "screenshot $SHOTS/${TEST_NAME}_$1.png"
@@ -102,6 +107,7 @@ start() {
     xdotool windowactivate "$PLAY" 2>/dev/null || true
     for _ in $(seq 100); do [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$PLAY" ]] && break; done
     window_geometry "$PLAY"
+    unset MASK_X MASK_Y
     local found=""
     for _ in $(seq 100); do
         settle start
@@ -109,6 +115,7 @@ start() {
     done
     [[ -n "$found" ]] || { echo "no figure on the screen"; keep start; exit 1; }
     read -r FX FY T <<<"$found"
+    MASK_X=$((FX - T)) MASK_Y=$((FY + 14 * T))
     PX=$WX PY=$((WY + 40)) PW=$((FX - WX - T)) PH=$((WH - 40))
 }
 
