@@ -10,6 +10,12 @@ unset QT_QPA_PLATFORM
 
 : "${TR_BUILD_DIR:?}"
 SHOTS="$TR_BUILD_DIR/screenshots"
+
+# Each test starts as a new player: no puzzle left half done by an earlier run (it would be taken
+# up again instead of the selection dialog), no settings or record from one.
+for home in "${XDG_DATA_HOME:-}" "${XDG_CONFIG_HOME:-}"; do
+    [[ -n "$home" && "$home" == "$TR_BUILD_DIR"/testhome/* ]] && rm -rf -- "$home"
+done
 mkdir -p "$SHOTS"
 GAME_PID=""
 

@@ -13,6 +13,10 @@ TEST_NAME=system_wayland
 [[ $SCALE == 1 ]] || TEST_NAME=system_wayland_scaled
 : "${TR_BUILD_DIR:?}"
 SHOTS="$TR_BUILD_DIR/screenshots"
+# A new player each run: a puzzle left half done before would be taken up instead of the dialog.
+for home in "${XDG_DATA_HOME:-}" "${XDG_CONFIG_HOME:-}"; do
+    [[ -n "$home" && "$home" == "$TR_BUILD_DIR"/testhome/* ]] && rm -rf -- "$home"
+done
 mkdir -p "$SHOTS"
 HERE=$(dirname "$0")
 
