@@ -1,7 +1,8 @@
 // Draws the board's cursor images in code: nothing to ship, and they look the same everywhere.
 #include "board_cursors.h"
 
-#include <QGuiApplication>
+#include "platform/mouse_and_windows.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -61,11 +62,7 @@ QImage HandImage(qreal devicePixelRatio)
 
 QCursor HandCursor(qreal devicePixelRatio)
 {
-    const QPixmap hand = QPixmap::fromImage(HandImage(devicePixelRatio));
-    // Qt's X11 cursors take the hot spot in the picture's own pixels, Wayland's in
-    // device-independent ones.
-    const qreal spot = QGuiApplication::platformName() == QLatin1String("xcb") ? hand.devicePixelRatio() : 1.0;
-    return QCursor(hand, qRound(12 * spot), qRound(1 * spot));
+    return platform::CursorWithHotSpot(QPixmap::fromImage(HandImage(devicePixelRatio)), QPoint(12, 1));
 }
 
 } // namespace board

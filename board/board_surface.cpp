@@ -2,10 +2,9 @@
 #include "board_surface.h"
 
 #include "board/pentowindow.h"
-#include "board/shared_image_putter.h"
+#include "platform/fast_image_put.h"
 #include "platform/rounding.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,64 +12,17 @@
 #include <QWindow>
 #include <qdrawutil.h>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
 
 const QColor SurfaceColour(0xC0, 0xC0, 0xC0);
 
-xcb_connection_t* xcbConnection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-template <typename Reply>
-using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-/// True when the window takes the image's pixels as they are: 32 bits a pixel in the host's
-/// byte order, red, green and blue in the bytes Format_RGB32 keeps them.
-bool takesRgb32(xcb_connection_t* c, xcb_window_t window, uint8_t& depth)
-{
-    XReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr),
-                                              &std::free);
-    XReply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
-    if (!geometry || !attributes || (geometry->depth != 24 && geometry->depth != 32))
-        return false;
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const bool hostLsbFirst = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
-    if ((setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) != hostLsbFirst)
-        return false;
-    bool bpp32 = false;
-    const xcb_format_t* formats = xcb_setup_pixmap_formats(setup);
-    for (int i = 0; i < xcb_setup_pixmap_formats_length(setup); ++i)
-        if (formats[i].depth == geometry->depth)
-            bpp32 = formats[i].bits_per_pixel == 32;
-    if (!bpp32)
-        return false;
-    for (auto screen = xcb_setup_roots_iterator(setup); screen.rem; xcb_screen_next(&screen))
-        for (auto d = xcb_screen_allowed_depths_iterator(screen.data); d.rem; xcb_depth_next(&d))
-            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
-                if (v.data->visual_id == attributes->visual) {
-                    depth = geometry->depth;
-                    return v.data->red_mask == 0xFF0000 && v.data->green_mask == 0xFF00 && v.data->blue_mask == 0xFF
-                        && (v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR
-                            || v.data->_class == XCB_VISUAL_CLASS_DIRECT_COLOR);
-                }
-    return false;
-}
-
 } // namespace
 
-BoardSurface::BoardSurface(PENTOWINDOW* board) : QWidget(board), board_(board)
+BoardSurface::BoardSurface(PENTOWINDOW* board, platform::FastImagePut* fastPut)
+    : QWidget(board), board_(board), fastPut_(fastPut)
 {
     setObjectName(QStringLiteral("pctFore"));
     setMouseTracking(true);
@@ -79,11 +31,7 @@ BoardSurface::BoardSurface(PENTOWINDOW* board) : QWidget(board), board_(board)
     FitImage();
 }
 
-BoardSurface::~BoardSurface()
-{
-    if (shared_ && !xcbConnection())
-        shared_->ConnectionGone();
-}
+BoardSurface::~BoardSurface() = default;
 
 void BoardSurface::SetFrameWidth(int width)
 {
@@ -168,31 +116,25 @@ void BoardSurface::ShowDrawn(const QRect& area)
 
 bool BoardSurface::prepareDirectTarget()
 {
-    xcb_connection_t* c = xcbConnection();
     QWindow* handle = window()->windowHandle();
-    if (!c || !handle || !handle->isExposed() || !qFuzzyCompare(handle->devicePixelRatio(), qreal(scale_)))
+    if (!fastPut_ || !handle || !handle->isExposed() || !qFuzzyCompare(handle->devicePixelRatio(), qreal(scale_)))
         return false;
     // A native window on the way would cover what is put on the top-level one.
     for (const QWidget* w = this; !w->isWindow(); w = w->parentWidget())
         if (w->internalWinId() != 0)
             return false;
-    const auto id = static_cast<xcb_window_t>(handle->winId());
-    if (id == xWindow_)
-        return xUsable_;
+    const WId id = handle->winId();
+    if (id == putWindow_)
+        return putter_ != nullptr;
     for (const QPointer<QObject>& o : watched_)
         if (o)
             o->removeEventFilter(this);
     watched_.clear();
-    if (xGc_ != 0)
-        xcb_free_gc(c, xGc_);
-    xGc_ = 0;
-    xWindow_ = id;
-    xUsable_ = takesRgb32(c, id, xDepth_);
-    if (!xUsable_)
+    putter_.reset();
+    putWindow_ = id;
+    putter_ = fastPut_->ForWindow(*handle);
+    if (!putter_)
         return false;
-    xGc_ = xcb_generate_id(c);
-    const uint32_t noExposures = 0;
-    xcb_create_gc(c, xGc_, id, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     // Qt shows its backing store again on an expose, and moves its pixels along with a moved
     // widget: either would bring back what went past it.
     handle->installEventFilter(this);
@@ -208,38 +150,15 @@ bool BoardSurface::putOnScreen(const QRect& shown)
 {
     if (!prepareDirectTarget())
         return false;
-    xcb_connection_t* c = xcbConnection();
     const int s = scale_;
     const QPoint origin = mapTo(window(), QPoint(0, 0));
     const QPoint drawing = DrawingArea().topLeft();
-    std::vector<SharedImagePutter::Part> parts;
+    std::vector<platform::ImagePart> parts;
     for (const QRect& r : visibleRegion() & shown)
         parts.push_back({QRect((r.topLeft() - drawing) * s, r.size() * s), (origin + r.topLeft()) * s});
-    if (!shared_ && !qEnvironmentVariableIsSet("QT_X11_NO_MITSHM"))
-        shared_ = std::make_unique<SharedImagePutter>(c);
-    if (shared_ && shared_->Put(xWindow_, xGc_, xDepth_, image_, parts)) {
-        putsShared_ = true;
-    } else {
-        // In 4-byte units; a request's header takes 6 of them.
-        const uint32_t maxWords = xcb_get_maximum_request_length(c);
-        for (const SharedImagePutter::Part& part : parts) {
-            const QRect& r = part.source;
-            const int w = r.width();
-            const int rowsPerPut = std::max(1, static_cast<int>((maxWords - 8) / static_cast<uint32_t>(w)));
-            for (int y = 0; y < r.height(); y += rowsPerPut) {
-                const int rows = std::min(rowsPerPut, r.height() - y);
-                putBuffer_.resize(static_cast<size_t>(w) * rows);
-                for (int i = 0; i < rows; ++i)
-                    std::memcpy(&putBuffer_[static_cast<size_t>(i) * w],
-                                image_.constScanLine(r.top() + y + i) + r.left() * 4, static_cast<size_t>(w) * 4);
-                xcb_put_image(
-                    c, XCB_IMAGE_FORMAT_Z_PIXMAP, xWindow_, xGc_, static_cast<uint16_t>(w), static_cast<uint16_t>(rows),
-                    static_cast<int16_t>(part.target.x()), static_cast<int16_t>(part.target.y() + y), 0, xDepth_,
-                    static_cast<uint32_t>(putBuffer_.size() * 4), reinterpret_cast<const uint8_t*>(putBuffer_.data()));
-            }
-        }
-        xcb_flush(c);
-    }
+    if (!putter_->Put(image_, parts))
+        return false;
+    putsShared_ = putsShared_ || putter_->PutThroughSharedMemory();
     staleInStore_ += shown;
     putsDirectly_ = true;
     return true;
@@ -260,7 +179,7 @@ bool BoardSurface::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::ParentChange:
         repaintStale();
-        xWindow_ = 0; // the window and the widgets on the way to it are looked up again
+        putWindow_ = 0; // the window and the widgets on the way to it are looked up again
         break;
     default:
         break;

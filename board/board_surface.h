@@ -11,7 +11,10 @@
 #include <vector>
 
 class PENTOWINDOW;
-class SharedImagePutter;
+namespace platform {
+class FastImagePut;
+class WindowPutter;
+} // namespace platform
 
 /// Qt paints a widget only inside paintEvent, so the surface keeps the composed picture in
 /// Image() and copies from it. Coordinates of Image() are surface coordinates: (0, 0) is the
@@ -19,7 +22,8 @@ class SharedImagePutter;
 class BoardSurface final : public QWidget {
     Q_OBJECT
 public:
-    explicit BoardSurface(PENTOWINDOW* board);
+    /// fastPut: where partial repaints may go past Qt straight to the window; null for none.
+    BoardSurface(PENTOWINDOW* board, platform::FastImagePut* fastPut);
     ~BoardSurface() override;
 
     /// Width of the frame on each side: 0 for no frame, 2 for the sunken frame.
@@ -46,7 +50,7 @@ public:
     /// The drawing area in widget coordinates.
     QRect DrawingArea() const;
 
-    /// True once a partial repaint went straight to the X window (see ShowDrawn).
+    /// True once a partial repaint went straight to the window (see ShowDrawn).
     bool PutsDirectly() const { return putsDirectly_; }
     /// True once such a put went through shared memory rather than the socket.
     bool PutsThroughSharedMemory() const { return putsShared_; }
@@ -82,18 +86,14 @@ private:
     bool painting_ = false;   ///< inside a platform paint event: compose, but do not repaint again
     bool recomposed_ = false; ///< a platform paint composed afresh; the next one only shows the rest
 
-    // Partial repaints on X11 bypass Qt's backing store: its MIT-SHM flush makes the next paint
-    // that overlaps it wait for a round trip to the server, which would cost more than the whole
-    // move. What went past the store is kept in staleInStore_ and painted through Qt before the
-    // store is shown again (an expose, a moved ancestor).
+    // Partial repaints go past Qt's backing store where the platform lets them (see
+    // platform/fast_image_put.h). What went past the store is kept in staleInStore_ and painted
+    // through Qt before the store is shown again (an expose, a moved ancestor).
     QRegion staleInStore_; ///< widget coordinates
     bool putsDirectly_ = false;
     bool putsShared_ = false;
-    std::unique_ptr<SharedImagePutter> shared_; ///< made at the first direct put; QT_X11_NO_MITSHM turns it off
-    uint32_t xWindow_ = 0;                      ///< the top-level X window the checks below were made for
-    bool xUsable_ = false;                      ///< its depth and pixel layout match the image
-    uint8_t xDepth_ = 0;
-    uint32_t xGc_ = 0;
-    std::vector<uint32_t> putBuffer_;
+    platform::FastImagePut* fastPut_;
+    WId putWindow_ = 0;                              ///< the top-level window putter_ was asked for
+    std::unique_ptr<platform::WindowPutter> putter_; ///< null where that window takes no puts
     std::vector<QPointer<QObject>> watched_;
 };

@@ -33,7 +33,7 @@ PENTOWINDOW::PENTOWINDOW(const platform::Services& services, QWidget* parent)
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    surface_ = new BoardSurface(this);
+    surface_ = new BoardSurface(this, services_.fastPut);
     renderer_ = std::make_unique<BoardRenderer>(cells_, *surface_, *static_cast<Carry::View*>(this), DropPreview);
     renderer_->SetCarry(carry_);
     renderer_->Redrawn = board_accessible::Watch(*this);

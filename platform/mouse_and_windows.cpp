@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QWidget>
 
 namespace platform {
@@ -31,6 +32,12 @@ bool QtMouseAndWindows::IsActiveWindow(const QWidget* w) const
 bool QtMouseAndWindows::OwnsPointer() const
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QCursor CursorWithHotSpot(const QPixmap& picture, QPoint hotSpot)
+{
+    const qreal spot = QGuiApplication::platformName() == QLatin1String("xcb") ? picture.devicePixelRatio() : 1.0;
+    return QCursor(picture, qRound(hotSpot.x() * spot), qRound(hotSpot.y() * spot));
 }
 
 } // namespace platform

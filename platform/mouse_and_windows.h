@@ -1,8 +1,10 @@
 // The cursor's screen position, widgets' screen rectangles and the active window.
 #pragma once
 
+#include <QCursor>
 #include <QPoint>
 
+class QPixmap;
 class QWidget;
 
 namespace platform {
@@ -38,5 +40,9 @@ public:
     bool IsActiveWindow(const QWidget* w) const override;
     bool OwnsPointer() const override;
 };
+
+/// A cursor of picture with its hot spot given in device-independent pixels: X11 takes the spot in
+/// the picture's own pixels, Wayland in device-independent ones.
+QCursor CursorWithHotSpot(const QPixmap& picture, QPoint hotSpot);
 
 } // namespace platform

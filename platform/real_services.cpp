@@ -5,7 +5,8 @@ namespace platform {
 
 RealServices::RealServices(Sound sound, uint32_t seed)
     : random(seed), sequencers(sound == Sound::On ? std::make_unique<FluidSynthSequencerFactory>(&settings) : nullptr),
-      bundle{&settings, &files, &random, &messages, &fileDialogs, &mouse, &display, &help, &shell, sequencers.get()}
+      bundle{&settings, &files, &random, &messages,        &fileDialogs, &mouse,
+             &display,  &help,  &shell,  sequencers.get(), &fastPut}
 {
 }
 

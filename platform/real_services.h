@@ -12,6 +12,7 @@
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/xcb_image_put.h"
 
 #include <memory>
 
@@ -34,6 +35,7 @@ struct RealServices {
     QtDisplay display;
     QtHelpViewer help;
     QtDesktopShell shell;
+    XcbImagePut fastPut;
     /// Null with Sound::Off.
     std::unique_ptr<FluidSynthSequencerFactory> sequencers;
     Services bundle;

@@ -3,6 +3,7 @@
 
 #include "platform/desktop_shell.h"
 #include "platform/display.h"
+#include "platform/fast_image_put.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/help_viewer.h"
@@ -26,6 +27,8 @@ struct Services {
     HelpViewer* help = nullptr;
     DesktopShell* shell = nullptr;
     SequencerFactory* sequencers = nullptr;
+    /// Null: every repaint goes through Qt.
+    FastImagePut* fastPut = nullptr;
 };
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include "board/board_surface.h"
 #include "board/pentowindow.h"
 #include "core/shared_values.h"
+#include "platform/xcb_image_put.h"
 
 #include <benchmark/benchmark.h>
 
@@ -135,6 +136,7 @@ struct Scene {
         shared::ColorDepth = 8;
 
         services.mouse = &mouse;
+        services.fastPut = &fastPut;
         grid.SetGridFramed(14, 14);
         const int places[8][3]
             = {{0, 1, 1}, {1, 1, 4}, {2, 6, 1}, {3, 6, 4}, {4, 9, 7}, {5, 2, 8}, {6, 5, 9}, {7, 9, 1}};
@@ -175,6 +177,7 @@ struct Scene {
 
     QTemporaryDir dir;
     QuietMouse mouse;
+    platform::XcbImagePut fastPut;
     platform::Services services;
     PENTOGRID grid;
     QWidget window;

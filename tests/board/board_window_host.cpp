@@ -11,6 +11,7 @@
 #include "platform/message_boxes.h"
 #include "platform/mouse_and_windows.h"
 #include "platform/rounding.h"
+#include "platform/xcb_image_put.h"
 
 #include <QApplication>
 #include <QDir>
@@ -136,9 +137,11 @@ int main(int argc, char** argv)
 
     platform::QtMouseAndWindows mouse;
     platform::QtMessageBoxes messages;
+    platform::XcbImagePut fastPut;
     platform::Services services;
     services.mouse = &mouse;
     services.messages = &messages;
+    services.fastPut = &fastPut;
 
     PENTOGRID figureGrid;
     PENTOGRID panelGrid;

@@ -5,6 +5,7 @@
 #include "board_test_support.h"
 
 #include "board/board_surface.h"
+#include "platform/xcb_image_put.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -21,7 +22,8 @@ constexpr int T = 25;
 constexpr QRgb HostColour = 0xFFFF00FF;
 
 struct Scene {
-    explicit Scene(QSize boardSize = {320, 320}) : board(new PENTOWINDOW(services.Services(), &host))
+    explicit Scene(QSize boardSize = {320, 320}, platform::FastImagePut* fast = nullptr)
+        : board(new PENTOWINDOW(withFastPut(services, fast ? fast : &xcb), &host))
     {
         QPalette pal = host.palette();
         pal.setColor(QPalette::Window, QColor::fromRgb(HostColour));
@@ -81,7 +83,14 @@ struct Scene {
         }
     }
 
+    static platform::Services withFastPut(fakes::TestServices& services, platform::FastImagePut* fast)
+    {
+        services.fastPut = fast;
+        return services.Services();
+    }
+
     ProgramFolder folder;
+    platform::XcbImagePut xcb;
     fakes::TestServices services;
     QWidget host;
     PENTOGRID grid;
@@ -189,6 +198,19 @@ private slots:
         QTRY_VERIFY(s.screenMatches());
         s.carry({30, 40}, {6, 4}, 8);
         QVERIFY(!s.surface().PutsDirectly());
+        QTRY_VERIFY(s.screenMatches());
+    }
+
+    void withoutTheFastPathEveryRepaintGoesThroughQt()
+    {
+        // The board is handed no fast path: the same moves, all through Qt's backing store.
+        platform::NoFastImagePut none;
+        Scene s({320, 320}, &none);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.host));
+        QTRY_VERIFY(s.screenMatches());
+        s.carry({30, 40}, {6, 4}, 12);
+        QVERIFY(!s.surface().PutsDirectly());
+        QVERIFY(!s.surface().PutsThroughSharedMemory());
         QTRY_VERIFY(s.screenMatches());
     }
 

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Checks that the layers include only what lies below them.
+# Checks that the layers include only what lies below them, and that the board leaves X11 to the
+# platform layer.
 # include_rules.sh <source root> <Qt include folder>...: the Qt folders are those of QtGui and
 # QtWidgets, whose headers the layers without widgets must not include, not even through a project
 # header they include.
@@ -42,6 +43,21 @@ forbid "the rules include a layer with widgets" 'board|sound|kit' rules
 # The generator sits on the solver, the model and the puzzle format; nothing below it uses it.
 forbid "a lower layer includes the generator" 'generator' model solver progress puzzlefile rules board sound kit platform core
 forbid "the generator includes a layer above the solver" 'progress|platform|core|rules|board|sound|kit|play|editor|shell' generator
+forbid "the board includes X11 or xcb (its fast path is the platform's)" 'xcb|X11' board
+
+# Nor does it link them, or reach the X connection through Qt's native interface.
+x11_links=$(grep -niE 'xcb|x11' "$root/board/CMakeLists.txt" 2>/dev/null)
+x11_native=$(grep -rnE --include='*.h' --include='*.cpp' 'QX11Application|xcb_[a-z_]+' "$root/board" 2>/dev/null)
+if [ -n "$x11_native" ]; then
+    echo "the board talks to X11 itself:"
+    echo "$x11_native" | sed "s|^$root/|    |"
+    status=1
+fi
+if [ -n "$x11_links" ]; then
+    echo "the board links X11 or xcb:"
+    echo "$x11_links" | sed "s|^|    board/CMakeLists.txt:|"
+    status=1
+fi
 
 # The thumbnailer reads the puzzle format and draws; it never takes in the game's layers.
 forbid "the thumbnailer includes a layer above the puzzle format" 'model|solver|generator|progress|platform|core|rules|board|sound|kit|play|editor|shell' thumbnailer

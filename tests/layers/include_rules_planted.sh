@@ -50,4 +50,8 @@ plant generator/generator.cpp '#include "core/shared_values.h"'
 plant generator/shapes.cpp '#include <QString>'
 plant board/carry.cpp '#include <QWidget>'
 plant board/carry.h '#include "board/board_surface.h"'
+plant board/board_surface.cpp '#include <xcb/xcb.h>'
+plant board/pentowindow.h '#include <X11/Xlib.h>'
+plant board/CMakeLists.txt 'target_link_libraries(tr_board PRIVATE PkgConfig::XCB)'
+plant board/board_renderer.h 'inline auto* x11() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); }'
 exit $failures

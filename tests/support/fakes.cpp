@@ -64,8 +64,8 @@ TestServices::TestServices() = default;
 
 platform::Services TestServices::Services()
 {
-    return platform::Services{&settings, &files,   &random, &messages, &fileDialogs,
-                              &mouse,    &display, &help,   &shell,    sequencers};
+    return platform::Services{&settings, &files, &random, &messages,  &fileDialogs, &mouse,
+                              &display,  &help,  &shell,  sequencers, fastPut};
 }
 
 } // namespace fakes

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "platform/xcb_image_put.h"
 
 #include <QMap>
 #include <QRect>
@@ -110,6 +111,11 @@ struct TestServices {
     platform::QtFileSystem files;
     platform::QtMouseAndWindows mouse;
     platform::SequencerFactory* sequencers = nullptr;
+    /// The real fast path, as the program has it: it gives no putter off X11, so offscreen tests
+    /// go through Qt, and a test in a real X window draws the way the game does. A test may hand
+    /// the board another (NoFastImagePut: everything through Qt).
+    platform::XcbImagePut xcbPut;
+    platform::FastImagePut* fastPut = &xcbPut;
 };
 
 } // namespace fakes

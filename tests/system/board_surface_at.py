@@ -2,8 +2,9 @@
 """Finds a board's drawing surface in a screenshot, as the eye finds it: starting at a point left of
 the board on the window's own colour, the first pixel of another colour to the right is the
 surface's frame, and so on round it. The surface is 14 x 14 cells; its frame lies over its edge and
-the cells start inside it. Prints "left top tile": the screen pixel where cell 0, 0 starts and the
-cell size, or exits 1 when no such surface is there.
+the cells start inside it. Prints "left top tile inside": the screen pixel where cell 0, 0 starts,
+the cell size and the side of the square inside the frame (the frame, where the focus ring goes,
+left out), or exits 1 when no such surface is there.
 
 Usage: board_surface_at.py <screenshot.png> <x> <y>"""
 import sys
@@ -36,7 +37,7 @@ def main():
     if tile <= 0 or width != tile * CELLS or height != width:
         print(f"no square {CELLS} x {CELLS} surface at {left},{top}: {width} x {height}", file=sys.stderr)
         sys.exit(1)
-    print(left + FRAME, top + FRAME, tile)
+    print(left + FRAME, top + FRAME, tile, width - 2 * FRAME)
 
 
 main()

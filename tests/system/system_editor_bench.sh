@@ -48,7 +48,7 @@ window_geometry "$editor"
 xdotool windowactivate --sync "$editor" key ctrl+d
 sleep 0.5
 shot system_editor_bench_1_drawing
-read -r LEFT TOP TILE < <(python3 "$HERE/board_surface_at.py" "$SHOTS/system_editor_bench_1_drawing.png" \
+read -r LEFT TOP TILE _ < <(python3 "$HERE/board_surface_at.py" "$SHOTS/system_editor_bench_1_drawing.png" \
     $((WX + 250)) $((WY + WH / 2)))
 echo "editor surface: cells from $LEFT,$TOP, $TILE pixels each"
 
@@ -143,7 +143,7 @@ shot system_editor_bench_4_play
 panel_w=$((WW / 5))
 read -r px py < <(python3 "$HERE/light_piece_at.py" "$SHOTS/system_editor_bench_4_play.png" "$WX" "$((WY + 30))" \
     "$panel_w" "$((WH - 40))")
-read -r LEFT TOP TILE < <(python3 "$HERE/board_surface_at.py" "$SHOTS/system_editor_bench_4_play.png" \
+read -r LEFT TOP TILE _ < <(python3 "$HERE/board_surface_at.py" "$SHOTS/system_editor_bench_4_play.png" \
     $((WX + panel_w + 2)) $((WY + WH / 2)))
 echo "figure surface: cells from $LEFT,$TOP, $TILE pixels each; the X at $px,$py"
 click "$px" "$py"                        # picked up: the X's centre comes to the pointer

@@ -84,7 +84,7 @@ start_puzzle
 shot system_hint_w0_loaded
 # The figure board's cells, inside its frame: the focus ring round the frame comes and goes with
 # the keys, so only the cells tell where a piece went.
-read -r SL ST STILE < <(python3 "$here/board_surface_at.py" "$SHOTS/system_hint_w0_loaded.png" "$FX" "$((FY + FH / 2))")
+read -r SL ST _ SIN < <(python3 "$here/board_surface_at.py" "$SHOTS/system_hint_w0_loaded.png" "$FX" "$((FY + FH / 2))")
 xdotool key F3
 wait_marks system_hint_w1_cell 255 215 0 present
 read -r _ cl ct cr cb _ < <(marks system_hint_w1_cell 255 215 0)
@@ -130,7 +130,7 @@ for turn in 1 2 3 4; do
             (( yellow > 0 )) || { echo "no answer to the hint at $px,$py"; exit 1; }
             # The piece's top edge is where the board first differs from the empty figure.
             read -r ux uy < <(python3 "$here/first_change.py" "$SHOTS/system_hint_w0_loaded.png" \
-                "$SHOTS/system_hint_w3_back.png" "$SL" "$ST" "$((14 * STILE))" "$((14 * STILE))")
+                "$SHOTS/system_hint_w3_back.png" "$SL" "$ST" "$SIN" "$SIN")
             echo "another completion keeps it there: taken up again at $ux,$uy"
             click $((ux + tile / 3)) $((uy + tile / 3))
             shot system_hint_w3_taken_up >/dev/null

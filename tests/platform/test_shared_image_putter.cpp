@@ -1,6 +1,6 @@
 // MIT-SHM puts against a real X server: on a connection of our own (the Xvfb display the tests
 // run under), and on a server of our own started without the extension.
-#include "board/shared_image_putter.h"
+#include "platform/shared_image_putter.h"
 
 #include <QProcess>
 
@@ -92,7 +92,7 @@ protected:
         ASSERT_TRUE(c);
         target = std::make_unique<Target>(c.get());
         ASSERT_EQ(target->depth, 24);
-        putter = std::make_unique<SharedImagePutter>(c.get());
+        putter = std::make_unique<platform::SharedImagePutter>(c.get());
         ASSERT_TRUE(putter->Usable());
     }
     void TearDown() override
@@ -101,14 +101,14 @@ protected:
         target.reset();
     }
 
-    bool Put(std::span<const SharedImagePutter::Part> parts)
+    bool Put(std::span<const platform::ImagePart> parts)
     {
         return putter->Put(target->pixmap, target->gc, target->depth, image, parts);
     }
 
     Connection c{nullptr, &xcb_disconnect};
     std::unique_ptr<Target> target;
-    std::unique_ptr<SharedImagePutter> putter;
+    std::unique_ptr<platform::SharedImagePutter> putter;
     const QImage image = Pattern(64, 48);
 };
 
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(SharedImagePutterOnDisplay, PutsEachPartWhereAsked)
 {
-    const SharedImagePutter::Part parts[] = {{QRect(0, 0, 10, 8), {5, 5}}, {QRect(30, 20, 34, 28), {100, 70}}};
+    const platform::ImagePart parts[] = {{QRect(0, 0, 10, 8), {5, 5}}, {QRect(30, 20, 34, 28), {100, 70}}};
     ASSERT_TRUE(Put(parts));
     for (const auto& part : parts) {
         const QImage shown = target->Read(QRect(part.target, part.source.size()));
@@ -127,7 +127,7 @@ TEST_F(SharedImagePutterOnDisplay, PutsEachPartWhereAsked)
                 ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF) << x << "," << y;
     }
     // Parts outside the image are refused, not read past its end.
-    const SharedImagePutter::Part outside[] = {{QRect(60, 40, 10, 10), {0, 0}}};
+    const platform::ImagePart outside[] = {{QRect(60, 40, 10, 10), {0, 0}}};
     EXPECT_FALSE(Put(outside));
     EXPECT_TRUE(putter->Usable());
 }
@@ -138,7 +138,7 @@ TEST_F(SharedImagePutterOnDisplay, ReusesASegmentOnlyOnceTheServerHasAnswered)
     // it, a put is refused (and nothing sent), so no segment is written while it may be read.
     int accepted = 0;
     for (int i = 0; i < 12; ++i) {
-        const SharedImagePutter::Part part[] = {{QRect(i, 0, 40, 40), {i * 4, 10}}};
+        const platform::ImagePart part[] = {{QRect(i, 0, 40, 40), {i * 4, 10}}};
         if (!Put(part))
             break;
         ++accepted;
@@ -155,7 +155,7 @@ TEST_F(SharedImagePutterOnDisplay, ReusesASegmentOnlyOnceTheServerHasAnswered)
 
     // Read() was an answer from after every put: all segments are free again.
     for (int i = 0; i < 3; ++i) {
-        const SharedImagePutter::Part part[] = {{QRect(0, 0, 20, 20), {i * 20, 80}}};
+        const platform::ImagePart part[] = {{QRect(0, 0, 20, 20), {i * 20, 80}}};
         EXPECT_TRUE(Put(part)) << i;
     }
     RoundTrip(c.get());
@@ -176,9 +176,9 @@ TEST(SharedImagePutter, AServerWithoutTheExtensionIsNotUsed)
         Connection c = Connect(display.c_str());
         ASSERT_TRUE(c);
         Target target(c.get());
-        SharedImagePutter putter(c.get());
+        platform::SharedImagePutter putter(c.get());
         EXPECT_FALSE(putter.Usable());
-        const SharedImagePutter::Part part[] = {{QRect(0, 0, 8, 8), {0, 0}}};
+        const platform::ImagePart part[] = {{QRect(0, 0, 8, 8), {0, 0}}};
         EXPECT_FALSE(putter.Put(target.pixmap, target.gc, target.depth, Pattern(8, 8), part));
         EXPECT_FALSE(xcb_connection_has_error(c.get()));
     }

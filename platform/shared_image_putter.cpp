@@ -1,5 +1,5 @@
 // MIT-SHM puts for the board's partial repaints; see shared_image_putter.h.
-#include "shared_image_putter.h"
+#include "platform/shared_image_putter.h"
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
@@ -12,6 +12,8 @@
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
+
+namespace platform {
 
 namespace {
 
@@ -101,12 +103,12 @@ bool SharedImagePutter::fit(Segment& segment, size_t bytes)
 }
 
 bool SharedImagePutter::Put(uint32_t window, uint32_t gc, uint8_t depth, const QImage& image,
-                            std::span<const Part> parts)
+                            std::span<const ImagePart> parts)
 {
     if (!c_ || !usable_ || parts.empty() || image.format() != QImage::Format_RGB32 || xcb_connection_has_error(c_))
         return false;
     size_t bytes = 0;
-    for (const Part& part : parts) {
+    for (const ImagePart& part : parts) {
         if (!image.rect().contains(part.source) || part.source.width() > 0xFFFF || part.source.height() > 0xFFFF
             || !fitsInt16(part.target.x()) || !fitsInt16(part.target.y()))
             return false;
@@ -121,7 +123,7 @@ bool SharedImagePutter::Put(uint32_t window, uint32_t gc, uint8_t depth, const Q
     if (!usable_ || !segment || !fit(*segment, bytes))
         return false;
     size_t offset = 0;
-    for (const Part& part : parts) {
+    for (const ImagePart& part : parts) {
         const QRect& r = part.source;
         const size_t line = static_cast<size_t>(r.width()) * 4;
         for (int y = 0; y < r.height(); ++y)
@@ -138,3 +140,5 @@ bool SharedImagePutter::Put(uint32_t window, uint32_t gc, uint8_t depth, const Q
     xcb_flush(c_);
     return true;
 }
+
+} // namespace platform

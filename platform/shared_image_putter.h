@@ -1,9 +1,9 @@
 // Puts parts of an image on an X window through MIT-SHM.
 #pragma once
 
+#include "platform/fast_image_put.h"
+
 #include <QImage>
-#include <QPoint>
-#include <QRect>
 
 #include <array>
 #include <cstddef>
@@ -13,17 +13,13 @@
 
 struct xcb_connection_t;
 
+namespace platform {
+
 /// The server reads the pixels from memory it shares with us, so a put costs a request of a few
 /// bytes instead of its pixels copied through the socket twice. Each put goes through a segment
 /// the server has finished reading; the caller puts the pixels another way when none is.
 class SharedImagePutter {
 public:
-    /// Where a rectangle of the image (device pixels) goes on the window.
-    struct Part {
-        QRect source;
-        QPoint target;
-    };
-
     explicit SharedImagePutter(xcb_connection_t* connection);
     ~SharedImagePutter();
     SharedImagePutter(const SharedImagePutter&) = delete;
@@ -38,7 +34,7 @@ public:
     /// Copies the parts of a Format_RGB32 image into a free segment and asks the server to put
     /// them on `window`; flushes the request. False, with nothing sent, when shared memory is not
     /// usable or every segment is still being read.
-    bool Put(uint32_t window, uint32_t gc, uint8_t depth, const QImage& image, std::span<const Part> parts);
+    bool Put(uint32_t window, uint32_t gc, uint8_t depth, const QImage& image, std::span<const ImagePart> parts);
 
 private:
     struct Segment {
@@ -58,3 +54,5 @@ private:
     // only once it has answered something sent after it.
     std::array<Segment, 3> segments_;
 };
+
+} // namespace platform
