@@ -380,6 +380,14 @@ struct Mask {
         for (size_t k = 0; k < N; ++k)
             w[k] &= ~o.w[k];
     }
+    int Count() const
+    {
+        int n = 0;
+        for (size_t k = 0; k < N; ++k)
+            n += std::popcount(w[k]);
+        return n;
+    }
+    bool operator==(const Mask&) const = default;
     bool Empty() const
     {
         uint64_t any = 0;
@@ -683,6 +691,12 @@ struct BoxLines {
     Mask<N> notFirst; // cells with a neighbour one bit down in their line
     Mask<N> notLast;  // and one bit up
 
+    // The cells next to any of these.
+    Mask<N> Around(const Mask<N>& m) const
+    {
+        return (Down(m, 1) & notLast) | (Up(m, 1) & notFirst) | Down(m, inner) | Up(m, inner);
+    }
+
     // An empty cell closed off by filled cells and the figure's edge. Looking for closed pairs
     // too saves a fifth of the nodes but costs more than they do.
     bool ClosedCell(const Mask<N>& filled) const
@@ -730,47 +744,72 @@ std::vector<char> representatives(const Problem& pr)
 // A placement after which some part of the figure that it closes off alone has a size that is not
 // a multiple of five can be in no tiling; those closed off with fewer than five cells are found.
 template <size_t N>
-bool closesOffSmallPart(const BoxLines<N>& lines, const Mask<N>& piece, int boxBits)
+bool closesOffSmallPart(const BoxLines<N>& lines, const Mask<N>& piece)
 {
     const Mask<N> open = lines.figure & ~piece;
-    auto test = [](const Mask<N>& m, int i) { return (m.w[static_cast<size_t>(i) >> 6] >> (i & 63) & 1) != 0; };
-    const Mask<N> around = (Down(piece, 1) & lines.notLast) | (Up(piece, 1) & lines.notFirst) | Down(piece, lines.inner)
-        | Up(piece, lines.inner);
     // Cells of parts found to have five cells or more.
     Mask<N> large;
-    const Mask<N> starts = around & open;
+    const Mask<N> starts = lines.Around(piece) & open;
     for (size_t k = 0; k < N; ++k)
         for (uint64_t word = starts.w[k]; word != 0; word &= word - 1) {
-            const int start = static_cast<int>(k * 64) + std::countr_zero(word);
-            if (start >= boxBits || test(large, start))
+            Mask<N> part;
+            part.Set(static_cast<int>(k * 64) + std::countr_zero(word));
+            if (part.Intersects(large))
                 continue;
-            // A flood from the neighbour, given up once it reaches five cells or a large part.
-            Mask<N> visited;
-            std::array<int, 5> part{};
-            int size = 0, done = 0;
-            bool reachesLarge = false;
-            part[static_cast<size_t>(size++)] = start;
-            visited.Set(start);
-            while (done < size && size < 5 && !reachesLarge) {
-                const int cell = part[static_cast<size_t>(done++)];
-                const int b = cell % lines.inner;
-                for (const int next : {b + 1 < lines.inner ? cell + 1 : -1, b > 0 ? cell - 1 : -1, cell + lines.inner,
-                                       cell - lines.inner}) {
-                    if (next < 0 || next >= boxBits || !test(open, next) || test(visited, next))
-                        continue;
-                    if (test(large, next) || size == 5) {
-                        reachesLarge = true;
-                        break;
-                    }
-                    visited.Set(next);
-                    part[static_cast<size_t>(size++)] = next;
-                }
+            // Grown a ring at a time: a part of fewer than five cells stops growing within four.
+            for (int ring = 0; ring < 4 && !part.Intersects(large); ++ring) {
+                const Mask<N> grown = (part | lines.Around(part)) & open;
+                if (grown == part)
+                    return true;
+                part = grown;
+                if (part.Count() >= 5)
+                    break;
             }
-            if (size < 5 && !reachesLarge)
-                return true;
-            large.Add(visited);
+            large.Add(part);
         }
     return false;
+}
+
+template <size_t N>
+void dropClosingPlacements(CountTable<N>& table, size_t anchor, const Mask<N>& before,
+                           const std::vector<Mask<N>>& neighbours)
+{
+    constexpr int window = CountTable<N>::Window;
+    constexpr unsigned patterns = 1u << window;
+    const int boxBits = static_cast<int>(neighbours.size());
+    for (int half = 0; half < 2; ++half) {
+        const int from = static_cast<int>(anchor) + 1 + half * window;
+        Mask<N> inWindow;
+        for (int k = from; k < from + window && k < boxBits; ++k)
+            inWindow.Set(k);
+        std::array<uint64_t, patterns> closing{};
+        bool any = false;
+        for (uint64_t orientations = table.present[anchor]; orientations != 0; orientations &= orientations - 1) {
+            const int bit = std::countr_zero(orientations);
+            // The cells that may still be empty once the piece is down.
+            const Mask<N> open = table.lines.figure & ~table.entries[anchor * 64 + static_cast<size_t>(bit)].bits & ~before;
+            for (uint64_t cells = (open & inWindow).Window(from); cells != 0; cells &= cells - 1) {
+                const int j = std::countr_zero(cells);
+                // Closed off once these are filled; not decided here when one lies past the window.
+                const Mask<N> must = neighbours[static_cast<size_t>(from + j)] & open;
+                if (!(must & ~inWindow).Empty())
+                    continue;
+                const unsigned need = static_cast<unsigned>(must.Window(from)) & (patterns - 1);
+                const unsigned free = (patterns - 1) & ~need & ~(1u << j);
+                for (unsigned more = free;; more = (more - 1) & free) {
+                    closing[need | more] |= uint64_t{1} << bit;
+                    if (more == 0)
+                        break;
+                }
+                any = true;
+            }
+        }
+        if (!any)
+            continue;
+        uint64_t* fit = &(half == 0 ? table.nearFit : table.farFit)[anchor * 64];
+        for (unsigned p = 0; p < patterns; ++p)
+            fit[p] &= ~closing[p];
+    }
 }
 
 template <size_t N>
@@ -798,7 +837,7 @@ CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
         Mask<N> piece;
         for (int cell : p.cells)
             piece.Set(pr.bitOf[static_cast<size_t>(cell)]);
-        if (closesOffSmallPart(lines, piece, pr.boxBits))
+        if (closesOffSmallPart(lines, piece))
             continue;
         const int bit = index.first[static_cast<size_t>(p.type)] + p.orientation;
         const size_t anchor = static_cast<size_t>(pr.bitOf[static_cast<size_t>(p.anchor)]);
@@ -812,7 +851,16 @@ CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
     constexpr int window = CountTable<N>::Window;
     table.nearFit.assign(bits * 64, 0);
     table.farFit.assign(bits * 64, 0);
+    // Each cell's neighbours in the box, and the cells before the one at hand.
+    std::vector<Mask<N>> neighbours(bits);
     for (size_t c = 0; c < bits; ++c) {
+        Mask<N> one;
+        one.Set(static_cast<int>(c));
+        neighbours[c] = (Down(one, 1) & lines.notLast) | (Up(one, 1) & lines.notFirst) | Down(one, lines.inner)
+            | Up(one, lines.inner);
+    }
+    Mask<N> before;
+    for (size_t c = 0; c < bits; before.Set(static_cast<int>(c)), ++c) {
         if (table.present[c] == 0)
             continue;
         // The orientations clear of each single cell in the windows; a pattern's set is the
@@ -835,6 +883,7 @@ CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
             nearFit[pattern] = nearFit[pattern & (pattern - 1)] & clear[low];
             farFit[pattern] = farFit[pattern & (pattern - 1)] & clear[window + low];
         }
+        dropClosingPlacements(table, c, before, neighbours);
     }
     return table;
 }
