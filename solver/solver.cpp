@@ -380,14 +380,15 @@ struct Mask {
         for (size_t k = 0; k < N; ++k)
             w[k] &= ~o.w[k];
     }
-    int Count() const
+    bool operator==(const Mask&) const = default;
+    bool FewerThanFive() const
     {
         int n = 0;
         for (size_t k = 0; k < N; ++k)
-            n += std::popcount(w[k]);
-        return n;
+            for (uint64_t bits = w[k]; bits != 0 && n < 5; bits &= bits - 1)
+                ++n;
+        return n < 5;
     }
-    bool operator==(const Mask&) const = default;
     bool Empty() const
     {
         uint64_t any = 0;
@@ -759,11 +760,12 @@ bool closesOffSmallPart(const BoxLines<N>& lines, const Mask<N>& piece)
             // Grown a ring at a time: a part of fewer than five cells stops growing within four.
             for (int ring = 0; ring < 4 && !part.Intersects(large); ++ring) {
                 const Mask<N> grown = (part | lines.Around(part)) & open;
-                if (grown == part)
-                    return true;
-                part = grown;
-                if (part.Count() >= 5)
+                if (grown == part) {
+                    if (part.FewerThanFive())
+                        return true;
                     break;
+                }
+                part = grown;
             }
             large.Add(part);
         }
@@ -1171,8 +1173,11 @@ template <size_t N>
 CountResult countOnThreads(const Problem& pr, const CountTable<N>& table, CountPlan plan,
                            const std::vector<Partial<N>>& starts, int threads)
 {
+    // Only a cancel can stop a count on threads (they take no cap and no budget); without one,
+    // the searches skip the checks.
     std::atomic<bool> halt{false};
-    plan.halt = &halt;
+    if (plan.cancel)
+        plan.halt = &halt;
     CountResult result;
     std::vector<Partial<N>> parts;
     {
