@@ -1180,13 +1180,18 @@ CountResult countOnThreads(const Problem& pr, const CountTable<N>& table, CountP
         plan.halt = &halt;
     CountResult result;
     std::vector<Partial<N>> parts;
-    {
-        // Deep enough for a few hundred parts, so that the threads finish close together.
+    // Deep enough for a hundred parts and more a thread, so that the threads finish close
+    // together, and no deeper: each part is a restart, and the 100 000 parts of three levels cost
+    // 4% more CPU than the 7 000 of two on a 9 x 9 box with a hole.
+    for (int levels = 1; levels <= 3; ++levels) {
+        parts.clear();
         Counter<N> splitter(pr, table, plan);
         for (const Partial<N>& start : starts)
-            splitter.Run(start, start.depth + 3, &parts);
+            splitter.Run(start, start.depth + levels, &parts);
         result.Count = splitter.count;
         result.Nodes = splitter.nodes;
+        if (parts.size() >= 128 * static_cast<size_t>(threads))
+            break;
     }
     std::atomic<size_t> next{0};
     std::vector<uint64_t> counts(static_cast<size_t>(threads), 0), nodes(static_cast<size_t>(threads), 0);
