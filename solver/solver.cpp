@@ -259,6 +259,21 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
         return (x < 0 || y < 0 || x >= w || y >= h) ? -1 : pr.compact[static_cast<size_t>(y * w + x)];
     };
 
+    // Room for every placement in the box at once: growing the vector step by step costs copies
+    // and page faults, and the room a figure with holes leaves unused is never touched.
+    {
+        size_t room = 0;
+        for (int t = 0; t < TypeCount; ++t)
+            for (const Orientation& o : Orientations(t)) {
+                int right = 0, bottom = 0;
+                for (const Cell& c : o.Squares) {
+                    right = std::max(right, c.x);
+                    bottom = std::max(bottom, c.y);
+                }
+                room += static_cast<size_t>(std::max(0, w - right) * std::max(0, h - bottom));
+            }
+        pr.placements.reserve(room);
+    }
     for (int t = 0; t < TypeCount; ++t) {
         const std::vector<Orientation>& orientations = Orientations(t);
         for (size_t o = 0; o < orientations.size(); ++o) {
