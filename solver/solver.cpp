@@ -799,8 +799,15 @@ void dropClosingPlacements(CountTable<N>& table, size_t anchor, const Mask<N>& b
         Mask<N> inWindow;
         for (int k = from; k < from + window && k < boxBits; ++k)
             inWindow.Set(k);
-        std::array<uint64_t, patterns> closing{};
-        bool any = false;
+        // What closes a cell off: the cell left empty and the needed cells filled, with the
+        // placements it holds for; many placements share one.
+        struct Rule {
+            unsigned empty;
+            unsigned need;
+            uint64_t placements;
+        };
+        std::array<Rule, 64> rules;
+        size_t ruleCount = 0;
         for (uint64_t orientations = table.present[anchor]; orientations != 0; orientations &= orientations - 1) {
             const int bit = std::countr_zero(orientations);
             // The cells that may still be empty once the piece is down.
@@ -812,17 +819,29 @@ void dropClosingPlacements(CountTable<N>& table, size_t anchor, const Mask<N>& b
                 if (!(must & ~inWindow).Empty())
                     continue;
                 const unsigned need = static_cast<unsigned>(must.Window(from)) & (patterns - 1);
-                const unsigned free = (patterns - 1) & ~need & ~(1u << j);
-                for (unsigned more = free;; more = (more - 1) & free) {
-                    closing[need | more] |= uint64_t{1} << bit;
-                    if (more == 0)
-                        break;
+                size_t r = 0;
+                while (r < ruleCount && (rules[r].empty != 1u << j || rules[r].need != need))
+                    ++r;
+                if (r == ruleCount) {
+                    if (ruleCount == rules.size())
+                        continue;
+                    rules[ruleCount++] = {1u << j, need, 0};
                 }
-                any = true;
+                rules[r].placements |= uint64_t{1} << bit;
             }
         }
-        if (!any)
+        if (ruleCount == 0)
             continue;
+        std::array<uint64_t, patterns> closing{};
+        for (size_t r = 0; r < ruleCount; ++r) {
+            // Every pattern with the needed cells filled and the cell empty.
+            const unsigned free = (patterns - 1) & ~rules[r].need & ~rules[r].empty;
+            for (unsigned more = free;; more = (more - 1) & free) {
+                closing[rules[r].need | more] |= rules[r].placements;
+                if (more == 0)
+                    break;
+            }
+        }
         uint64_t* fit = &(half == 0 ? table.nearFit : table.farFit)[anchor * 64];
         for (unsigned p = 0; p < patterns; ++p)
             fit[p] &= ~closing[p];
