@@ -141,8 +141,8 @@ int orientationBit(const Problem::Placement& p)
     return orientationIndex().first[static_cast<size_t>(p.type)] + p.orientation;
 }
 
-// The orientation bit that symmetry g of the box (as numbered in makeProblem) turns `bit` into.
-int orientationImage(int g, int bit)
+// The orientation bit that symmetry g of the box (as numbered in makeProblem) turns each bit into.
+const std::array<std::array<int8_t, 64>, 8>& orientationImages()
 {
     static const std::array<std::array<int8_t, 64>, 8> images = [] {
         const OrientationIndex& index = orientationIndex();
@@ -207,7 +207,7 @@ int orientationImage(int g, int bit)
             }
         return table;
     }();
-    return images[static_cast<size_t>(g)][static_cast<size_t>(bit)];
+    return images;
 }
 
 // The order in which the search fills the cells: along columns or rows, from either end.
@@ -358,12 +358,14 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
                     = static_cast<int>(i);
         }
         std::vector<int> img(pr.placements.size());
+        const std::array<int8_t, 64>& turned = orientationImages()[static_cast<size_t>(g)];
+        const OrientationIndex& index = orientationIndex();
         for (size_t i = 0; i < pr.placements.size(); ++i) {
             const auto& p = pr.placements[i];
             int anchor = std::numeric_limits<int>::max();
             for (int cell : p.cells)
                 anchor = std::min(anchor, perm[static_cast<size_t>(cell)]);
-            const int bit = orientationImage(g, orientationBit(p));
+            const int bit = turned[static_cast<size_t>(index.first[static_cast<size_t>(p.type)] + p.orientation)];
             img[i] = at[static_cast<size_t>(anchor) * 64 + static_cast<size_t>(bit)];
             if (img[i] < 0)
                 throw std::logic_error("symmetry image of a placement is missing");
