@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Times whole processes in interleaved rounds and prints medians of CPU and wall time.
 
-Each round runs every command of a problem once, starting one further along each round, so a load
-that comes and goes on a shared machine falls on all of them alike. CPU time is the child's user +
+Each round runs every command of a problem once, in an order shuffled anew each round (the same
+at every call), so that a load that comes and goes on a shared machine falls on all of them alike
+and none always follows the one that warmed the caches for it. CPU time is the child's user +
 system time from wait4. A command's output goes to a file; the count each prints must be the same
 in every round (and the expected one, where the problem names it).
 
@@ -11,6 +12,7 @@ EXPECTED is a regular expression the output must match (empty: whatever the firs
 Arguments: ROUNDS [WARMUP].
 """
 import os
+import random
 import re
 import statistics
 import sys
@@ -56,12 +58,13 @@ def main():
             sys.exit(f"{' '.join(cmd['argv'])}: printed {counts}, before {cmd['output']}")
         return usage.ru_utime + usage.ru_stime, wall
 
+    order = random.Random(1)
     try:
         for r in range(warmup + rounds):
             for problem in problems:
-                cmds = rows[problem]
-                for k in range(len(cmds)):
-                    cmd = cmds[(r + k) % len(cmds)]
+                cmds = list(rows[problem])
+                order.shuffle(cmds)
+                for cmd in cmds:
                     cpu, wall = run(cmd)
                     if r >= warmup:
                         cmd["cpu"].append(cpu)

@@ -13,6 +13,7 @@ runs=${TR_BENCH_RUNS:-30}
 
 binaries=()
 while [[ $# -gt 0 && "$1" != "--" ]]; do
+    [[ -x "$1" ]] || { echo "$1 is not a program" >&2; exit 2; }
     binaries+=("$(realpath "$1")")
     shift
 done
