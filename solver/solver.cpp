@@ -1370,6 +1370,9 @@ CountSetup<N> setUp(const CountView& view, const CountTable<N>& table, const Pie
 template <size_t N>
 double estimate(const CountView& view, const CountTable<N>& table, const CountSetup<N>& setup, int probes)
 {
+    // No start at all: the type to put down first has no place in the figure, and nothing to search.
+    if (setup.starts.empty())
+        return 0;
     Counter<N> counter(view.problem, table, setup.plan);
     uint64_t seed = 0x9e3779b97f4a7c15u;
     double total = 0;
