@@ -198,8 +198,7 @@ TEST(CountTilings, FiguresWithoutTiling)
 
 // A type used once that has no place in the figure at all (an X in a strip two or one cell high,
 // any piece where the cells fall apart into parts too small): counting up to symmetry puts such
-// a type down first and so has nowhere to start from. Drawn in the editor, such a figure once
-// brought the whole program down.
+// a type down first and so has nowhere to start from; sizing that search once divided by zero.
 TEST(CountTilings, ATypeUsedOnceWithNoPlaceInTheFigure)
 {
     Figure apart = Figure::FromRows({"######", "#....#", "#.##.#", "#....#", "######"});
