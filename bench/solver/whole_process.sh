@@ -2,8 +2,9 @@
 # Times `tr_solve --count` as whole processes on the classic problems, on one thread and on its
 # default threads, beside the peer solvers in $TR_SOLVER_PEERS, all in one paired run
 # (bench/solver/paired_runs.py). Prints medians of wall time and CPU time (user + system) of each,
-# and the ratios ours / peer.
-# Usage: bench/solver/whole_process.sh TR_SOLVE [OTHER_TR_SOLVE] [-- extra tr_solve options]
+# and the ratios of each further tr_solve to the first, of the last to each peer and of its
+# threads to its one thread.
+# Usage: bench/solver/whole_process.sh TR_SOLVE [OTHER_TR_SOLVE...] [-- extra tr_solve options]
 # TR_BENCH_RUNS: rounds (30). TR_BENCH_LARGE=1 adds the 9 x 9 box with a 3 x 2 hole and 15 pieces,
 # ours only, TR_BENCH_LARGE_RUNS rounds (3). taskset pins it and its children to cores.
 # The peers folder (see bench/solver/README.md): one executable per peer, run as `NAME PROBLEM`,
@@ -20,10 +21,9 @@ done
 [[ "${1:-}" == "--" ]] && shift
 extra=("$@")
 if [[ ${#binaries[@]} -eq 0 ]]; then
-    echo "usage: $0 TR_SOLVE [OTHER_TR_SOLVE] [-- extra tr_solve options]" >&2
+    echo "usage: $0 TR_SOLVE [OTHER_TR_SOLVE...] [-- extra tr_solve options]" >&2
     exit 2
 fi
-command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hyperfine)" >&2; exit 2; }
 
 peers=()
 if [[ -n "${TR_SOLVER_PEERS:-}" ]]; then
