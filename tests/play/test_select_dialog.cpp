@@ -345,7 +345,7 @@ void SelectDialogTest::helpOpensTheSelectionTopic()
 
 namespace {
 enum class Wrap { None, Before, After };
-}
+} // namespace
 Q_DECLARE_METATYPE(Wrap)
 
 void SelectDialogTest::allFiveTabsShowWhole_data()
@@ -420,10 +420,9 @@ void SelectDialogTest::allFiveTabsShowWhole()
         option.shape = bar->shape();
         const QRect label = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
         const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
-        QVERIFY2(needed <= label.width(), qPrintable(QStringLiteral("%1: %2 pixels, drawn in %3")
-                                                         .arg(bar->tabText(i))
-                                                         .arg(needed)
-                                                         .arg(label.width())));
+        QVERIFY2(needed <= label.width(),
+                 qPrintable(
+                     QStringLiteral("%1: %2 pixels, drawn in %3").arg(bar->tabText(i)).arg(needed).arg(label.width())));
     }
     // Still a size to read.
     QVERIFY(bar->font().pointSizeF() >= 6.0);
