@@ -157,6 +157,7 @@ void frmEdit::buildMenus()
     mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(tr("&About..."), this, &frmEdit::About);
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    platform::MakeMenusReadable(*menuBar());
 }
 
 QPushButton* frmEdit::pictureButton(const QRect& place)

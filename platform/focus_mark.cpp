@@ -1,6 +1,8 @@
 // A ring round the focused control of a window.
 #include "focus_mark.h"
 
+#include "readable_colours.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -26,6 +28,12 @@ QRect drawnBox(const QWidget* w)
 }
 
 } // namespace
+
+QColor FocusMark::ColourOver(const QColor& back)
+{
+    const QColor pale(225, 225, 255);
+    return ContrastRatio(Colour(), back) >= 3.0 ? Colour() : pale;
+}
 
 FocusMark::FocusMark(QWidget& window) : QWidget(&window)
 {
@@ -74,6 +82,13 @@ void FocusMark::follow()
         return;
     }
     box = box.adjusted(-margin, -margin, margin, margin) & window->rect();
+    // The ring lies on the background round the control: its parent's.
+    const QWidget* under = shown.first()->parentWidget() ? shown.first()->parentWidget() : window;
+    const QColor drawn = ColourOver(under->palette().color(under->backgroundRole()));
+    if (drawn != drawn_) {
+        drawn_ = drawn;
+        update();
+    }
     if (box != geometry()) {
         setGeometry(box);
         const QRect inner = rect().adjusted(Thickness, Thickness, -Thickness, -Thickness);
@@ -120,7 +135,7 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event)
 
 void FocusMark::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), Colour());
+    QPainter(this).fillRect(rect(), drawn_);
 }
 
 } // namespace platform

@@ -1,4 +1,4 @@
-// The keyboard focus of a window, drawn as a dark ring round the control that has it.
+// The keyboard focus of a window, drawn as a ring round the control that has it.
 #pragma once
 
 #include <QColor>
@@ -20,6 +20,11 @@ public:
     static constexpr int DefaultMargin = Thickness + 1;
     /// The board's mark colour, so that a marked piece and a focused control look alike.
     static QColor Colour() { return {20, 20, 70}; }
+    /// The ring's colour over a background: the mark colour where it stands 3:1 from it, as a
+    /// focus indicator should, else a pale one (on the dark backgrounds of dark desktop palettes).
+    static QColor ColourOver(const QColor& back);
+    /// The colour the ring has now, by what lies round the focused control.
+    QColor Drawn() const { return drawn_; }
 
     /// Becomes a child of window and follows its focus from then on.
     explicit FocusMark(QWidget& window);
@@ -41,6 +46,7 @@ private:
 
     /// The marked widgets and their ancestors: a move or resize of any of them moves the ring.
     QList<QPointer<QWidget>> watched_;
+    QColor drawn_ = Colour();
 };
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // Fixed text colours and readable selections.
 #include "readable_colours.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QWidget>
 
@@ -54,6 +56,12 @@ void MakeSelectionReadable(QWidget& widget)
         p.setColor(group, QPalette::Highlight,
                    readableBehind(p.color(group, QPalette::Highlight), p.color(group, QPalette::HighlightedText)));
     widget.setPalette(p);
+}
+
+void MakeMenusReadable(QMenuBar& bar)
+{
+    for (QMenu* menu : bar.findChildren<QMenu*>())
+        MakeSelectionReadable(*menu);
 }
 
 } // namespace platform

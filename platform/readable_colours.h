@@ -3,6 +3,7 @@
 
 #include <QColor>
 
+class QMenuBar;
 class QWidget;
 
 namespace platform {
@@ -18,5 +19,9 @@ void FixTextColour(QWidget& window, const QColor& text);
 /// The palette's selection made readable: where its highlighted text stands less than 4.5:1 from
 /// the highlight, the highlight is darkened (or, under dark text, lightened) until it stands 5:1.
 void MakeSelectionReadable(QWidget& widget);
+
+/// The same for the highlighted entries of a menu bar's menus, which being windows of their own
+/// take the palette of the desktop and not the bar's.
+void MakeMenusReadable(QMenuBar& bar);
 
 } // namespace platform

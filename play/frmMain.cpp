@@ -218,6 +218,7 @@ void frmMain::buildMenus()
     connect(mnuFileSelect, &QAction::triggered, this, [this] { SelectPuzzle(); });
     connect(mnuFileEdit, &QAction::triggered, this, [this] { SwitchToEditor(); });
     connect(mnuFileExit, &QAction::triggered, this, [this] { close(); });
+    platform::MakeMenusReadable(*menuBar());
     // A checkable action flips its own mark before triggered; setSoundChecks puts both right.
     connect(mnuSoundOn, &QAction::triggered, this, [this] {
         if (context_.music)

@@ -30,6 +30,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -78,23 +79,60 @@ public:
     int space = 10;
 };
 
+// A fresh copy of the style a widget draws with, under the proxies a platform theme may wrap round
+// it (qt6ct's does). A style lays out a tab's label with the padding of its nearest proxy only, so
+// CompactTabs must sit right on it to reach the label as well as the tab's size; else the label
+// keeps the roomy padding inside a compact tab and loses letters on both sides.
+QStyle* plainStyle(const QStyle* style)
+{
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return QStyleFactory::create(style->name());
+}
+
 // The design's font is narrow; the faces standing in for it are wider (DejaVu Sans needs some 30
 // pixels more for the five captions). Less padding first, then a smaller font, until all five
-// tabs show whole.
-void fitTabs(QTabWidget* tabs, CompactTabs* style)
-{
-    QTabBar* bar = tabs->tabBar();
-    const int room = tabs->width();
-    while (bar->sizeHint().width() > room && style->space > 4) {
-        style->space -= 2;
-        bar->setStyle(style); // lays the tabs out again with the new padding
+// tabs show whole; again whenever the font or the style the tabs inherit changes.
+class TabFit final : public QObject {
+public:
+    explicit TabFit(QTabWidget& tabs) : QObject(&tabs), tabs_(tabs), style_(new CompactTabs)
+    {
+        style_->setParent(this);
+        tabs.installEventFilter(this);
+        fit();
     }
-    QFont font = bar->font();
-    while (bar->sizeHint().width() > room && font.pointSizeF() > 6.0) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        bar->setFont(font);
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &tabs_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+            fit();
+        return false;
     }
-}
+
+private:
+    void fit()
+    {
+        if (QStyle* base = plainStyle(tabs_.style()))
+            style_->setBaseStyle(base);
+        QTabBar* bar = tabs_.tabBar();
+        bar->setFont(QFont()); // the dialog's again
+        style_->space = 10;
+        bar->setStyle(style_); // lays the tabs out again with the new padding
+        const int room = tabs_.width();
+        while (bar->sizeHint().width() > room && style_->space > 4) {
+            style_->space -= 2;
+            bar->setStyle(style_);
+        }
+        QFont font = bar->font();
+        while (bar->sizeHint().width() > room && font.pointSizeF() > 6.0) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            bar->setFont(font);
+        }
+    }
+
+    QTabWidget& tabs_;
+    CompactTabs* style_;
+};
 
 QListWidget* makeIconList(QWidget* parent)
 {
@@ -147,9 +185,6 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
     tabGames = new QTabWidget(this);
     tabGames->setObjectName(QStringLiteral("tabGames"));
     tabGames->setGeometry(twips(60, 60, 3740, 3852));
-    auto* compact = new CompactTabs;
-    compact->setParent(this);
-    tabGames->tabBar()->setStyle(compact);
     tabGames->setUsesScrollButtons(false);
     tabGames->tabBar()->setExpanding(false);
     tabGames->tabBar()->setElideMode(Qt::ElideNone);
@@ -175,7 +210,7 @@ frmOpen::frmOpen(frmMain& playWindow) : QDialog(&playWindow), main_(playWindow)
             layout->addStretch(0);
         tabGames->addTab(page, caption(catalogue::TabCaptions[tab]));
     }
-    fitTabs(tabGames, compact);
+    new TabFit(*tabGames);
 
     cmdOk = new QPushButton(tr("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));

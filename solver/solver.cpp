@@ -141,8 +141,8 @@ int orientationBit(const Problem::Placement& p)
     return orientationIndex().first[static_cast<size_t>(p.type)] + p.orientation;
 }
 
-// The orientation bit that symmetry g of the box (as numbered in makeProblem) turns `bit` into.
-int orientationImage(int g, int bit)
+// The orientation bit that symmetry g of the box (as numbered in makeProblem) turns each bit into.
+const std::array<std::array<int8_t, 64>, 8>& orientationImages()
 {
     static const std::array<std::array<int8_t, 64>, 8> images = [] {
         const OrientationIndex& index = orientationIndex();
@@ -207,7 +207,7 @@ int orientationImage(int g, int bit)
             }
         return table;
     }();
-    return images[static_cast<size_t>(g)][static_cast<size_t>(bit)];
+    return images;
 }
 
 // The order in which the search fills the cells: along columns or rows, from either end.
@@ -259,6 +259,21 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
         return (x < 0 || y < 0 || x >= w || y >= h) ? -1 : pr.compact[static_cast<size_t>(y * w + x)];
     };
 
+    // Room for every placement in the box at once: growing the vector step by step costs copies
+    // and page faults, and the room a figure with holes leaves unused is never touched.
+    {
+        size_t room = 0;
+        for (int t = 0; t < TypeCount; ++t)
+            for (const Orientation& o : Orientations(t)) {
+                int right = 0, bottom = 0;
+                for (const Cell& c : o.Squares) {
+                    right = std::max(right, c.x);
+                    bottom = std::max(bottom, c.y);
+                }
+                room += static_cast<size_t>(std::max(0, w - right) * std::max(0, h - bottom));
+            }
+        pr.placements.reserve(room);
+    }
     for (int t = 0; t < TypeCount; ++t) {
         const std::vector<Orientation>& orientations = Orientations(t);
         for (size_t o = 0; o < orientations.size(); ++o) {
@@ -343,12 +358,14 @@ Problem makeProblem(const Figure& input, std::optional<Scan> scan = std::nullopt
                     = static_cast<int>(i);
         }
         std::vector<int> img(pr.placements.size());
+        const std::array<int8_t, 64>& turned = orientationImages()[static_cast<size_t>(g)];
+        const OrientationIndex& index = orientationIndex();
         for (size_t i = 0; i < pr.placements.size(); ++i) {
             const auto& p = pr.placements[i];
             int anchor = std::numeric_limits<int>::max();
             for (int cell : p.cells)
                 anchor = std::min(anchor, perm[static_cast<size_t>(cell)]);
-            const int bit = orientationImage(g, orientationBit(p));
+            const int bit = turned[static_cast<size_t>(index.first[static_cast<size_t>(p.type)] + p.orientation)];
             img[i] = at[static_cast<size_t>(anchor) * 64 + static_cast<size_t>(bit)];
             if (img[i] < 0)
                 throw std::logic_error("symmetry image of a placement is missing");
@@ -379,6 +396,15 @@ struct Mask {
     {
         for (size_t k = 0; k < N; ++k)
             w[k] &= ~o.w[k];
+    }
+    bool operator==(const Mask&) const = default;
+    bool FewerThanFive() const
+    {
+        int n = 0;
+        for (size_t k = 0; k < N; ++k)
+            for (uint64_t bits = w[k]; bits != 0 && n < 5; bits &= bits - 1)
+                ++n;
+        return n < 5;
     }
     bool Empty() const
     {
@@ -683,6 +709,12 @@ struct BoxLines {
     Mask<N> notFirst; // cells with a neighbour one bit down in their line
     Mask<N> notLast;  // and one bit up
 
+    // The cells next to any of these.
+    Mask<N> Around(const Mask<N>& m) const
+    {
+        return (Down(m, 1) & notLast) | (Up(m, 1) & notFirst) | Down(m, inner) | Up(m, inner);
+    }
+
     // An empty cell closed off by filled cells and the figure's edge. Looking for closed pairs
     // too saves a fifth of the nodes but costs more than they do.
     bool ClosedCell(const Mask<N>& filled) const
@@ -730,47 +762,92 @@ std::vector<char> representatives(const Problem& pr)
 // A placement after which some part of the figure that it closes off alone has a size that is not
 // a multiple of five can be in no tiling; those closed off with fewer than five cells are found.
 template <size_t N>
-bool closesOffSmallPart(const BoxLines<N>& lines, const Mask<N>& piece, int boxBits)
+bool closesOffSmallPart(const BoxLines<N>& lines, const Mask<N>& piece)
 {
     const Mask<N> open = lines.figure & ~piece;
-    auto test = [](const Mask<N>& m, int i) { return (m.w[static_cast<size_t>(i) >> 6] >> (i & 63) & 1) != 0; };
-    const Mask<N> around = (Down(piece, 1) & lines.notLast) | (Up(piece, 1) & lines.notFirst) | Down(piece, lines.inner)
-        | Up(piece, lines.inner);
     // Cells of parts found to have five cells or more.
     Mask<N> large;
-    const Mask<N> starts = around & open;
+    const Mask<N> starts = lines.Around(piece) & open;
     for (size_t k = 0; k < N; ++k)
         for (uint64_t word = starts.w[k]; word != 0; word &= word - 1) {
-            const int start = static_cast<int>(k * 64) + std::countr_zero(word);
-            if (start >= boxBits || test(large, start))
+            Mask<N> part;
+            part.Set(static_cast<int>(k * 64) + std::countr_zero(word));
+            if (part.Intersects(large))
                 continue;
-            // A flood from the neighbour, given up once it reaches five cells or a large part.
-            Mask<N> visited;
-            std::array<int, 5> part{};
-            int size = 0, done = 0;
-            bool reachesLarge = false;
-            part[static_cast<size_t>(size++)] = start;
-            visited.Set(start);
-            while (done < size && size < 5 && !reachesLarge) {
-                const int cell = part[static_cast<size_t>(done++)];
-                const int b = cell % lines.inner;
-                for (const int next : {b + 1 < lines.inner ? cell + 1 : -1, b > 0 ? cell - 1 : -1, cell + lines.inner,
-                                       cell - lines.inner}) {
-                    if (next < 0 || next >= boxBits || !test(open, next) || test(visited, next))
-                        continue;
-                    if (test(large, next) || size == 5) {
-                        reachesLarge = true;
-                        break;
-                    }
-                    visited.Set(next);
-                    part[static_cast<size_t>(size++)] = next;
+            // Grown a ring at a time: a part of fewer than five cells stops growing within four.
+            for (int ring = 0; ring < 4 && !part.Intersects(large); ++ring) {
+                const Mask<N> grown = (part | lines.Around(part)) & open;
+                if (grown == part) {
+                    if (part.FewerThanFive())
+                        return true;
+                    break;
                 }
+                part = grown;
             }
-            if (size < 5 && !reachesLarge)
-                return true;
-            large.Add(visited);
+            large.Add(part);
         }
     return false;
+}
+
+template <size_t N>
+void dropClosingPlacements(CountTable<N>& table, size_t anchor, const Mask<N>& before,
+                           const std::vector<Mask<N>>& neighbours)
+{
+    constexpr int window = CountTable<N>::Window;
+    constexpr unsigned patterns = 1u << window;
+    const int boxBits = static_cast<int>(neighbours.size());
+    for (int half = 0; half < 2; ++half) {
+        const int from = static_cast<int>(anchor) + 1 + half * window;
+        Mask<N> inWindow;
+        for (int k = from; k < from + window && k < boxBits; ++k)
+            inWindow.Set(k);
+        // What closes a cell off: the cell left empty and the needed cells filled, with the
+        // placements it holds for; many placements share one.
+        struct Rule {
+            unsigned empty;
+            unsigned need;
+            uint64_t placements;
+        };
+        std::array<Rule, 64> rules;
+        size_t ruleCount = 0;
+        for (uint64_t orientations = table.present[anchor]; orientations != 0; orientations &= orientations - 1) {
+            const int bit = std::countr_zero(orientations);
+            // The cells that may still be empty once the piece is down.
+            const Mask<N> open = table.lines.figure & ~table.entries[anchor * 64 + static_cast<size_t>(bit)].bits & ~before;
+            for (uint64_t cells = (open & inWindow).Window(from); cells != 0; cells &= cells - 1) {
+                const int j = std::countr_zero(cells);
+                // Closed off once these are filled; not decided here when one lies past the window.
+                const Mask<N> must = neighbours[static_cast<size_t>(from + j)] & open;
+                if (!(must & ~inWindow).Empty())
+                    continue;
+                const unsigned need = static_cast<unsigned>(must.Window(from)) & (patterns - 1);
+                size_t r = 0;
+                while (r < ruleCount && (rules[r].empty != 1u << j || rules[r].need != need))
+                    ++r;
+                if (r == ruleCount) {
+                    if (ruleCount == rules.size())
+                        continue;
+                    rules[ruleCount++] = {1u << j, need, 0};
+                }
+                rules[r].placements |= uint64_t{1} << bit;
+            }
+        }
+        if (ruleCount == 0)
+            continue;
+        std::array<uint64_t, patterns> closing{};
+        for (size_t r = 0; r < ruleCount; ++r) {
+            // Every pattern with the needed cells filled and the cell empty.
+            const unsigned free = (patterns - 1) & ~rules[r].need & ~rules[r].empty;
+            for (unsigned more = free;; more = (more - 1) & free) {
+                closing[rules[r].need | more] |= rules[r].placements;
+                if (more == 0)
+                    break;
+            }
+        }
+        uint64_t* fit = &(half == 0 ? table.nearFit : table.farFit)[anchor * 64];
+        for (unsigned p = 0; p < patterns; ++p)
+            fit[p] &= ~closing[p];
+    }
 }
 
 template <size_t N>
@@ -798,7 +875,7 @@ CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
         Mask<N> piece;
         for (int cell : p.cells)
             piece.Set(pr.bitOf[static_cast<size_t>(cell)]);
-        if (closesOffSmallPart(lines, piece, pr.boxBits))
+        if (closesOffSmallPart(lines, piece))
             continue;
         const int bit = index.first[static_cast<size_t>(p.type)] + p.orientation;
         const size_t anchor = static_cast<size_t>(pr.bitOf[static_cast<size_t>(p.anchor)]);
@@ -812,7 +889,16 @@ CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
     constexpr int window = CountTable<N>::Window;
     table.nearFit.assign(bits * 64, 0);
     table.farFit.assign(bits * 64, 0);
+    // Each cell's neighbours in the box, and the cells before the one at hand.
+    std::vector<Mask<N>> neighbours(bits);
     for (size_t c = 0; c < bits; ++c) {
+        Mask<N> one;
+        one.Set(static_cast<int>(c));
+        neighbours[c] = (Down(one, 1) & lines.notLast) | (Up(one, 1) & lines.notFirst) | Down(one, lines.inner)
+            | Up(one, lines.inner);
+    }
+    Mask<N> before;
+    for (size_t c = 0; c < bits; before.Set(static_cast<int>(c)), ++c) {
         if (table.present[c] == 0)
             continue;
         // The orientations clear of each single cell in the windows; a pattern's set is the
@@ -835,6 +921,7 @@ CountTable<N> makeCountTable(const Problem& pr, const std::vector<char>& rep)
             nearFit[pattern] = nearFit[pattern & (pattern - 1)] & clear[low];
             farFit[pattern] = farFit[pattern & (pattern - 1)] & clear[window + low];
         }
+        dropClosingPlacements(table, c, before, neighbours);
     }
     return table;
 }
@@ -1122,17 +1209,25 @@ template <size_t N>
 CountResult countOnThreads(const Problem& pr, const CountTable<N>& table, CountPlan plan,
                            const std::vector<Partial<N>>& starts, int threads)
 {
+    // Only a cancel can stop a count on threads (they take no cap and no budget); without one,
+    // the searches skip the checks.
     std::atomic<bool> halt{false};
-    plan.halt = &halt;
+    if (plan.cancel)
+        plan.halt = &halt;
     CountResult result;
     std::vector<Partial<N>> parts;
-    {
-        // Deep enough for a few hundred parts, so that the threads finish close together.
+    // Deep enough for a hundred parts and more a thread, so that the threads finish close
+    // together, and no deeper: each part is a restart, and the 100 000 parts of three levels cost
+    // 4% more CPU than the 7 000 of two on a 9 x 9 box with a hole.
+    for (int levels = 1; levels <= 3; ++levels) {
+        parts.clear();
         Counter<N> splitter(pr, table, plan);
         for (const Partial<N>& start : starts)
-            splitter.Run(start, start.depth + 3, &parts);
+            splitter.Run(start, start.depth + levels, &parts);
         result.Count = splitter.count;
         result.Nodes = splitter.nodes;
+        if (parts.size() >= 128 * static_cast<size_t>(threads))
+            break;
     }
     std::atomic<size_t> next{0};
     std::vector<uint64_t> counts(static_cast<size_t>(threads), 0), nodes(static_cast<size_t>(threads), 0);
@@ -1275,6 +1370,9 @@ CountSetup<N> setUp(const CountView& view, const CountTable<N>& table, const Pie
 template <size_t N>
 double estimate(const CountView& view, const CountTable<N>& table, const CountSetup<N>& setup, int probes)
 {
+    // No start at all: the type to put down first has no place in the figure, and nothing to search.
+    if (setup.starts.empty())
+        return 0;
     Counter<N> counter(view.problem, table, setup.plan);
     uint64_t seed = 0x9e3779b97f4a7c15u;
     double total = 0;

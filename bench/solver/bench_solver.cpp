@@ -1,4 +1,5 @@
-// How fast the solver counts the classic rectangles, against dancing links on the same problem.
+// How fast the solver counts the classic rectangles, against dancing links on the same problem,
+// and the floor of each count: nodes per solution and time per node of the search alone.
 #include "dancing_links.h"
 #include "solver/solver.h"
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,6 +38,19 @@ void BM_Bitboard_UpToSymmetry(benchmark::State& state)
     const solver::Figure figure = w == 8 ? squareWithoutCentre() : solver::Figure::Rectangle(w, h);
     for (auto _ : state) {
         const auto result = solver::CountTilings(figure, kTwelve, solver::Counting::UpToSymmetry);
+        checkCount(state, result.Count, static_cast<uint64_t>(state.range(2)));
+        state.counters["nodes"] = static_cast<double>(result.Nodes);
+    }
+}
+
+// The search alone: the same counts on a figure whose tables are built once, before the timing.
+// With the nodes it gives the floor of a count, nodes per solution times time per node.
+void BM_Search_UpToSymmetry(benchmark::State& state)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const solver::PreparedFigure figure(w == 8 ? squareWithoutCentre() : solver::Figure::Rectangle(w, h));
+    for (auto _ : state) {
+        const auto result = figure.Count(kTwelve, solver::Counting::UpToSymmetry);
         checkCount(state, result.Count, static_cast<uint64_t>(state.range(2)));
         state.counters["nodes"] = static_cast<double>(result.Nodes);
     }
@@ -128,6 +143,14 @@ BENCHMARK(BM_Bitboard_UpToSymmetry)
     ->Args({20, 3, 2})
     ->Args({8, 8, 65})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_UpToSymmetry)
+    ->ArgNames({"w", "h", "count"})
+    ->Args({10, 6, 2339})
+    ->Args({12, 5, 1010})
+    ->Args({15, 4, 368})
+    ->Args({20, 3, 2})
+    ->Args({8, 8, 65})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bitboard_6x10_All)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Threads_6x10_UpToSymmetry)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Prepare_3x20)->Unit(benchmark::kMicrosecond);
@@ -156,8 +179,34 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 millis_[run.benchmark_name()] = run.GetAdjustedRealTime() * millisPer(run.time_unit);
+                for (const char* counter : {"nodes", "solutions"})
+                    if (const auto c = run.counters.find(counter); c != run.counters.end())
+                        counters_[run.benchmark_name()][counter] = c->second.value;
+            }
+    }
+
+    // Per problem: nodes per solution and time per node of the search alone, and how much more
+    // the whole count takes with its tables built.
+    void PrintFloor() const
+    {
+        std::printf("\n| problem | solutions | nodes | nodes / solution | search (ms) | ns / node | "
+                    "with tables (ms) | with tables / search |\n|---|---|---|---|---|---|---|---|\n");
+        const std::pair<const char*, const char*> problems[]
+            = {{"6x10", "w:10/h:6/count:2339"}, {"5x12", "w:12/h:5/count:1010"}, {"4x15", "w:15/h:4/count:368"},
+               {"3x20", "w:20/h:3/count:2"}, {"8x8-centre", "w:8/h:8/count:65"}};
+        for (const auto& [name, args] : problems) {
+            const std::string search = std::string("BM_Search_UpToSymmetry/") + args;
+            const std::string whole = std::string("BM_Bitboard_UpToSymmetry/") + args;
+            const auto s = millis_.find(search), w = millis_.find(whole);
+            const auto c = counters_.find(search);
+            if (s == millis_.end() || w == millis_.end() || c == counters_.end())
+                continue;
+            const double nodes = c->second.at("nodes"), solutions = c->second.at("solutions");
+            std::printf("| %s | %.0f | %.0f | %.0f | %.3f | %.1f | %.3f | %.2f |\n", name, solutions, nodes,
+                        nodes / solutions, s->second, s->second * 1e6 / nodes, w->second, w->second / s->second);
+        }
     }
 
     void PrintRatios() const
@@ -178,6 +227,7 @@ private:
     }
 
     std::map<std::string, double> millis_;
+    std::map<std::string, std::map<std::string, double>> counters_;
 };
 
 } // namespace
@@ -188,6 +238,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
+    reporter.PrintFloor();
     benchmark::Shutdown();
     return 0;
 }

@@ -196,6 +196,38 @@ TEST(CountTilings, FiguresWithoutTiling)
         0u);
 }
 
+// A type used once that has no place in the figure at all (an X in a strip two or one cell high,
+// any piece where the cells fall apart into parts too small): counting up to symmetry puts such
+// a type down first and so has nowhere to start from; sizing that search once divided by zero.
+TEST(CountTilings, ATypeUsedOnceWithNoPlaceInTheFigure)
+{
+    Figure apart = Figure::FromRows({"######", "#....#", "#.##.#", "#....#", "######"});
+    const struct {
+        Figure figure;
+        const char* pieces;
+    } cases[] = {{Figure::Rectangle(10, 2), "LLNX"}, {Figure::Rectangle(10, 2), "ILNX"},
+                 {Figure::Rectangle(15, 1), "IIX"},  {apart, "YILW"}};
+    for (const auto& c : cases) {
+        const solver::PreparedFigure prepared(c.figure);
+        const solver::PieceCounts pieces = solver::ParseCounts(c.pieces);
+        for (const Counting counting : {Counting::UpToSymmetry, Counting::AllTilings}) {
+            const auto counted = prepared.Count(pieces, counting);
+            EXPECT_EQ(counted.Count, 0u) << c.pieces;
+            EXPECT_TRUE(counted.Complete) << c.pieces;
+            // Capped, as the editor counts.
+            solver::CountOptions capped;
+            capped.Cap = 10;
+            EXPECT_EQ(prepared.Count(pieces, counting, capped).Count, 0u) << c.pieces;
+        }
+        const auto distinct = prepared.Distinct(pieces, 5);
+        EXPECT_TRUE(distinct.Tilings.empty()) << c.pieces;
+        EXPECT_TRUE(distinct.Complete) << c.pieces;
+    }
+    // The same strip with pieces that do fit still counts its tilings.
+    EXPECT_GT(solver::CountTilings(Figure::Rectangle(10, 2), solver::ParseCounts("LLII"), Counting::UpToSymmetry).Count,
+              0u);
+}
+
 TEST(CountTilings, CapAndNodeBudgetStopEarlyAndSaySo)
 {
     const Figure rect = Figure::Rectangle(12, 5);

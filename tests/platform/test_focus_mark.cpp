@@ -1,6 +1,7 @@
 // The focus ring a window draws: where it goes, what it leaves alone, and when it shows.
 #include "platform/clickable_label.h"
 #include "platform/focus_mark.h"
+#include "platform/readable_colours.h"
 #include "tests/support/focus_ring.h"
 
 #include <QApplication>
@@ -109,6 +110,52 @@ private slots:
         w.top.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.top));
         QTRY_COMPARE(support::FocusRing(w.top), boxOf(w.panel));
+    }
+
+    void standsOutFromWhatItIsDrawnOver_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("panel"); // valid: the focused button sits on the panel, in this colour
+        QTest::newRow("light grey") << QColor(0xef, 0xef, 0xef) << QColor();
+        QTest::newRow("lavender") << QColor(192, 192, 255) << QColor();
+        QTest::newRow("mid grey") << QColor(0x80, 0x80, 0x80) << QColor();
+        QTest::newRow("dark grey") << QColor(0x3d, 0x3d, 0x3d) << QColor();
+        QTest::newRow("near black") << QColor(0x22, 0x20, 0x20) << QColor();
+        QTest::newRow("black") << QColor(Qt::black) << QColor();
+        QTest::newRow("on a dark panel in a light window") << QColor(0xef, 0xef, 0xef) << QColor(0x22, 0x20, 0x20);
+        QTest::newRow("on a light panel in a dark window") << QColor(0x22, 0x20, 0x20) << QColor(Qt::white);
+    }
+
+    // WCAG asks 3:1 of a focus indicator against what lies round it.
+    void standsOutFromWhatItIsDrawnOver()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, panel);
+        Window w;
+        const auto paint = [](QWidget* widget, const QColor& colour) {
+            QPalette p = widget->palette();
+            p.setColor(QPalette::Window, colour);
+            widget->setPalette(p);
+        };
+        paint(&w.top, window);
+        QWidget* focused = w.first;
+        if (panel.isValid()) {
+            paint(w.panel, panel);
+            focused = new QPushButton(QStringLiteral("Inner"), w.panel);
+            focused->setGeometry(10, 10, 80, 30);
+            focused->show();
+        }
+        QVERIFY(QTest::qWaitForWindowActive(&w.top));
+        focused->setFocus(Qt::TabFocusReason);
+        const QRect ring = support::FocusRing(w.top);
+        QVERIFY(!ring.isEmpty());
+        const QImage shown = w.top.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int y = ring.center().y();
+        const QColor drawn = shown.pixel(ring.left(), y);
+        const QColor beside = shown.pixel(ring.left() - 1, y);
+        const double ratio = platform::ContrastRatio(drawn, beside);
+        QVERIFY2(ratio >= 3.0,
+                 qPrintable(QStringLiteral("%1 beside %2: %3:1").arg(drawn.name(), beside.name()).arg(ratio)));
     }
 
     void leavesTheInsideAloneAndLetsClicksThrough()

@@ -11,8 +11,11 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyleFactory>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -340,35 +343,61 @@ void SelectDialogTest::helpOpensTheSelectionTopic()
     QVERIFY(o.dialog->isVisible());
 }
 
+namespace {
+enum class Wrap { None, Before, After };
+} // namespace
+Q_DECLARE_METATYPE(Wrap)
+
 void SelectDialogTest::allFiveTabsShowWhole_data()
 {
     QTest::addColumn<QString>("family"); // the application's font; empty: as the machine has it
     QTest::addColumn<double>("twipsPerPixel");
-    QTest::newRow("this machine's stand-in, 96 DPI") << QString() << 15.0;
-    QTest::newRow("this machine's stand-in, 120 DPI") << QString() << 12.0;
-    QTest::newRow("DejaVu Sans") << "DejaVu Sans" << 15.0;
-    QTest::newRow("Liberation Sans, Arial's stand-in") << "Liberation Sans" << 15.0;
-    QTest::newRow("DejaVu Sans Mono, a wide face") << "DejaVu Sans Mono" << 15.0;
+    QTest::addColumn<Wrap>("wrap"); // the application's style wrapped in a proxy, as qt6ct's wraps Fusion
+    QTest::addColumn<QString>("laterFamily"); // the application's font once the dialog shows
+    QTest::newRow("this machine's stand-in, 96 DPI") << QString() << 15.0 << Wrap::None << QString();
+    QTest::newRow("this machine's stand-in, 120 DPI") << QString() << 12.0 << Wrap::None << QString();
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans" << 15.0 << Wrap::None << QString();
+    QTest::newRow("Liberation Sans, Arial's stand-in") << "Liberation Sans" << 15.0 << Wrap::None << QString();
+    QTest::newRow("DejaVu Sans Mono, a wide face") << "DejaVu Sans Mono" << 15.0 << Wrap::None << QString();
+    QTest::newRow("a platform theme's style") << QString() << 15.0 << Wrap::Before << QString();
+    QTest::newRow("a platform theme's style, wide face") << "DejaVu Sans Mono" << 15.0 << Wrap::Before << QString();
+    QTest::newRow("the style changes while open") << QString() << 15.0 << Wrap::After << QString();
+    QTest::newRow("the font changes while open") << "DejaVu Sans" << 15.0 << Wrap::None << "DejaVu Sans Mono";
 }
 
 void SelectDialogTest::allFiveTabsShowWhole()
 {
     QFETCH(QString, family);
     QFETCH(double, twipsPerPixel);
+    QFETCH(Wrap, wrap);
+    QFETCH(QString, laterFamily);
     const QFont before = QApplication::font();
-    if (!family.isEmpty()) {
+    const QString styleBefore = QApplication::style()->name();
+    const auto setFamily = [&](const QString& face) {
         QFont f = before;
-        f.setFamilies({family});
+        f.setFamilies({face});
         QApplication::setFont(f);
-        if (QFontInfo(f).family() != family)
-            QSKIP("font not installed");
-    }
-    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        return QFontInfo(f).family() == face;
+    };
+    const auto wrapStyle = [&] { QApplication::setStyle(new QProxyStyle(styleBefore)); };
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(before);
+        QApplication::setStyle(styleBefore);
+    });
+    if (!family.isEmpty() && !setFamily(family))
+        QSKIP("font not installed");
+    if (wrap == Wrap::Before)
+        wrapStyle();
     PlayRig rig;
     rig.doubles.display.twipsPerPixel = twipsPerPixel;
     Opened o(rig);
     QTabBar* bar = support::Child<QTabWidget>(o.dialog, "tabGames")->tabBar();
     QTRY_VERIFY(bar->isVisible());
+    if (wrap == Wrap::After)
+        wrapStyle();
+    if (!laterFamily.isEmpty() && !setFamily(laterFamily))
+        QSKIP("font not installed");
+    QCoreApplication::processEvents();
     const QString measured = QStringLiteral("tab bar %1 wanted, %2 there, font %3 %4 pt")
                                  .arg(bar->sizeHint().width())
                                  .arg(support::Child<QTabWidget>(o.dialog, "tabGames")->width())
@@ -383,7 +412,17 @@ void SelectDialogTest::allFiveTabsShowWhole()
         const QRect tab = bar->tabRect(i);
         QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
         QVERIFY2(bar->mapTo(o.dialog.get(), tab.topRight()).x() < divider, qPrintable(bar->tabText(i)));
-        QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->tabText(i)) < tab.width(), qPrintable(bar->tabText(i)));
+        // The style draws the caption inside this part of the tab and cuts off what lies outside.
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.rect = tab;
+        option.text = bar->tabText(i);
+        option.shape = bar->shape();
+        const QRect label = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+        const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        QVERIFY2(needed <= label.width(),
+                 qPrintable(
+                     QStringLiteral("%1: %2 pixels, drawn in %3").arg(bar->tabText(i)).arg(needed).arg(label.width())));
     }
     // Still a size to read.
     QVERIFY(bar->font().pointSizeF() >= 6.0);

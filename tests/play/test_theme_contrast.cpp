@@ -18,6 +18,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -265,7 +267,11 @@ class ThemeContrastTest : public QObject {
     {
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCoreApplication::processEvents();
-        const std::vector<Figure> figures = Walker(window).Run();
+        report(windowName, Walker(window).Run());
+    }
+
+    void report(const QString& windowName, const std::vector<Figure>& figures)
+    {
         QVERIFY2(!figures.empty(), qPrintable(windowName + QStringLiteral(": no text found")));
         double least = 1e9;
         for (const Figure& f : figures) {
@@ -284,6 +290,49 @@ class ThemeContrastTest : public QObject {
         }
         qInfo("%s / %s: lowest %.2f:1 over %d texts", qPrintable(paletteName_), qPrintable(windowName), least,
               int(figures.size()));
+    }
+
+    /// Every menu of the window's bar opened, each enabled entry measured as it stands and highlighted.
+    void checkMenus(const QString& windowName, QMainWindow* window)
+    {
+        for (QAction* title : window->menuBar()->actions()) {
+            QMenu* menu = title->menu();
+            if (!menu || !title->isVisible())
+                continue;
+            menu->popup(window->mapToGlobal(QPoint(0, window->menuBar()->height())));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            std::vector<Figure> figures;
+            for (QAction* entry : menu->actions()) {
+                if (entry->isSeparator() || !entry->isVisible() || !entry->isEnabled() || entry->text().isEmpty())
+                    continue;
+                for (const bool highlighted : {false, true}) {
+                    menu->setActiveAction(highlighted ? entry : nullptr);
+                    const QString what = QStringLiteral("%1 \"%2\"%3")
+                                             .arg(title->text(), entry->text(),
+                                                  highlighted ? QStringLiteral(", highlighted") : QString());
+                    figures.push_back(measure(what, plain(menu->grab()), recolouredMenu(menu),
+                                              menu->actionGeometry(entry), false));
+                }
+            }
+            menu->hide();
+            if (!figures.empty()) // a menu of disabled entries alone, as Edit before any change
+                report(windowName + QStringLiteral(" menus"), figures);
+        }
+    }
+
+    /// The menu with its texts in a colour of their own.
+    static QImage recolouredMenu(QMenu* menu)
+    {
+        const QPalette old = menu->palette();
+        const bool own = menu->testAttribute(Qt::WA_SetPalette);
+        QPalette marked = old;
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                               QPalette::HighlightedText, QPalette::BrightText})
+            marked.setColor(role, QColor(255, 0, 255));
+        menu->setPalette(marked);
+        const QImage image = plain(menu->grab());
+        menu->setPalette(own ? old : QPalette());
+        return image;
     }
 
 private slots:
@@ -341,6 +390,7 @@ private slots:
         QVERIFY(WaitFor([&] { return play->Started(); }, 20000));
         QVERIFY(!ModalWatchTimedOut);
         check(QStringLiteral("play window"), play);
+        checkMenus(QStringLiteral("play window"), play);
         {
             frmFinished finished(*play);
             finished.show();
@@ -353,6 +403,7 @@ private slots:
         auto* editor = qobject_cast<frmEdit*>(rig.windows.Show(Kind::Editor));
         QVERIFY(editor);
         check(QStringLiteral("editor"), editor);
+        checkMenus(QStringLiteral("editor"), editor);
         // The editor's dialogs as the platform shows them: its save question and its file dialog.
         WhenModal<QMessageBox>(
             [&](QMessageBox* box) {

@@ -81,7 +81,7 @@ bool RingDrawn(QWidget& window, QString* why)
     }
     const QImage marked = picture(window);
     const qreal ratio = marked.devicePixelRatio();
-    const QRgb colour = platform::FocusMark::Colour().rgb();
+    const QRgb colour = markOf(window)->Drawn().rgb();
     auto at = [&](int x, int y) { return marked.pixel(int(x * ratio), int(y * ratio)) == colour; };
     QString missing;
     for (int x = ring.left(); x <= ring.right() && missing.isEmpty(); ++x)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a dark desktop palette, as qt6ct hands it to every Qt program (its
 # "darker" scheme with Fusion): the splash's version, notice and links, and the play window's menu
-# bar on its lavender, stay readable (4.5:1), while the selection dialog follows the dark palette.
+# bar on its lavender, stay readable (4.5:1), while the selection dialog follows the dark palette
+# with its five tab captions whole.
 TEST_NAME=system_dark_theme
 source "$(dirname "$0")/lib.sh"
 HERE=$(dirname "$0")
@@ -48,6 +49,15 @@ shot system_dark_theme_2_selection
 read -r _ back _ < <(python3 "$HERE/text_contrast.py" "$SHOTS/system_dark_theme_2_selection.png" "$WX" "$WY" "$WW" "$WH")
 echo "selection dialog: mostly $back"
 [[ "$back" == "#222020" || "$back" == "#3d3d3d" ]] || { echo "the dark palette did not reach the game"; exit 1; }
+# The five tab captions whole: a caption the style cuts to its label area keeps its 12 pixels of
+# padding a side round what is left of it, whole ones fill their compact tabs.
+read -r -a gaps < <(python3 "$HERE/tab_captions.py" "$SHOTS/system_dark_theme_2_selection.png" \
+    $((WX + 60 / 15)) $((WY + 60 / 15 + 5)) $((3740 / 15)) 14)
+echo "gaps between the tab captions: ${gaps[*]}"
+[[ ${#gaps[@]} -eq 4 ]] || { echo "not five tab captions"; exit 1; }
+for gap in "${gaps[@]}"; do
+    ((gap < 16)) || { echo "a tab caption is cut"; exit 1; }
+done
 readable system_dark_theme_2_selection "selection Ok button" $((WX + 4140 / 15)) $((WY + 60 / 15)) $((1095 / 15)) $((375 / 15))
 xdotool key Escape
 wait_gone "Select TessoRumba Puzzle"

@@ -1,11 +1,10 @@
 // Command-line front end of the solver, for trying out figures while designing puzzles.
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -69,20 +68,25 @@ int main(int argc, char** argv)
             path = arg;
     }
 
-    std::vector<std::string> rows;
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (!path.empty()) {
-        file.open(path);
-        if (!file) {
-            std::fprintf(stderr, "tr_solve: cannot read %s\n", path.c_str());
-            return 1;
-        }
-        in = &file;
+    // Read with stdio: the iostreams' start-up alone costs more than counting a small figure.
+    std::FILE* in = stdin;
+    if (!path.empty() && !(in = std::fopen(path.c_str(), "r"))) {
+        std::fprintf(stderr, "tr_solve: cannot read %s\n", path.c_str());
+        return 1;
     }
-    for (std::string line; std::getline(*in, line);)
-        if (!line.empty())
-            rows.push_back(line);
+    std::string text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        text.append(buffer, n);
+    if (in != stdin)
+        std::fclose(in);
+    std::vector<std::string> rows;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (end > start)
+            rows.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
 
     try {
         const solver::Figure figure = solver::Figure::FromRows(rows);
