@@ -1092,7 +1092,7 @@ Annuler&#xa0;: ne pas enregistrer.</translation>
     <name>position_store</name>
     <message>
         <source>this is a link to another file; the game keeps your puzzle in progress only in a file of its own</source>
-        <translation>ceci est un lien vers un autre fichier ; le jeu ne garde votre puzzle en cours que dans un fichier à lui</translation>
+        <translation>ceci est un lien vers un autre fichier&#xa0;; le jeu ne garde votre puzzle en cours que dans un fichier à lui</translation>
     </message>
     <message>
         <source>this file name cannot be kept</source>
