@@ -13,6 +13,9 @@ Options DayOptions(int year, int month, int day, Grade grade)
     Options options;
     options.Seed = DaySeed(year, month, day);
     options.Grade = grade;
+    // Every player gets the same puzzle on a date, whichever version of the game they run: the
+    // days stay with the generator they started with.
+    options.Version = 1;
     return options;
 }
 
