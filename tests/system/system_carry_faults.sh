@@ -114,7 +114,7 @@ start() {
         found=$(python3 "$here/board_surface_at.py" "$work/start.ppm" "$((WX + WW / 4))" "$((WY + WH / 2))" 2>/dev/null) && break
     done
     [[ -n "$found" ]] || { echo "no figure on the screen"; keep start; exit 1; }
-    read -r FX FY T <<<"$found"
+    read -r FX FY T _ <<<"$found"
     MASK_X=$((FX - T)) MASK_Y=$((FY + 14 * T))
     PX=$WX PY=$((WY + 40)) PW=$((FX - WX - T)) PH=$((WH - 40))
 }

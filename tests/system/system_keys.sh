@@ -31,7 +31,7 @@ wait_size() {
 figure() {
     for _ in $(seq 30); do
         shot "$1" >/dev/null
-        if read -r LEFT TOP TILE < <(python3 "$HERE/board_surface_at.py" "$SHOTS/$1.png" \
+        if read -r LEFT TOP TILE _ < <(python3 "$HERE/board_surface_at.py" "$SHOTS/$1.png" \
             $((WX + WW / 5 + 2)) $((WY + WH / 2))); then
             echo "$1: figure cells from $LEFT,$TOP, $TILE pixels each, window ${WW}x${WH}"
             return 0
