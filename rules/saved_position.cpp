@@ -108,7 +108,8 @@ std::optional<Position> Parse(const QByteArray& text)
         const QByteArray value = line.mid(space + 1);
         if (key == "file" && !file) {
             position.puzzleFile = QString::fromUtf8(value);
-            file = !value.isEmpty();
+            // The writer never writes a carriage return into a name: one there is a damaged file.
+            file = !value.isEmpty() && !value.contains('\r');
             if (!file)
                 return std::nullopt;
         } else if (key == "digest" && !digest) {

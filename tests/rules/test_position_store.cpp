@@ -110,6 +110,8 @@ private slots:
         QTest::newRow("unknown line") << replaced("easy 1\n", "easy 1\nwho knows\n");
         QTest::newRow("no pieces") << QString::fromUtf8(good).remove(QRegularExpression("piece [^\n]*\n")).toUtf8();
         QTest::newRow("binary") << QByteArray::fromHex("00ff12") + "TessoRumba position 1\nend\n";
+        // Found by fuzzing: a name the writer would refuse to write.
+        QTest::newRow("carriage return in the name") << replaced(".pzl\n", "\r.pzl\n");
     }
     void damagedTextIsIgnored()
     {
